@@ -1,0 +1,80 @@
+#pragma once
+// The dense global matrix of a calculation, row-major with n entries per row, held as Float48
+// entries in fixed-size heap blocks; the plane-frame variant sends every entry beyond its
+// blocks to the overflow file "MAT.TMP".
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "storage/float48.h"
+
+namespace storage {
+
+struct MatrixStoreVariant {
+  std::int32_t blockEntries;   // 1024 (space frame) or 512 (plane frame)
+  bool overflowFile;           // entries beyond the blocks go to "MAT.TMP"
+  std::int16_t dofPerNode;     // 6 or 3: the node capacity is sqrt(entries) div this
+  std::int16_t maxNodeCapacity;  // 83 or 100
+};
+
+inline constexpr MatrixStoreVariant kSpaceFrameStore{1024, false, 6, 83};
+inline constexpr MatrixStoreVariant kPlaneFrameStore{512, true, 3, 100};
+
+inline constexpr int kMaxBlocks = 380;
+inline constexpr std::int64_t kHeapReserve = 6000;
+// The free-memory figure stands for a configured heap budget; this default lets the space frame
+// take all 380 blocks (capacity 83) and the plane frame reach 100 nodes.
+inline constexpr std::int64_t kDefaultHeapBudget = 4'000'000;
+
+class MatrixStore {
+ public:
+  // heapBudget: the free-memory figure the block loop starts from. overflowDir: where
+  // "MAT.TMP" is created (the current directory in the programs).
+  MatrixStore(const MatrixStoreVariant& variant, std::int64_t heapBudget,
+              std::filesystem::path overflowDir = ".");
+  ~MatrixStore();
+  MatrixStore(const MatrixStore&) = delete;
+  MatrixStore& operator=(const MatrixStore&) = delete;
+
+  // Takes the blocks (the plane frame gives back earlier ones first and creates "MAT.TMP"
+  // anew) and computes NodeCapacity. Throws base::IoError when "MAT.TMP" cannot be created.
+  void Allocate();
+
+  void SetRowLength(std::int16_t n) { n_ = n; }
+  std::int16_t RowLength() const { return n_; }
+
+  // Entry (i, j), i >= 1, j in 1..n. An overflow-file failure throws base::IoError. Callers
+  // must keep the linear index within Fits(); the store never touches an unallocated block.
+  Float48 Get(std::int16_t i, std::int16_t j);
+  void Set(std::int16_t i, std::int16_t j, const Float48& v);
+
+  // Whether rows 1..rows of the current row length can be held: always true with an overflow
+  // file, else the highest linear index must lie inside the blocks.
+  bool Fits(std::int32_t rows) const;
+
+  std::int16_t NodeCapacity() const { return nodeCapacity_; }
+  int Blocks() const { return static_cast<int>(blocks_.size()); }
+  std::int32_t InMemoryEntries() const;  // blocks x block size
+  const std::filesystem::path& OverflowPath() const { return overflowPath_; }
+
+ private:
+  std::int32_t LinearIndex(std::int16_t i, std::int16_t j) const {
+    return static_cast<std::int32_t>(n_) * (i - 1) + j;
+  }
+  std::uint8_t* InBlock(std::int32_t k);
+  Float48 ReadOverflow(std::int32_t item);
+  void WriteOverflow(std::int32_t item, const Float48& v);
+
+  MatrixStoreVariant variant_;
+  std::int64_t heapBudget_;
+  std::filesystem::path overflowPath_;
+  std::vector<std::unique_ptr<std::uint8_t[]>> blocks_;
+  std::int16_t n_ = 0;
+  std::int16_t nodeCapacity_ = 0;
+  std::FILE* overflow_ = nullptr;
+};
+
+}  // namespace storage
