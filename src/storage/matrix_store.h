@@ -5,11 +5,14 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "storage/float48.h"
+
+static_assert(sizeof(storage::Float48) == 6);
 
 namespace storage {
 
@@ -48,8 +51,18 @@ class MatrixStore {
 
   // Entry (i, j), i >= 1, j in 1..n. An overflow-file failure throws base::IoError. Callers
   // must keep the linear index within Fits(); the store never touches an unallocated block.
-  Float48 Get(std::int16_t i, std::int16_t j);
-  void Set(std::int16_t i, std::int16_t j, const Float48& v);
+  Float48 Get(std::int16_t i, std::int16_t j) {
+    const std::int32_t k = LinearIndex(i, j);
+    if (k >= inMemory_) return ReadOverflow(k - inMemory_);
+    Float48 v;
+    std::memcpy(&v, InBlock(k), sizeof v);
+    return v;
+  }
+  void Set(std::int16_t i, std::int16_t j, const Float48& v) {
+    const std::int32_t k = LinearIndex(i, j);
+    if (k >= inMemory_) return WriteOverflow(k - inMemory_, v);
+    std::memcpy(InBlock(k), &v, sizeof v);
+  }
 
   // Whether rows 1..rows of the current row length can be held: always true with an overflow
   // file, else the highest linear index must lie inside the blocks.
@@ -57,21 +70,28 @@ class MatrixStore {
 
   std::int16_t NodeCapacity() const { return nodeCapacity_; }
   int Blocks() const { return static_cast<int>(blocks_.size()); }
-  std::int32_t InMemoryEntries() const;  // blocks x block size
+  std::int32_t InMemoryEntries() const { return inMemory_; }  // blocks x block size
   const std::filesystem::path& OverflowPath() const { return overflowPath_; }
 
  private:
   std::int32_t LinearIndex(std::int16_t i, std::int16_t j) const {
     return static_cast<std::int32_t>(n_) * (i - 1) + j;
   }
-  std::uint8_t* InBlock(std::int32_t k);
+  std::uint8_t* InBlock(std::int32_t k) {
+    return blocks_[static_cast<std::size_t>(k / variant_.blockEntries)].get() +
+           6 * (k % variant_.blockEntries);
+  }
+  // Without an overflow file an index beyond the blocks is a caller's fault: it throws
+  // instead of touching memory that was never allocated.
   Float48 ReadOverflow(std::int32_t item);
   void WriteOverflow(std::int32_t item, const Float48& v);
+  void ReleaseBlocks();
 
   MatrixStoreVariant variant_;
   std::int64_t heapBudget_;
   std::filesystem::path overflowPath_;
   std::vector<std::unique_ptr<std::uint8_t[]>> blocks_;
+  std::int32_t inMemory_ = 0;
   std::int16_t n_ = 0;
   std::int16_t nodeCapacity_ = 0;
   std::FILE* overflow_ = nullptr;
