@@ -2,6 +2,7 @@
 // The model file (".SFK" / ".PLK"): fixed-width code page 866 text with CRLF line ends, which
 // carries the model with its results and doubles as the printed report.
 
+#include <cstddef>
 #include <filesystem>
 #include <istream>
 #include <ostream>
@@ -10,6 +11,9 @@
 #include "frame/frame_model.h"
 
 namespace frame {
+
+// The title line holds at most this many characters; a longer one is cut.
+inline constexpr std::size_t kMaxTitleLength = 255;
 
 struct ReadError {
   std::string file;     // as given, UTF-8
