@@ -1,0 +1,34 @@
+#include "platform/framebuffer.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+int AtLeastOne(int n) { return std::max(n, 1); }
+}  // namespace
+
+Framebuffer::Framebuffer(int width, int height, Rgb background)
+    : width_(AtLeastOne(width)),
+      height_(AtLeastOne(height)),
+      background_(background),
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), background) {}
+
+void Framebuffer::Resize(int width, int height) {
+  width = AtLeastOne(width);
+  height = AtLeastOne(height);
+  if (width == width_ && height == height_) return;
+  std::vector<Rgb> resized(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                           background_);
+  const int keep_w = std::min(width, width_);
+  const int keep_h = std::min(height, height_);
+  for (int y = 0; y < keep_h; ++y)
+    std::copy_n(pixels_.begin() + static_cast<std::ptrdiff_t>(Index(0, y)), keep_w,
+                resized.begin() + static_cast<std::ptrdiff_t>(y) * width);
+  pixels_ = std::move(resized);
+  width_ = width;
+  height_ = height;
+  dirty_ = true;
+}
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#include "platform/png_file.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "base/io_error.h"
+
+namespace platform {
+namespace {
+
+[[noreturn]] void Fail(const char* place, const std::string& path, int code,
+                       const std::string& what) {
+  throw base::IoError(place, code, path + ": " + what);
+}
+
+std::size_t Offset(int x, int y, int width) {
+  return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+          static_cast<std::size_t>(x)) * 3;
+}
+
+}  // namespace
+
+void WritePng(const Framebuffer& pixels, const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(pixels.width());
+  image.height = static_cast<png_uint_32>(pixels.height());
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
+  for (int y = 0; y < pixels.height(); ++y)
+    for (int x = 0; x < pixels.width(); ++x) {
+      const Rgb c = pixels.At(x, y);
+      const std::size_t i = Offset(x, y, pixels.width());
+      bytes[i] = static_cast<png_byte>(c >> 16);
+      bytes[i + 1] = static_cast<png_byte>(c >> 8);
+      bytes[i + 2] = static_cast<png_byte>(c);
+    }
+  errno = 0;
+  if (!png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr))
+    Fail("WritePng", path, errno != 0 ? errno : EIO, std::string("cannot write the PNG file: ") + image.message);
+}
+
+Framebuffer ReadPng(const std::string& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str()))
+    Fail("ReadPng", path, EIO, std::string("cannot read the PNG file: ") + image.message);
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr))
+    Fail("ReadPng", path, EIO, std::string("cannot read the PNG file: ") + image.message);
+  const int width = static_cast<int>(image.width);
+  const int height = static_cast<int>(image.height);
+  Framebuffer pixels(width, height, 0);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const std::size_t i = Offset(x, y, width);
+      pixels.Set(x, y, MakeRgb(bytes[i], bytes[i + 1], bytes[i + 2]));
+    }
+  return pixels;
+}
+
+}  // namespace platform
