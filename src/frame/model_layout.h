@@ -16,7 +16,7 @@ template <class Io>
 void Counts(Io& io, FrameModel& m) {
   const Variant& v = m.variant();
   io.Header(" Узлов Элементов Опор Р.сл.  Материалов"_cp);
-  io.BeginLine("количества", 0);
+  io.BeginLine("строка количеств", 0);
   io.Int(m.nn, 6, 0, v.maxNodes, "число узлов NN");
   io.Int(m.nb, 6, 0, v.maxBars, "число элементов NB");
   if (!v.IsPlane()) io.Int(m.np, 6, 0, v.maxPanels, "число панелей NP");
