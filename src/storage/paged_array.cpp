@@ -1,0 +1,104 @@
+#include "storage/paged_array.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "base/code_page.h"
+#include "base/fixed_width.h"
+#include "base/io_error.h"
+
+namespace storage {
+namespace {
+
+constexpr std::size_t kPageSlots = kPageBytes / sizeof(float);
+
+// Throws unless ia .. ia + n - 1 are valid indices.
+void CheckRange(const char* place, std::int32_t ia, std::int32_t n) {
+  if (ia < 0 || (n > 0 && ia > std::numeric_limits<std::int32_t>::max() - (n - 1)))
+    throw base::IoError(place, 0, std::string(place) + ": index " + std::to_string(ia) + " outside the array");
+}
+
+// Round half away from zero; values beyond the type become its nearest end, NaN becomes 0.
+template <typename Int>
+Int RoundSaturated(float value) {
+  if (std::isnan(value)) return 0;
+  const double r = std::round(static_cast<double>(value));
+  if (r <= std::numeric_limits<Int>::min()) return std::numeric_limits<Int>::min();
+  if (r >= std::numeric_limits<Int>::max()) return std::numeric_limits<Int>::max();
+  return static_cast<Int>(r);
+}
+
+}  // namespace
+
+PagedArray::PagedArray(stack::ValueStack& values, StoreHost& host, std::int64_t heapBudget,
+                       const std::filesystem::path& dir)
+    : values_(values), host_(host), heapBudget_(heapBudget), file_(dir, "MAS.TMP", sizeof(float)) {
+  pages_.push_back(std::make_unique<float[]>(kPageSlots));
+}
+
+bool PagedArray::CanTakePage() const {
+  // File items are numbered from NMAS, which must not move once the file holds any.
+  const std::int64_t free = heapBudget_ - kPageBytes * static_cast<std::int64_t>(pages_.size());
+  return free > kPageReserve && ExtraPages() < kMaxExtraPages && !file_.IsOpen();
+}
+
+void PagedArray::MAS_PUT(std::int32_t ia, float value) {
+  CheckRange("MAS_PUT", ia, 1);
+  // Pages fill their slots in order even when a caller skips ahead.
+  while (ia > nmas_ && CanTakePage()) {
+    pages_.push_back(std::make_unique<float[]>(kPageSlots));
+    nmas_ += kPageValues;
+  }
+  if (ia <= nmas_) {
+    InPage(ia) = value;
+    return;
+  }
+  if (!file_.IsOpen())
+    CreateWithNotice(file_, host_, std::string("MAS_PUT-Открытие файла"_cp) + text::FormatInt(nmas_, 8));
+  file_.Write(ia - nmas_, 1, &value);
+}
+
+float PagedArray::MAS_GET(std::int32_t ia) {
+  CheckRange("MAS_GET", ia, 1);
+  if (ia <= nmas_) return InPage(ia);
+  if (!file_.IsOpen()) {
+    host_.ShowMessage(0, std::string("MAS_GET-Файл не открыт-IA,NMAS"_cp) + text::FormatInt(ia, 8) +
+                             text::FormatInt(nmas_, 8));
+    host_.WaitForKey();
+    return 0;
+  }
+  float value = 0;
+  file_.Read(ia - nmas_, 1, &value);
+  return value;
+}
+
+std::int16_t PagedArray::MasGetInt(std::int32_t ia) { return RoundSaturated<std::int16_t>(MAS_GET(ia)); }
+
+std::int32_t PagedArray::MasGetLong(std::int32_t ia) { return RoundSaturated<std::int32_t>(MAS_GET(ia)); }
+
+void PagedArray::MasPut3(std::int32_t ia, float a, float b, float c) {
+  CheckRange("MAS_PUT", ia, 3);
+  MAS_PUT(ia, a);
+  MAS_PUT(ia + 1, b);
+  MAS_PUT(ia + 2, c);
+}
+
+stack::Triple PagedArray::MasGet3(std::int32_t ia) {
+  CheckRange("MAS_GET", ia, 3);
+  return {MAS_GET(ia), MAS_GET(ia + 1), MAS_GET(ia + 2)};
+}
+
+void PagedArray::MasToStack(std::int32_t ia, std::int16_t n) {
+  CheckRange("MAS_GET", ia, n);
+  values_.RequireRoom(n);
+  for (std::int32_t i = 0; i < n; ++i) values_.PushReal(MAS_GET(ia + i));
+}
+
+void PagedArray::StackToMas(std::int32_t ia, std::int16_t n) {
+  CheckRange("MAS_PUT", ia, n);
+  values_.RequireDepth(n);
+  for (std::int32_t i = n - 1; i >= 0; --i) MAS_PUT(ia + i, values_.PopReal());
+}
+
+}  // namespace storage

@@ -1,0 +1,66 @@
+#pragma once
+// One large array of 4-byte reals addressed by a 32-bit index: memory pages of 5400 values
+// while the heap budget allows, then the scratch file "MAS.TMP". The drawing objects keep their
+// numbers here; integers are stored as reals and read back rounded.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "stack/value_stack.h"
+#include "storage/item_file.h"
+#include "storage/store_host.h"
+
+namespace storage {
+
+inline constexpr std::int32_t kPageValues = 5400;
+inline constexpr std::int64_t kPageBytes = 21604;  // 5400 values and a spare one
+inline constexpr int kMaxExtraPages = 200;
+inline constexpr std::int64_t kPageReserve = 25600;  // a page is taken only while more is free
+
+class PagedArray {
+ public:
+  // Construction takes page 0, all zero. heapBudget: the free-memory figure the pages are
+  // counted against (the matrix store's setting); dir: where "MAS.TMP" is created.
+  // Destruction frees the pages and deletes "MAS.TMP".
+  PagedArray(stack::ValueStack& values, StoreHost& host, std::int64_t heapBudget,
+             const std::filesystem::path& dir);
+
+  // ia >= 0. A negative index, or a range running past the largest index, throws
+  // base::IoError, as does a failing "MAS.TMP".
+  void MAS_PUT(std::int32_t ia, float value);
+  // An index beyond the pages before "MAS.TMP" exists is reported, waits for a key and reads
+  // 0; an index never written reads 0.
+  float MAS_GET(std::int32_t ia);
+  std::int16_t MasGetInt(std::int32_t ia);   // rounded, saturated to the type's range
+  std::int32_t MasGetLong(std::int32_t ia);  // rounded, saturated to the type's range
+  void MasPut3(std::int32_t ia, float a, float b, float c);
+  stack::Triple MasGet3(std::int32_t ia);
+
+  // Pushes ia .. ia + n - 1 in that order / pops n values into ia + n - 1 down to ia, so the
+  // two restore the same order. Throws stack::StackError, before moving anything, when the
+  // stack has no room or too few values.
+  void MasToStack(std::int32_t ia, std::int16_t n);
+  void StackToMas(std::int32_t ia, std::int16_t n);
+
+  std::int32_t NMAS() const { return nmas_; }  // the highest index held in memory
+  int ExtraPages() const { return static_cast<int>(pages_.size()) - 1; }
+  bool FileOpen() const { return file_.IsOpen(); }
+  const std::filesystem::path& FilePath() const { return file_.Path(); }
+
+ private:
+  bool CanTakePage() const;
+  float& InPage(std::int32_t ia) {
+    return pages_[static_cast<std::size_t>(ia / kPageValues)][static_cast<std::size_t>(ia % kPageValues)];
+  }
+
+  stack::ValueStack& values_;
+  StoreHost& host_;
+  std::int64_t heapBudget_;
+  std::vector<std::unique_ptr<float[]>> pages_;
+  std::int32_t nmas_ = kPageValues - 1;
+  ItemFile file_;
+};
+
+}  // namespace storage

@@ -1,0 +1,94 @@
+// The scratch files of the paged stores: gone when their stores go away; created where they
+// cannot be or written to a full disk, each gives base::IoError naming the file, and what the
+// store already held stays readable.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "base/io_error.h"
+#include "paged_fixture.h"
+#include "storage/paged_array.h"
+#include "storage/paged_buffer.h"
+#include "storage/text_store.h"
+
+namespace {
+
+struct Stores {
+  Stores(storage::StoreHost& host, const std::filesystem::path& dir)
+      : mas(values, host, storage::kPageBytes, dir), buf(host, [] { return 3; }, dir), txt(dir) {}
+  stack::ValueStack values;
+  storage::PagedArray mas;
+  storage::PagedBuffer buf;
+  storage::TextStore txt;
+};
+
+struct ScratchCase {
+  const char* file;
+  std::function<void(Stores&)> keepInMemory;
+  std::function<void(Stores&)> overflow;
+  std::function<void(Stores&)> checkMemory;
+};
+
+const ScratchCase kCases[] = {
+    {"MAS.TMP", [](Stores& s) { s.mas.MAS_PUT(5399, 4); }, [](Stores& s) { s.mas.MAS_PUT(5400, 1); },
+     [](Stores& s) { EXPECT_EQ(s.mas.MAS_GET(5399), 4.0f); }},
+    {"BUF.TMP", [](Stores& s) { s.buf.BUF_PUT(1400, 4, 5, 6); }, [](Stores& s) { s.buf.BUF_PUT(1401, 1, 1, 1); },
+     [](Stores& s) {
+       stack::Triple p;
+       EXPECT_TRUE(s.buf.BUF_GET(1400, p));
+       EXPECT_EQ(p, (stack::Triple{4, 5, 6}));
+     }},
+    {"BUFN.TMP", [](Stores& s) { s.buf.BUF_PUTNA(200, 4, 1, 2); }, [](Stores& s) { s.buf.BUF_PUTNA(201, 1, 1, 1); },
+     [](Stores& s) {
+       storage::Segment seg;
+       EXPECT_TRUE(s.buf.BUF_GETNA(200, seg));
+       EXPECT_EQ(seg, (storage::Segment{4, 1, 2}));
+     }},
+    {"TXT.TMP", [](Stores& s) { s.txt.TxtAppend("abc"); }, [](Stores& s) { s.txt.TxtPutByte(8000, 1); },
+     [](Stores& s) { EXPECT_EQ(s.txt.TxtGet(1), "abc"); }},
+};
+
+class ScratchFiles : public paged_test::ScratchDir {};
+
+TEST_F(ScratchFiles, AreDeletedWhenTheirStoresGoAway) {
+  {
+    Stores stores(host, dir);
+    for (const ScratchCase& c : kCases) c.overflow(stores);
+    for (const ScratchCase& c : kCases) EXPECT_TRUE(std::filesystem::exists(dir / c.file)) << c.file;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
+class ScratchFailure : public paged_test::ScratchDir, public ::testing::WithParamInterface<ScratchCase> {
+ protected:
+  void ExpectIoError(const std::filesystem::path& storeDir) {
+    const ScratchCase& c = GetParam();
+    Stores stores(host, storeDir);
+    c.keepInMemory(stores);
+    try {
+      c.overflow(stores);
+      ADD_FAILURE() << "no error for " << c.file;
+    } catch (const base::IoError& e) {
+      EXPECT_EQ(e.place(), c.file);
+      EXPECT_NE(e.code(), 0);
+      EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << e.what();
+    }
+    c.checkMemory(stores);
+  }
+};
+
+TEST_P(ScratchFailure, ADirectoryThatDoesNotExist) { ExpectIoError(dir / "missing"); }
+
+TEST_P(ScratchFailure, AFullDisk) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  std::filesystem::create_symlink("/dev/full", dir / GetParam().file);
+  ExpectIoError(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ScratchFailure, ::testing::ValuesIn(kCases), [](const auto& info) {
+  std::string name = info.param.file;
+  return name.substr(0, name.find('.'));
+});
+
+}  // namespace
