@@ -1,0 +1,29 @@
+#pragma once
+// What the two frames do differently: the bar element and its transformation. Assembly,
+// supports, solution and force recovery take the element from here.
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "frame/frame_model.h"
+#include "solver/element_matrix.h"
+
+namespace solver {
+
+struct BarElement {
+  // The bar's node numbers as the assembly uses them (without the plane frame's hinge sign).
+  std::array<int, 2> (*nodes)(const frame::Bar& bar);
+  // 0 when the ends coincide or a node number lies outside 1..NN.
+  float (*length)(const frame::FrameModel& model, int bar);
+  // Rows and columns 1 .. 2 x dofPerNode, in global axes.
+  void (*stiffness)(const frame::FrameModel& model, int bar, ElementMatrix& m);
+  frame::BarResult (*forces)(const frame::FrameModel& model, int bar, std::span<const long double> u);
+  // The line that also reports a bar without length on standard output; null when there is none.
+  std::string (*zeroLengthLine)(int bar);
+};
+
+// Chosen by the variant's degrees of freedom per node: 3 is the plane frame's bar with hinges.
+const BarElement& BarElementOf(const frame::Variant& variant);
+
+}  // namespace solver

@@ -1,0 +1,85 @@
+#include "solver/calculation.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "base/code_page.h"
+#include "solver/assembly.h"
+#include "solver/bar_element.h"
+#include "solver/element_loop.h"
+#include "solver/equation_solver.h"
+#include "solver/model_check.h"
+#include "solver/reactions.h"
+#include "solver/solution_vectors.h"
+#include "solver/supports.h"
+
+namespace solver {
+namespace {
+
+CalculationOutcome Refuse(CalculationResult result, std::string_view message, CalculationHost& host) {
+  host.ShowMessage(0, message);
+  host.WaitForKey();
+  return {result, 0};
+}
+
+void DefaultMaterials(frame::FrameModel& model) {
+  for (int p = 1; p <= model.nb; ++p)
+    if (model.bar(p).material == 0) model.bar(p).material = 1;
+  for (int p = 1; p <= model.np; ++p)
+    if (model.panel(p).material == 0) model.panel(p).material = 1;
+}
+
+void Assemble(const frame::FrameModel& model, storage::MatrixStore& store, int n, CalculationHost& host) {
+  ZeroMatrix(store, n);
+  ForEachElement(model, [&](std::span<const int> nodes, const ElementMatrix& m) {
+    host.PollCommandKey();
+    AssembleElement(store, model.dof(), nodes, m);
+  });
+}
+
+SolutionVectors Loads(const frame::FrameModel& model, int n) {
+  SolutionVectors u(n, model.nlc);
+  for (int c = 1; c <= model.nlc; ++c)
+    for (int i = 1; i <= n; ++i) u.at(i, c) = model.load(c, i);
+  return u;
+}
+
+void StoreResults(frame::FrameModel& model, storage::MatrixStore& store, int n, const SolutionVectors& u,
+                  CalculationHost& host) {
+  for (int c = 1; c <= model.nlc; ++c)
+    for (int i = 1; i <= n; ++i) model.displacement(c, i) = static_cast<float>(u.at(i, c));
+  ComputeReactions(store, model, n, u, host);
+  const BarElement& element = BarElementOf(model.variant());
+  for (int p = 1; p <= model.nb; ++p) {
+    host.PollCommandKey();
+    for (int c = 1; c <= model.nlc; ++c)
+      model.loadCase(c).barResults[static_cast<std::size_t>(p - 1)] = element.forces(model, p, u.Column(c));
+  }
+}
+
+}  // namespace
+
+CalculationOutcome RunCalculation(frame::FrameModel& model, storage::MatrixStore& store, CalculationHost& host) {
+  if (model.variant().store.overflowFile) store.Allocate();
+  if (model.nn > store.NodeCapacity())
+    return Refuse(CalculationResult::OverCapacity,
+                  "***   Много узлов. Для расчета используйте автономную программу   ***"_cp, host);
+  const int n = model.Equations();
+  store.SetRowLength(static_cast<std::int16_t>(n));
+  if (!store.Fits(n + model.ns))
+    return Refuse(CalculationResult::OverCapacity, "***   Не хватает памяти для матрицы жесткости   ***"_cp, host);
+
+  if (CheckModel(model, host) > 0) return {CalculationResult::ModelErrors, 0};
+  if (CheckElementLengths(model, host) > 0) return {CalculationResult::ZeroLengthBar, 0};
+
+  DefaultMaterials(model);
+  Assemble(model, store, n, host);
+  SolutionVectors u = Loads(model, n);
+  ApplySupports(store, model, n, u, host);
+  const SolveResult solved = SolveEquations(store, n, u, host);
+  if (!solved.solved) return {CalculationResult::NoSolution, solved.failedEquation};
+  StoreResults(model, store, n, u, host);
+  return {};
+}
+
+}  // namespace solver

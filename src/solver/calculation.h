@@ -1,0 +1,29 @@
+#pragma once
+// The static calculation of a frame: checks, assembly, supports, solution, reactions and bar
+// forces, for every load case. Results go into the model's tables.
+
+#include "frame/frame_model.h"
+#include "solver/calculation_host.h"
+#include "storage/matrix_store.h"
+
+namespace solver {
+
+enum class CalculationResult {
+  Solved,
+  ModelErrors,    // bad node numbers or unconnected nodes
+  NoSolution,     // a pivot came out exactly zero
+  ZeroLengthBar,  // an element without length
+  OverCapacity,   // more nodes than the store's capacity, or the matrix does not fit it
+};
+
+struct CalculationOutcome {
+  CalculationResult result = CalculationResult::Solved;
+  int failedEquation = 0;  // NoSolution: the equation whose pivot vanished
+};
+
+// Everything but Solved leaves the earlier results in the model, reports itself through the
+// host and waits for a key. The store with an overflow file is set up anew first; its
+// base::IoError passes through.
+CalculationOutcome RunCalculation(frame::FrameModel& model, storage::MatrixStore& store, CalculationHost& host);
+
+}  // namespace solver

@@ -1,0 +1,34 @@
+#pragma once
+// Every element of a model with its matrix in global axes, for the assembly and for the
+// equilibrium check.
+
+#include <array>
+#include <span>
+
+#include "frame/frame_model.h"
+#include "solver/bar_element.h"
+#include "solver/element_matrix.h"
+#include "solver/panel_stiffness.h"
+
+namespace solver {
+
+// Calls visit(nodes, m) for each bar, then each panel: nodes are the element's node numbers
+// (2 or 4), m holds dofPerNode entries per node in that order.
+template <class Visit>
+void ForEachElement(const frame::FrameModel& model, Visit&& visit) {
+  const BarElement& element = BarElementOf(model.variant());
+  ElementMatrix m{};
+  for (int p = 1; p <= model.nb; ++p) {
+    element.stiffness(model, p, m);
+    const std::array<int, 2> nodes = element.nodes(model.bar(p));
+    visit(std::span<const int>(nodes), m);
+  }
+  for (int p = 1; p <= model.np; ++p) {
+    PanelStiffness(model, p, m);
+    const frame::Panel& panel = model.panel(p);
+    const std::array<int, 4> nodes = PanelNodes(panel);
+    visit(std::span<const int>(nodes), m);
+  }
+}
+
+}  // namespace solver

@@ -1,0 +1,95 @@
+#include "solver/equation_solver.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/code_page.h"
+#include "base/fixed_width.h"
+
+namespace solver {
+namespace {
+
+using storage::Float48;
+
+std::int16_t Index(int i) { return static_cast<std::int16_t>(i); }
+
+SolveResult NoSolution(int equation, CalculationHost& host) {
+  host.ShowMessage(1, " Система не имеет решения"_cp);
+  host.WaitForKey();
+  return {false, equation};
+}
+
+// The reciprocal of the pivot, rounded as the store holds it.
+long double Reciprocal(long double pivot) { return Float48::FromLongDouble(1 / pivot).ToLongDouble(); }
+
+// The nonzero entries of the scaled pivot row, converted once for all rows below it: an update
+// with a zero entry would store back the value it read.
+struct PivotRow {
+  explicit PivotRow(int n) : columns(static_cast<std::size_t>(n)), values(static_cast<std::size_t>(n)) {}
+  std::vector<std::int16_t> columns;
+  std::vector<long double> values;
+  std::size_t count = 0;
+};
+
+void ScaleRow(storage::MatrixStore& k, int n, int r, long double q, PivotRow& pivot) {
+  pivot.count = 0;
+  for (int m = r; m <= n; ++m) {
+    const Float48 scaled = Float48::FromLongDouble(k.Get(Index(r), Index(m)).ToLongDouble() * q);
+    k.Set(Index(r), Index(m), scaled);
+    if (scaled.IsZero()) continue;
+    pivot.columns[pivot.count] = Index(m);
+    pivot.values[pivot.count] = scaled.ToLongDouble();
+    ++pivot.count;
+  }
+}
+
+void EliminateBelow(storage::MatrixStore& k, int n, int r, const PivotRow& pivot, SolutionVectors& b) {
+  for (int g = r + 1; g <= n; ++g) {
+    const std::int16_t row = Index(g);
+    const long double t = k.Get(row, Index(r)).ToLongDouble();
+    if (t == 0) continue;
+    for (std::size_t i = 0; i < pivot.count; ++i) {
+      const std::int16_t h = pivot.columns[i];
+      k.Set(row, h, Float48::FromLongDouble(k.Get(row, h).ToLongDouble() - t * pivot.values[i]));
+    }
+    for (int c = 1; c <= b.Columns(); ++c) b.at(g, c) -= t * b.at(r, c);
+  }
+}
+
+}  // namespace
+
+SolveResult SolveEquations(storage::MatrixStore& k, int n, SolutionVectors& b, CalculationHost& host) {
+  if (n < 1) return {};
+  const std::string forward = std::string(" Прямой ход. Уравнений "_cp) + text::FormatInt(n, 4);
+  PivotRow pivot(n);
+  for (int r = 1; r < n; ++r) {
+    host.PollCommandKey();
+    host.ShowMessage(0, forward + std::string(" Уравнение "_cp) + text::FormatInt(r, 4));
+    const long double p = k.Get(Index(r), Index(r)).ToLongDouble();
+    if (p == 0) return NoSolution(r, host);
+    const long double q = Reciprocal(p);
+    ScaleRow(k, n, r, q, pivot);
+    for (int c = 1; c <= b.Columns(); ++c) b.at(r, c) *= q;
+    EliminateBelow(k, n, r, pivot, b);
+  }
+
+  const long double p = k.Get(Index(n), Index(n)).ToLongDouble();
+  if (p == 0) return NoSolution(n, host);
+  const long double q = Reciprocal(p);
+  for (int c = 1; c <= b.Columns(); ++c) b.at(n, c) *= q;
+  k.Set(Index(n), Index(n), Float48::FromLongDouble(p * q));
+
+  // The diagonal is taken as 1.
+  for (int i = n - 1; i >= 1; --i) {
+    host.PollCommandKey();
+    host.ShowMessage(0, std::string(" Обратный ход. Уравнение "_cp) + text::FormatInt(i + 1, 4));
+    for (int g = i + 1; g <= n; ++g) {
+      const long double t = k.Get(Index(i), Index(g)).ToLongDouble();
+      for (int c = 1; c <= b.Columns(); ++c) b.at(i, c) -= t * b.at(g, c);
+    }
+  }
+  return {};
+}
+
+}  // namespace solver

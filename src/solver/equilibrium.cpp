@@ -1,0 +1,41 @@
+#include "solver/equilibrium.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "solver/element_loop.h"
+#include "solver/supports.h"
+
+namespace solver {
+
+long double EquilibriumResidual(const frame::FrameModel& model, int loadCase) {
+  const int n = model.Equations(), dof = model.dof();
+  if (n < 1) return 0;
+  // K u, element by element.
+  std::vector<long double> ku(static_cast<std::size_t>(n), 0);
+  ForEachElement(model, [&](std::span<const int> nodes, const ElementMatrix& m) {
+    if (!NodesValid(nodes, model.nn)) return;
+    const ElementEquations t = EquationsOf(dof, nodes);
+    for (std::size_t q = 0; q < t.size; ++q)
+      for (std::size_t r = 0; r < t.size; ++r)
+        ku[static_cast<std::size_t>(t.equation[q] - 1)] +=
+            static_cast<long double>(m[q][r]) * model.displacement(loadCase, t.equation[r]);
+  });
+
+  std::vector<bool> supported(static_cast<std::size_t>(n), false);
+  for (int s = 1; s <= model.ns; ++s) {
+    const int e = model.support(s).equation;
+    if (SupportIsValid(e, n)) supported[static_cast<std::size_t>(e - 1)] = true;
+  }
+  long double residual = 0, scale = 0;
+  for (int i = 1; i <= n; ++i) {
+    const long double p = model.load(loadCase, i);
+    scale = std::max(scale, std::fabs(p));
+    if (!supported[static_cast<std::size_t>(i - 1)])
+      residual = std::max(residual, std::fabs(ku[static_cast<std::size_t>(i - 1)] - p));
+  }
+  return scale == 0 ? 0 : residual / scale;
+}
+
+}  // namespace solver

@@ -1,0 +1,18 @@
+#pragma once
+// The checks that stop a calculation before anything is computed. Each problem is shown on
+// message row 0 and waits for a key.
+
+#include "frame/frame_model.h"
+#include "solver/calculation_host.h"
+
+namespace solver {
+
+// Node numbers of bars and panels outside 1..NN, and nodes no element uses. Returns the number
+// of errors.
+int CheckModel(const frame::FrameModel& model, CalculationHost& host);
+
+// Bars whose ends coincide and panels with two coincident corners, whose stiffness would divide
+// by a zero length. Needs a model that passed CheckModel. Returns the number of such elements.
+int CheckElementLengths(const frame::FrameModel& model, CalculationHost& host);
+
+}  // namespace solver

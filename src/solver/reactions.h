@@ -1,0 +1,17 @@
+#pragma once
+// Support reactions from the rows kept below the square before the supports were imposed.
+
+#include "frame/frame_model.h"
+#include "solver/calculation_host.h"
+#include "solver/solution_vectors.h"
+#include "storage/matrix_store.h"
+
+namespace solver {
+
+// Reaction of support s in every load case: row n + s times the displacements u, which counts
+// a load placed on the supported equation as part of the reaction. A support outside 1..n gets
+// 0. Polls for a view command before each support.
+void ComputeReactions(storage::MatrixStore& k, frame::FrameModel& model, int n, const SolutionVectors& u,
+                      CalculationHost& host);
+
+}  // namespace solver
