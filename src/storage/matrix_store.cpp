@@ -1,5 +1,6 @@
 #include "storage/matrix_store.h"
 
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <string>
@@ -21,7 +22,11 @@ std::int16_t CapacityFromEntries(std::int32_t entries, const MatrixStoreVariant&
 
 MatrixStore::MatrixStore(const MatrixStoreVariant& variant, std::int64_t heapBudget,
                          std::filesystem::path overflowDir)
-    : variant_(variant), heapBudget_(heapBudget), overflowPath_(std::move(overflowDir) / kOverflowName) {}
+    : variant_(variant),
+      heapBudget_(heapBudget),
+      overflowPath_(std::move(overflowDir) / kOverflowName),
+      blockShift_(std::countr_zero(static_cast<std::uint32_t>(variant.blockEntries))),
+      blockMask_(variant.blockEntries - 1) {}
 
 MatrixStore::~MatrixStore() {
   if (overflow_) std::fclose(overflow_);

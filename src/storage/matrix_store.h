@@ -77,9 +77,9 @@ class MatrixStore {
   std::int32_t LinearIndex(std::int16_t i, std::int16_t j) const {
     return static_cast<std::int32_t>(n_) * (i - 1) + j;
   }
+  // Block sizes are powers of two: a shift and a mask instead of a division.
   std::uint8_t* InBlock(std::int32_t k) {
-    return blocks_[static_cast<std::size_t>(k / variant_.blockEntries)].get() +
-           6 * (k % variant_.blockEntries);
+    return blocks_[static_cast<std::size_t>(k >> blockShift_)].get() + 6 * (k & blockMask_);
   }
   // Without an overflow file an index beyond the blocks is a caller's fault: it throws
   // instead of touching memory that was never allocated.
@@ -91,6 +91,8 @@ class MatrixStore {
   std::int64_t heapBudget_;
   std::filesystem::path overflowPath_;
   std::vector<std::unique_ptr<std::uint8_t[]>> blocks_;
+  int blockShift_;
+  std::int32_t blockMask_;
   std::int32_t inMemory_ = 0;
   std::int16_t n_ = 0;
   std::int16_t nodeCapacity_ = 0;

@@ -1,0 +1,94 @@
+// The whole static calculation of a full-size space frame (83 nodes, 498 equations, 30
+// supports) and plane frame (100 nodes, 300 equations, 16 supports). The bars join random
+// nodes, so the elimination fills the whole square.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "base/code_page.h"
+#include "frame/frame_model.h"
+#include "solver/calculation.h"
+#include "storage/matrix_store.h"
+
+namespace {
+
+class QuietHost : public solver::CalculationHost {
+ public:
+  void ShowMessage(int, std::string_view m) override { last = m; }
+  std::string last;
+  void WaitForKey() override {}
+  void PollCommandKey() override {}
+  void WriteLine(std::string_view) override {}
+};
+
+class Random {
+ public:
+  double Next() {  // in [0, 1)
+    state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<double>(state_ >> 11) / 9007199254740992.0;
+  }
+  int Below(int n) { return static_cast<int>(Next() * n); }
+
+ private:
+  std::uint64_t state_ = 12345;
+};
+
+// A frame of random bars and panels over random nodes, the first nodes fully supported.
+frame::FrameModel RandomFrame(const frame::Variant& v, int panels) {
+  frame::FrameModel m(v);
+  Random r;
+  m.nn = v.maxNodes;
+  for (int k = 1; k <= m.nn; ++k) {
+    m.node(k) = {static_cast<float>(10 * r.Next()), static_cast<float>(10 * r.Next()),
+                 v.IsPlane() ? 0.0f : static_cast<float>(10 * r.Next())};
+    for (int d = 1; d <= v.dofPerNode; ++d)
+      m.load(1, frame::EquationNumber(v.dofPerNode, k, d)) = static_cast<float>(100 * (r.Next() - 0.5));
+  }
+  m.nb = v.maxBars;
+  for (int e = 1; e <= m.nb; ++e) {
+    // Bars 1 .. NN - 1 hang node e + 1 on an earlier node; the rest join random pairs.
+    const int start = e < m.nn ? e + 1 : 1 + r.Below(m.nn);
+    int end = e < m.nn ? 1 + r.Below(start - 1) : 1 + r.Below(m.nn);
+    if (end == start) end = start % m.nn + 1;
+    frame::Bar& b = m.bar(e);
+    b.start = static_cast<std::int16_t>(start);
+    b.end = static_cast<std::int16_t>(end);
+    b.material = 1;
+    b.f = 0.01f;
+    b.jy = b.jz = 1e-5f;
+    b.jk = 2e-5f;
+  }
+  m.np = static_cast<std::int16_t>(panels);
+  for (int p = 1; p <= panels; ++p) {
+    frame::Panel& q = m.panel(p);
+    for (int c = 0; c < 4; ++c) q.nodes[c] = static_cast<std::uint8_t>(1 + (p * 4 + c * 7) % m.nn);
+    q.thickness = 0.05f;
+  }
+  m.ns = static_cast<std::int16_t>(v.maxSupports);
+  for (int s = 1; s <= m.ns; ++s) m.support(s).equation = static_cast<std::int16_t>(s);
+  m.modulus(1) = 2.1e8f;
+  return m;
+}
+
+void Calculate(benchmark::State& state, const frame::Variant& v, int panels) {
+  frame::FrameModel model = RandomFrame(v, panels);
+  storage::MatrixStore store(v.store, storage::kDefaultHeapBudget);
+  store.Allocate();
+  QuietHost host;
+  for (auto _ : state) {
+    const auto outcome = solver::RunCalculation(model, store, host);
+    if (outcome.result != solver::CalculationResult::Solved) state.SkipWithError(("not solved: " + text::Cp866ToUtf8(host.last)).c_str());
+  }
+  const double n = model.Equations();
+  state.counters["equations"] = n;
+  state.counters["updates/s"] = benchmark::Counter(n * n * n / 3, benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void SpaceFrame83(benchmark::State& state) { Calculate(state, frame::kSpaceFrame, 20); }
+void PlaneFrame100(benchmark::State& state) { Calculate(state, frame::kPlaneFrame, 0); }
+
+BENCHMARK(SpaceFrame83)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlaneFrame100)->Unit(benchmark::kMillisecond);
+
+}  // namespace

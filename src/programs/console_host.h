@@ -1,0 +1,32 @@
+#pragma once
+// The calculation's host on a terminal: messages go to standard output in UTF-8. A message on
+// row 0 that the next row-0 message replaces without a wait for a key (the progress of the
+// elimination) is only transient on screen, so it is not printed; the rest is.
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "solver/calculation_host.h"
+
+namespace programs {
+
+class ConsoleHost : public solver::CalculationHost {
+ public:
+  explicit ConsoleHost(std::ostream& out) : out_(out) {}
+  ~ConsoleHost() override { Flush(); }
+
+  void ShowMessage(int row, std::string_view cp866) override;
+  void WaitForKey() override { Flush(); }
+  void PollCommandKey() override {}
+  void WriteLine(std::string_view line) override;
+
+  // Prints the message still pending.
+  void Flush();
+
+ private:
+  std::ostream& out_;
+  std::optional<std::string> pending_;  // UTF-8
+};
+
+}  // namespace programs
