@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "storage/matrix_store.h"
@@ -20,7 +21,8 @@ class SilentHost : public storage::StoreHost {
 constexpr std::int32_t kSpan = 100000;  // indices touched, cycling
 
 std::filesystem::path MadeDir(bool inFile) {
-  auto dir = std::filesystem::temp_directory_path() / ("paged_bench_" + std::to_string(inFile));
+  auto dir = std::filesystem::temp_directory_path() /
+             ("paged_bench_" + std::to_string(inFile) + "_" + std::to_string(std::random_device{}()));
   std::filesystem::create_directories(dir);
   return dir;
 }

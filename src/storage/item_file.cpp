@@ -19,8 +19,9 @@ ItemFile::~ItemFile() {
 }
 
 void ItemFile::Fail(const char* action, int code) const {
-  throw base::IoError(name_, code, std::string("cannot ") + action + " " + path_.string() +
-                                       (code ? ": " + std::string(std::strerror(code)) : ""));
+  throw base::IoError(name_, code,
+                      std::string("cannot ") + action + " " + path_.string() +
+                          (code ? ": " + std::string(std::strerror(code)) : ""));
 }
 
 void ItemFile::Create() {

@@ -16,7 +16,8 @@ constexpr std::size_t kPageSlots = kPageBytes / sizeof(float);
 // Throws unless ia .. ia + n - 1 are valid indices.
 void CheckRange(const char* place, std::int32_t ia, std::int32_t n) {
   if (ia < 0 || (n > 0 && ia > std::numeric_limits<std::int32_t>::max() - (n - 1)))
-    throw base::IoError(place, 0, std::string(place) + ": index " + std::to_string(ia) + " outside the array");
+    throw base::IoError(place, 0,
+                        std::string(place) + ": index " + std::to_string(ia) + " outside the array");
 }
 
 // Round half away from zero; values beyond the type become its nearest end, NaN becomes 0.

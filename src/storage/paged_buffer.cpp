@@ -18,7 +18,8 @@ void CheckNumber(const char* place, std::int16_t k) {
 
 }  // namespace
 
-PagedBuffer::PagedBuffer(StoreHost& host, std::function<int()> drawingColour, const std::filesystem::path& dir)
+PagedBuffer::PagedBuffer(StoreHost& host, std::function<int()> drawingColour,
+                         const std::filesystem::path& dir)
     : host_(host),
       drawingColour_(std::move(drawingColour)),
       x_(kMemoryPoints + 1),
@@ -64,8 +65,8 @@ void PagedBuffer::EndShape() {
 
 void PagedBuffer::AddLabel(std::string_view text, const std::array<float, 9>& values, std::int16_t number) {
   if (labelCount_ >= kMaxLabels) return;
-  labels_[static_cast<std::size_t>(labelCount_)] = {std::string(text.substr(0, kMaxLabelLength)), values, number,
-                                                    colour_};
+  labels_[static_cast<std::size_t>(labelCount_)] = {std::string(text.substr(0, kMaxLabelLength)), values,
+                                                    number, colour_};
   ++labelCount_;
 }
 

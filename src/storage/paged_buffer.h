@@ -36,10 +36,10 @@ struct Segment {
 };
 
 struct Label {
-  std::string text;            // at most 80 characters
+  std::string text;               // at most 80 characters
   std::array<float, 9> values{};  // placement: P1, P2, P3
-  std::int16_t number = 0;     // the font
-  int colour = 0;              // the shape colour when it was added
+  std::int16_t number = 0;        // the font
+  int colour = 0;                 // the shape colour when it was added
 };
 
 class PagedBuffer {

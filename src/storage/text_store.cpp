@@ -9,13 +9,13 @@ namespace {
 
 void CheckPosition(const char* place, std::int32_t position) {
   if (position < 1)
-    throw base::IoError(place, 0, std::string(place) + ": position " + std::to_string(position) + " outside the store");
+    throw base::IoError(place, 0,
+                        std::string(place) + ": position " + std::to_string(position) + " outside the store");
 }
 
 }  // namespace
 
-TextStore::TextStore(const std::filesystem::path& dir)
-    : memory_(kTextMemoryEnd), file_(dir, "TXT.TMP", 1) {}
+TextStore::TextStore(const std::filesystem::path& dir) : memory_(kTextMemoryEnd), file_(dir, "TXT.TMP", 1) {}
 
 void TextStore::TxtPutByte(std::int32_t position, std::uint8_t byte) {
   CheckPosition("TxtPutByte", position);
@@ -52,7 +52,8 @@ std::string TextStore::TxtGet(std::int16_t number) {
   std::int32_t p = 1;
   for (std::int16_t k = 1; k < number; ++k) p += TxtGetByte(p) + 1;
   std::string text(TxtGetByte(p), '\0');
-  for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>(TxtGetByte(p + 1 + static_cast<std::int32_t>(i)));
+  for (std::size_t i = 0; i < text.size(); ++i)
+    text[i] = static_cast<char>(TxtGetByte(p + 1 + static_cast<std::int32_t>(i)));
   return text;
 }
 

@@ -66,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"Push3WithRoomForTwo", ValueStack::kCapacity - 2, [](ValueStack& s) { s.Push3(0, 0, 0); }},
         Fault{"PopRealOnAnEmptyStack", 0, [](ValueStack& s) { s.PopReal(); }},
         Fault{"Pop3WithTwoValues", 2, [](ValueStack& s) { s.Pop3(); }},
-        Fault{"RoomForMoreThanTheCapacity", 0, [](ValueStack& s) { s.RequireRoom(ValueStack::kCapacity + 1); }},
+        Fault{"RoomForMoreThanTheCapacity", 0,
+              [](ValueStack& s) { s.RequireRoom(ValueStack::kCapacity + 1); }},
         Fault{"DepthBeyondThePointer", 5, [](ValueStack& s) { s.RequireDepth(6); }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -70,8 +70,8 @@ TEST_P(HeapBudget, DecidesBetweenPageOneAndTheFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boundary, HeapBudget,
-                         ::testing::Values(BudgetCase{kPageReserve + 1, true}, BudgetCase{kPageReserve, false},
-                                           BudgetCase{0, false}));
+                         ::testing::Values(BudgetCase{kPageReserve + 1, true},
+                                           BudgetCase{kPageReserve, false}, BudgetCase{0, false}));
 
 TEST_F(PagedArrayTest, TheFileOpensOnceAndHoldsEveryIndexBeyondTheLastPage) {
   PagedArray mas(values, host, kPageBytes, dir);
@@ -113,7 +113,8 @@ TEST_F(PagedArrayTest, AWriteSeveralPagesAheadLeavesNoHoleInThePageTable) {
 TEST_F(PagedArrayTest, ReadingBeyondThePagesBeforeTheFileExistsReportsAndGivesZero) {
   PagedArray mas(values, host, kPlenty, dir);
   EXPECT_EQ(mas.MAS_GET(5400), 0.0f);
-  EXPECT_EQ(host.events, (std::vector<std::string>{"show 0 MAS_GET-Файл не открыт-IA,NMAS    5400    5399", "key"}));
+  EXPECT_EQ(host.events,
+            (std::vector<std::string>{"show 0 MAS_GET-Файл не открыт-IA,NMAS    5400    5399", "key"}));
 }
 
 TEST_F(PagedArrayTest, IndicesOutsideTheArrayThrow) {
@@ -145,7 +146,8 @@ TEST_P(Rounding, IntegersAreReadBackRoundedToNearest) {
 INSTANTIATE_TEST_SUITE_P(
     Values, Rounding,
     ::testing::Values(RoundingCase{7.0f, 7, 7}, RoundingCase{6.9999f, 7, 7}, RoundingCase{2.5f, 3, 3},
-                      RoundingCase{-2.5f, -3, -3}, RoundingCase{-0.4f, 0, 0}, RoundingCase{40000.4f, 32767, 40000},
+                      RoundingCase{-2.5f, -3, -3}, RoundingCase{-0.4f, 0, 0},
+                      RoundingCase{40000.4f, 32767, 40000},
                       RoundingCase{-1e10f, -32768, std::numeric_limits<std::int32_t>::min()},
                       RoundingCase{1e10f, 32767, std::numeric_limits<std::int32_t>::max()},
                       RoundingCase{std::nanf(""), 0, 0}));

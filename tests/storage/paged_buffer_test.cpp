@@ -122,8 +122,8 @@ TEST_F(PagedBufferTest, ReadsBeyondWhatWasWrittenLeaveTheOutputs) {
   Segment s{3, 4, 5};
   EXPECT_FALSE(buf.BUF_GET(1401, p));
   EXPECT_FALSE(buf.BUF_GETNA(201, s));
-  EXPECT_EQ(host.events, (std::vector<std::string>{"show 0 BUF_GET-Файл не открыт", "show 0 BUF_GETNA-Файл не открыт",
-                                                   "pause 500"}));
+  EXPECT_EQ(host.events, (std::vector<std::string>{"show 0 BUF_GET-Файл не открыт",
+                                                   "show 0 BUF_GETNA-Файл не открыт", "pause 500"}));
   buf.BUF_PUT(1401, 1, 1, 1);
   buf.BUF_PUTNA(201, 1, 1, 1);
   EXPECT_FALSE(buf.BUF_GET(1402, p));

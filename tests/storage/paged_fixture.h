@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,12 @@ class ScratchDir : public ::testing::Test {
  protected:
   ScratchDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("paged_") + info->test_suite_name() + "_" + info->name();
+    // Other builds may run the same test at the same time.
+    std::string name = std::string("paged_") + info->test_suite_name() + "_" + info->name() + "_" +
+                       std::to_string(std::random_device{}());
     for (char& c : name)
       if (c == '/') c = '_';
     dir = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }
   ~ScratchDir() override { std::filesystem::remove_all(dir); }
@@ -51,7 +53,8 @@ Item ItemOnDisk(const std::filesystem::path& file, std::size_t item) {
   const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_GE(bytes.size(), (item + 1) * sizeof(Item)) << file;
   Item value{};
-  if (bytes.size() >= (item + 1) * sizeof(Item)) std::memcpy(&value, bytes.data() + item * sizeof(Item), sizeof(Item));
+  if (bytes.size() >= (item + 1) * sizeof(Item))
+    std::memcpy(&value, bytes.data() + item * sizeof(Item), sizeof(Item));
   return value;
 }
 

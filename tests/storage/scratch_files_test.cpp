@@ -16,7 +16,10 @@ namespace {
 
 struct Stores {
   Stores(storage::StoreHost& host, const std::filesystem::path& dir)
-      : mas(values, host, storage::kPageBytes, dir), buf(host, [] { return 3; }, dir), txt(dir) {}
+      : mas(values, host, storage::kPageBytes, dir),
+        buf(
+            host, [] { return 3; }, dir),
+        txt(dir) {}
   stack::ValueStack values;
   storage::PagedArray mas;
   storage::PagedBuffer buf;
@@ -33,13 +36,15 @@ struct ScratchCase {
 const ScratchCase kCases[] = {
     {"MAS.TMP", [](Stores& s) { s.mas.MAS_PUT(5399, 4); }, [](Stores& s) { s.mas.MAS_PUT(5400, 1); },
      [](Stores& s) { EXPECT_EQ(s.mas.MAS_GET(5399), 4.0f); }},
-    {"BUF.TMP", [](Stores& s) { s.buf.BUF_PUT(1400, 4, 5, 6); }, [](Stores& s) { s.buf.BUF_PUT(1401, 1, 1, 1); },
+    {"BUF.TMP", [](Stores& s) { s.buf.BUF_PUT(1400, 4, 5, 6); },
+     [](Stores& s) { s.buf.BUF_PUT(1401, 1, 1, 1); },
      [](Stores& s) {
        stack::Triple p;
        EXPECT_TRUE(s.buf.BUF_GET(1400, p));
        EXPECT_EQ(p, (stack::Triple{4, 5, 6}));
      }},
-    {"BUFN.TMP", [](Stores& s) { s.buf.BUF_PUTNA(200, 4, 1, 2); }, [](Stores& s) { s.buf.BUF_PUTNA(201, 1, 1, 1); },
+    {"BUFN.TMP", [](Stores& s) { s.buf.BUF_PUTNA(200, 4, 1, 2); },
+     [](Stores& s) { s.buf.BUF_PUTNA(201, 1, 1, 1); },
      [](Stores& s) {
        storage::Segment seg;
        EXPECT_TRUE(s.buf.BUF_GETNA(200, seg));

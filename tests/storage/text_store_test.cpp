@@ -43,7 +43,7 @@ TEST_F(TextStoreTest, AnEmptyTextIsASingleZeroByte) {
 TEST_F(TextStoreTest, Position8000IsItemZeroOfTheFileCreatedRightThen) {
   const std::string full(255, 'f');
   for (int k = 0; k < 31; ++k) txt.TxtAppend(full);  // positions 1 .. 7936
-  txt.TxtAppend(std::string(62, 'g'));             // up to position 7999
+  txt.TxtAppend(std::string(62, 'g'));               // up to position 7999
   EXPECT_EQ(txt.TextEnd(), 8000);
   EXPECT_FALSE(txt.FileOpen());
   EXPECT_FALSE(std::filesystem::exists(dir / "TXT.TMP"));
