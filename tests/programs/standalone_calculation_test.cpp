@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "frame/model_file.h"
+#include "programs/command_line.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A cantilever of two bars along X, fixed at node 1, loaded downward at node 3.
+frame::FrameModel Cantilever(const frame::Variant& v) {
+  frame::FrameModel m(v);
+  m.title = "cantilever";
+  m.nn = 3;
+  for (int k = 1; k <= 3; ++k) m.node(k) = {static_cast<float>(2 * (k - 1)), 0, 0};
+  m.nb = 2;
+  for (int e = 1; e <= 2; ++e) {
+    frame::Bar& b = m.bar(e);
+    b.start = static_cast<std::int16_t>(e);
+    b.end = static_cast<std::int16_t>(e + 1);
+    b.f = 10;
+    b.jy = b.jz = 100;
+    b.jk = 150;
+  }
+  m.ns = v.dofPerNode;
+  for (int s = 1; s <= m.ns; ++s) m.support(s).equation = static_cast<std::int16_t>(s);
+  m.load(1, frame::EquationNumber(v.dofPerNode, 3, 2)) = -5;
+  return m;
+}
+
+struct Case {
+  const char* name;
+  const frame::Variant* variant;
+  std::function<void(frame::FrameModel&)> change;
+  std::vector<std::string> extraArgs;
+  int status;
+  const char* out;  // a fragment of standard output ("" for none)
+  bool written;     // the model file now carries results
+};
+
+class StandaloneCalculation : public ::testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("standalone_" + std::string(GetParam().name));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    prior_ = fs::current_path();
+    fs::current_path(dir_);  // the plane frame's overflow file lands here
+  }
+  void TearDown() override {
+    fs::current_path(prior_);
+    fs::remove_all(dir_);
+  }
+  static std::string Bytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  fs::path dir_, prior_;
+};
+
+TEST_P(StandaloneCalculation, ReportsAndWritesAsItShould) {
+  const Case& c = GetParam();
+  frame::FrameModel model = Cantilever(*c.variant);
+  if (c.change) c.change(model);
+  const fs::path file = dir_ / ("model" + std::string(c.variant->extension));
+  std::string message;
+  ASSERT_TRUE(frame::SaveModelFile(file, model, model.title, message)) << message;
+  const std::string before = Bytes(file);
+
+  std::vector<std::string> args{"--calc", file.string()};
+  args.insert(args.end(), c.extraArgs.begin(), c.extraArgs.end());
+  std::ostringstream out, err;
+  EXPECT_EQ(programs::RunProgram(*c.variant, args, out, err), c.status) << out.str() << err.str();
+  EXPECT_NE(out.str().find(c.out), std::string::npos) << out.str();
+  EXPECT_EQ(Bytes(file) != before, c.written);
+  if (!c.written) return;
+
+  frame::FrameModel result(*c.variant);
+  frame::ReadError error;
+  ASSERT_TRUE(frame::LoadModelFile(file, result, error)) << error.Describe();
+  // Tip deflection of a cantilever: P L^3 / (3 E J) with L = 4, E = 72000, J = 100.
+  EXPECT_NEAR(result.displacement(1, frame::EquationNumber(c.variant->dofPerNode, 3, 2)),
+              -5.0 * 64 / (3 * 72000.0 * 100), 1e-4);
+  EXPECT_NEAR(result.loadCase(1).reaction[1], 5, 0.01);
+}
+
+const Case kCases[] = {
+    {"space_solved", &frame::kSpaceFrame, nullptr, {}, 0, "наибольшее перемещение", true},
+    {"plane_solved", &frame::kPlaneFrame, nullptr, {}, 0, "в узле 3", true},
+    {"plane_hinged_tip", &frame::kPlaneFrame, [](frame::FrameModel& m) { m.bar(2).end = -3; }, {}, 1,
+     "Нет решения: нулевой ведущий элемент в уравнении 9 (узел 3, направление поворот)", false},
+    {"space_no_supports", &frame::kSpaceFrame, [](frame::FrameModel& m) { m.ns = 0; }, {}, 1,
+     " Система не имеет решения", false},
+    {"space_free_node", &frame::kSpaceFrame, [](frame::FrameModel& m) { m.nn = 4; }, {}, 1,
+     " Узел    4 не связан с элементами", false},
+    {"space_zero_length", &frame::kSpaceFrame, [](frame::FrameModel& m) { m.node(3) = m.node(2); }, {}, 1,
+     "", false},
+    {"plane_zero_length", &frame::kPlaneFrame, [](frame::FrameModel& m) { m.node(3) = m.node(2); }, {}, 1,
+     " ***   nulewaq dlina stervnq 2   ***", false},
+    {"space_small_heap", &frame::kSpaceFrame, nullptr, {"--heap-budget", "12000"}, 1, "", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Models, StandaloneCalculation, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StandaloneCalculationOutput, GoesToTheOutputFileAndLeavesTheModel) {
+  const fs::path dir = fs::temp_directory_path() / "standalone_output";
+  fs::create_directories(dir);
+  frame::FrameModel model = Cantilever(frame::kSpaceFrame);
+  std::string message;
+  ASSERT_TRUE(frame::SaveModelFile(dir / "in.SFK", model, model.title, message));
+  std::ostringstream out, err;
+  EXPECT_EQ(programs::RunProgram(frame::kSpaceFrame,
+                                 {"--calc", (dir / "in.SFK").string(), "-o", (dir / "out.SFK").string()}, out, err),
+            0);
+  frame::FrameModel in(frame::kSpaceFrame), result(frame::kSpaceFrame);
+  frame::ReadError error;
+  ASSERT_TRUE(frame::LoadModelFile(dir / "in.SFK", in, error));
+  ASSERT_TRUE(frame::LoadModelFile(dir / "out.SFK", result, error));
+  EXPECT_EQ(in.loadCase(1).reaction[1], 0);
+  EXPECT_NEAR(result.loadCase(1).reaction[1], 5, 0.01);
+  fs::remove_all(dir);
+}
+
+struct UsageCase {
+  std::vector<std::string> args;
+  int status;
+  const char* err;
+};
+
+class Usage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(Usage, ExitsWithItsStatus) {
+  std::ostringstream out, err;
+  EXPECT_EQ(programs::RunProgram(frame::kPlaneFrame, GetParam().args, out, err), GetParam().status);
+  EXPECT_NE((out.str() + err.str()).find(GetParam().err), std::string::npos) << out.str() << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLines, Usage,
+    ::testing::Values(UsageCase{{"--help"}, 0, "plk --calc MODEL.PLK"}, UsageCase{{}, 2, "Usage"},
+                      UsageCase{{"--calc"}, 2, "unexpected argument '--calc'"},
+                      UsageCase{{"--frobnicate"}, 2, "unexpected argument"},
+                      UsageCase{{"--calc", "x.PLK", "--heap-budget", "lots"}, 2, "unexpected argument"},
+                      UsageCase{{"--calc", "/nonexistent/x.PLK"}, 2, "x.PLK"}));
+
+TEST(StandaloneCalculationInput, MalformedFileNamesTheLine) {
+  const fs::path file = fs::temp_directory_path() / "standalone_malformed.SFK";
+  std::ofstream(file, std::ios::binary) << "title\r\n header\r\n     2     1     x\r\n";
+  std::ostringstream out, err;
+  EXPECT_EQ(programs::RunProgram(frame::kSpaceFrame, {"--calc", file.string()}, out, err), 2);
+  EXPECT_NE(err.str().find(":3:"), std::string::npos) << err.str();
+  fs::remove(file);
+}
+
+}  // namespace
