@@ -66,10 +66,10 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
   }
 
   solver::CalculationOutcome outcome;
+  storage::MatrixStore store(variant.store, options.heapBudget);
   {
     ConsoleHost host(out);
     try {
-      storage::MatrixStore store(variant.store, options.heapBudget);
       store.Allocate();
       outcome = solver::RunCalculation(model, store, host);
     } catch (const base::IoError& e) {
@@ -86,12 +86,18 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
       const int e = outcome.failedEquation;
       out << "Нет решения: нулевой ведущий элемент в уравнении " << e << " (узел "
           << frame::NodeOfEquation(variant.dofPerNode, e) << ", направление "
-          << DirectionName(variant, frame::DirectionOfEquation(variant.dofPerNode, e))
-          << ")\n";
+          << DirectionName(variant, frame::DirectionOfEquation(variant.dofPerNode, e)) << ")\n";
       return 1;
     }
-    default:
-      out << "Расчет не выполнен\n";
+    case solver::CalculationResult::ModelErrors:
+      out << "Расчет не выполнен: ошибки в модели\n";
+      return 1;
+    case solver::CalculationResult::ZeroLengthBar:
+      out << "Расчет не выполнен: элемент нулевой длины\n";
+      return 1;
+    case solver::CalculationResult::OverCapacity:
+      out << "Расчет не выполнен: матрица не помещается в память (узлов до " << store.NodeCapacity()
+          << ", блоков " << store.Blocks() << "); увеличьте --heap-budget\n";
       return 1;
   }
 

@@ -97,12 +97,13 @@ const Case kCases[] = {
     {"space_no_supports", &frame::kSpaceFrame, [](frame::FrameModel& m) { m.ns = 0; }, {}, 1,
      " Система не имеет решения", false},
     {"space_free_node", &frame::kSpaceFrame, [](frame::FrameModel& m) { m.nn = 4; }, {}, 1,
-     " Узел    4 не связан с элементами", false},
+     " Узел    4 не связан с элементами\nРасчет не выполнен: ошибки в модели", false},
     {"space_zero_length", &frame::kSpaceFrame, [](frame::FrameModel& m) { m.node(3) = m.node(2); }, {}, 1,
-     "", false},
+     "элемент нулевой длины", false},
     {"plane_zero_length", &frame::kPlaneFrame, [](frame::FrameModel& m) { m.node(3) = m.node(2); }, {}, 1,
      " ***   nulewaq dlina stervnq 2   ***", false},
-    {"space_small_heap", &frame::kSpaceFrame, nullptr, {"--heap-budget", "12000"}, 1, "", false},
+    {"space_small_heap", &frame::kSpaceFrame, nullptr, {"--heap-budget", "12000"}, 1,
+     "матрица не помещается в память (узлов до 0, блоков 0)", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Models, StandaloneCalculation, ::testing::ValuesIn(kCases),
