@@ -173,18 +173,15 @@ bool WindowDevice::PumpMessages() {
   if (DispatchWaiting()) {
     idle_polls_ = 0;
   } else if (++idle_polls_ > kIdlePolls) {
-    window_.Present();
     window_.WaitForEvent(kIdleWaitMs);
     DispatchWaiting();
   }
-  window_.Present();
   return !input_.keys().empty();
 }
 
 std::uint8_t WindowDevice::ReadRawKey() {
   DispatchWaiting();
   while (input_.keys().empty()) {
-    window_.Present();
     window_.WaitForEvent(-1);
     DispatchWaiting();
   }

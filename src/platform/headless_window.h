@@ -2,11 +2,10 @@
 // A window without a screen: the pixels live only in the framebuffer, the input comes from a
 // key script. Tests and scripted runs use it; it never waits on anything but the script.
 
-#include <deque>
 #include <ostream>
 #include <string>
 
-#include "platform/script_player.h"
+#include "platform/scripted_input.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -24,36 +23,31 @@ class HeadlessWindow : public Window, private ScriptHost {
   Framebuffer& Pixels() override { return pixels_; }
   void Present() override {}
 
-  bool PollEvent(WindowEvent& event) override;
-  void WaitForEvent(int timeout_ms) override;
+  bool PollEvent(WindowEvent& event) override { return input_.Poll(event); }
+  void WaitForEvent(int) override { input_.Advance(*this); }
   bool AskYesNo(std::string_view caption_cp1251, std::string_view question_cp1251) override;
 
-  PointerPoint PointerPosition() override { return pointer_; }
-  void SetPointerPosition(int x, int y) override;
-  void SetPointerVisible(bool visible) override { pointer_visible_ = visible; }
-  void SetPointerCapture(bool captured) override { captured_ = captured; }
-  void ConfinePointer(Rect area) override;
+  PointerPoint PointerPosition() override { return input_.pointer().position(); }
+  void SetPointerPosition(int x, int y) override { input_.pointer().MoveTo(x, y); }
+  void SetPointerVisible(bool visible) override { input_.pointer().visible = visible; }
+  void SetPointerCapture(bool captured) override { input_.pointer().captured = captured; }
+  void ConfinePointer(Rect area) override { input_.pointer().Confine(area); }
 
   // What a test may look at.
   const std::string& title() const { return title_; }
   const std::string& last_question() const { return last_question_; }
-  bool pointer_visible() const { return pointer_visible_; }
-  bool captured() const { return captured_; }
-  Rect confinement() const { return confinement_; }
+  bool pointer_visible() { return input_.pointer().visible; }
+  bool captured() { return input_.pointer().captured; }
+  Rect confinement() { return input_.pointer().confinement(); }
 
  private:
   void ResizeClient(Size size) override;
 
   Framebuffer pixels_;
-  ScriptPlayer player_;
-  std::deque<WindowEvent> own_events_;
+  ScriptedInput input_;
   bool open_ = false;
   std::string title_;
   std::string last_question_;
-  PointerPoint pointer_;
-  bool pointer_visible_ = true;
-  bool captured_ = false;
-  Rect confinement_;
 };
 
 }  // namespace platform

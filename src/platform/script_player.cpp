@@ -26,31 +26,29 @@ std::optional<bool> ScriptPlayer::TakeCloseAnswer() {
   return answer;
 }
 
-void ScriptPlayer::Advance(ScriptHost& host) {
-  while (pending_.empty()) {
-    if (next_ == script_.steps.size())
-      throw ProgramEnd(kExitScriptEnded,
-                       script_.source + ": the key script has run out; the run ends here");
-    const ScriptStep& step = script_.steps[next_++];
-    switch (step.kind) {
-      case ScriptStep::Kind::Input:
-        pending_.insert(pending_.end(), step.events.begin(), step.events.end());
-        if (step.close_answer) answers_.push_back(*step.close_answer);
-        break;
-      case ScriptStep::Kind::Pause:
-        std::this_thread::sleep_for(std::chrono::milliseconds(step.milliseconds));
-        break;
-      case ScriptStep::Kind::Screenshot:
-        try {
-          WritePng(host.Pixels(), step.file);
-        } catch (const base::IoError& error) {
-          messages_ << script_.source << ":" << step.line << ": " << error.what() << "\n";
-        }
-        break;
-      case ScriptStep::Kind::Resize:
-        host.ResizeClient(step.size);
-        break;
-    }
+void ScriptPlayer::Step(ScriptHost& host) {
+  if (next_ == script_.steps.size())
+    throw ProgramEnd(kExitScriptEnded,
+                     script_.source + ": the key script has run out; the run ends here");
+  const ScriptStep& step = script_.steps[next_++];
+  switch (step.kind) {
+    case ScriptStep::Kind::Input:
+      pending_.insert(pending_.end(), step.events.begin(), step.events.end());
+      if (step.close_answer) answers_.push_back(*step.close_answer);
+      break;
+    case ScriptStep::Kind::Pause:
+      std::this_thread::sleep_for(std::chrono::milliseconds(step.milliseconds));
+      break;
+    case ScriptStep::Kind::Screenshot:
+      try {
+        WritePng(host.Pixels(), step.file);
+      } catch (const base::IoError& error) {
+        messages_ << script_.source << ":" << step.line << ": " << error.what() << "\n";
+      }
+      break;
+    case ScriptStep::Kind::Resize:
+      host.ResizeClient(step.size);
+      break;
   }
 }
 

@@ -31,9 +31,9 @@ class ScriptPlayer {
   // The answer the script gave with its last "close", once.
   std::optional<bool> TakeCloseAnswer();
 
-  // Carries out lines until one delivers messages. Throws ProgramEnd (status 3) when the script
-  // has no more lines.
-  void Advance(ScriptHost& host);
+  bool has_pending() const { return !pending_.empty(); }
+  // Carries out the next line. Throws ProgramEnd (status 3) when the script has no more lines.
+  void Step(ScriptHost& host);
 
  private:
   KeyScript script_;

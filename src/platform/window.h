@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// The window class's background brush, seen where nothing was drawn yet.
+inline constexpr Rgb kWindowBackground = MakeRgb(128, 128, 128);
+
 struct Size {
   int width = 0;
   int height = 0;

@@ -1,0 +1,34 @@
+#include "platform/program_window.h"
+
+#include "base/io_error.h"
+#include "platform/headless_window.h"
+#include "platform/key_script.h"
+#include "platform/png_file.h"
+#include "platform/sdl_window.h"
+
+namespace platform {
+
+std::unique_ptr<Window> OpenProgramWindow(const ProgramOptions& options, std::ostream& messages) {
+  std::optional<KeyScript> script;
+  if (options.keys) script = LoadKeyScript(*options.keys);
+  if (!options.headless) return std::make_unique<SdlWindow>(options.size, std::move(script), messages);
+  if (!script) script = KeyScript{.source = "--headless without --keys", .steps = {}};
+  return std::make_unique<HeadlessWindow>(options.size.value_or(kHeadlessClientSize),
+                                          std::move(*script), messages);
+}
+
+int FinishRun(const ProgramEnd& end, Window& window, const ProgramOptions& options,
+              std::ostream& errors) {
+  const int status = end.exit_status();
+  if (status != kExitNormal) errors << end.what() << "\n";
+  if (options.screenshot) {
+    try {
+      WritePng(window.Pixels(), *options.screenshot);
+    } catch (const base::IoError& error) {
+      errors << error.what() << "\n";
+    }
+  }
+  return status;
+}
+
+}  // namespace platform
