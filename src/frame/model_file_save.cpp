@@ -35,7 +35,8 @@ int WriteAll(int fd, std::string_view text) {
 int CreateTemporary(const std::string& name) {
   const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
   int fd = ::open(name.c_str(), flags, 0666);
-  if (fd < 0 && errno == EEXIST && ::unlink(name.c_str()) == 0) fd = ::open(name.c_str(), flags, 0666);
+  if (fd < 0 && errno == EEXIST && ::unlink(name.c_str()) == 0)
+    fd = ::open(name.c_str(), flags, 0666);
   return fd;
 }
 

@@ -4,6 +4,7 @@
 // the field before directly, Real comes after one blank; the ranges are what the tables hold.
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "base/code_page.h"
 #include "frame/frame_model.h"
@@ -27,9 +28,27 @@ void Counts(Io& io, FrameModel& m) {
   if (m.nlc < 1) m.nlc = 1;
 }
 
+// Blank-separated reals, in line order.
+struct RealField {
+  float& value;
+  int width, decimals;
+  const char* name;
+};
+
+template <class Io>
+void Reals(Io& io, std::initializer_list<RealField> fields) {
+  for (const RealField& f : fields) io.Real(f.value, f.width, f.decimals, f.name);
+}
+
 // Bar and panel node numbers: one byte in the space frame, a signed number marking a hinge in
 // the plane frame.
 inline long long MinNodeNumber(const Variant& v) { return v.IsPlane() ? -v.maxNodeNumber : 0; }
+template <class Io>
+void BarEnds(Io& io, Bar& b, const Variant& v) {
+  io.Int(b.start, 6, MinNodeNumber(v), v.maxNodeNumber, "начальный узел");
+  io.Int(b.end, 6, MinNodeNumber(v), v.maxNodeNumber, "конечный узел");
+}
+
 inline long long MinSupportEquation(const Variant& v) { return v.IsPlane() ? 0 : kAnySigned16; }
 
 template <class Io>
@@ -41,8 +60,7 @@ void Supports(Io& io, FrameModel& m, LoadCase& lc) {
     io.BeginLine("опора", s);
     io.Item(s, 6);
     io.Equation(m.support(s).equation, v.dofPerNode, MinSupportEquation(v), v.maxSupportEquation);
-    io.Real(lc.supportDisplacement[i], 11, 2, "смещение");
-    io.Real(lc.reaction[i], 12, 2, "реакция");
+    Reals(io, {{lc.supportDisplacement[i], 11, 2, "смещение"}, {lc.reaction[i], 12, 2, "реакция"}});
     io.EndLine();
   }
 }
@@ -58,14 +76,14 @@ void SpaceFrameCase(Io& io, FrameModel& m, int c) {
     io.BeginLine("узел", k);
     io.Item(k, 5);
     io.GluedReal(n.x, 7, 1, "X");
-    io.Real(n.y, 6, 1, "Y");
-    io.Real(n.z, 6, 1, "Z");
-    io.Real(p[0], 6, 1, "PX");
-    io.Real(p[1], 6, 1, "PY");
-    io.Real(p[2], 6, 1, "PZ");
-    io.Real(p[3], 8, 1, "MX");
-    io.Real(p[4], 8, 1, "MY");
-    io.Real(p[5], 8, 1, "MZ");
+    Reals(io, {{n.y, 6, 1, "Y"},
+               {n.z, 6, 1, "Z"},
+               {p[0], 6, 1, "PX"},
+               {p[1], 6, 1, "PY"},
+               {p[2], 6, 1, "PZ"},
+               {p[3], 8, 1, "MX"},
+               {p[4], 8, 1, "MY"},
+               {p[5], 8, 1, "MZ"}});
     io.EndLine();
   }
   io.Header(" Узел      UX      UY       UZ       AX       AY       AZ"_cp);
@@ -73,12 +91,12 @@ void SpaceFrameCase(Io& io, FrameModel& m, int c) {
     float* u = &m.displacement(c, EquationNumber(6, k, 1));
     io.BeginLine("перемещения узла", k);
     io.Item(k, 5);
-    io.Real(u[0], 8, 4, "UX");
-    io.Real(u[1], 8, 4, "UY");
-    io.Real(u[2], 8, 4, "UZ");
-    io.Real(u[3], 8, 5, "AX");
-    io.Real(u[4], 8, 5, "AY");
-    io.Real(u[5], 8, 5, "AZ");
+    Reals(io, {{u[0], 8, 4, "UX"},
+               {u[1], 8, 4, "UY"},
+               {u[2], 8, 4, "UZ"},
+               {u[3], 8, 5, "AX"},
+               {u[4], 8, 5, "AY"},
+               {u[5], 8, 5, "AZ"}});
     io.EndLine();
   }
   io.Header(" Элемент     Узлы   Угол      F         JY        JZ        JK   Материал"_cp);
@@ -86,13 +104,12 @@ void SpaceFrameCase(Io& io, FrameModel& m, int c) {
     Bar& b = m.bar(e);
     io.BeginLine("элемент", e);
     io.Item(e, 6);
-    io.Int(b.start, 6, MinNodeNumber(v), v.maxNodeNumber, "начальный узел");
-    io.Int(b.end, 6, MinNodeNumber(v), v.maxNodeNumber, "конечный узел");
-    io.Real(b.angle, 6, 2, "угол");
-    io.Real(b.f, 9, 2, "F");
-    io.Real(b.jy, 9, 2, "JY");
-    io.Real(b.jz, 9, 2, "JZ");
-    io.Real(b.jk, 9, 2, "JK");
+    BarEnds(io, b, v);
+    Reals(io, {{b.angle, 6, 2, "угол"},
+               {b.f, 9, 2, "F"},
+               {b.jy, 9, 2, "JY"},
+               {b.jz, 9, 2, "JZ"},
+               {b.jk, 9, 2, "JK"}});
     io.Int(b.material, 6, 0, v.maxMaterials, "материал");
     io.EndLine();
   }
@@ -101,12 +118,12 @@ void SpaceFrameCase(Io& io, FrameModel& m, int c) {
     BarResult& r = lc.barResults[static_cast<std::size_t>(e - 1)];
     io.BeginLine("усилия элемента", e);
     io.Item(e, 6);
-    io.Real(r.n, 10, 2, "N");
-    io.Real(r.qy, 10, 2, "QY");
-    io.Real(r.qz, 10, 2, "QZ");
-    io.Real(r.my, 10, 2, "MY");
-    io.Real(r.mz, 10, 2, "MZ");
-    io.Real(r.mk, 10, 2, "MK");
+    Reals(io, {{r.n, 10, 2, "N"},
+               {r.qy, 10, 2, "QY"},
+               {r.qz, 10, 2, "QZ"},
+               {r.my, 10, 2, "MY"},
+               {r.mz, 10, 2, "MZ"},
+               {r.mk, 10, 2, "MK"}});
     io.EndLine();
   }
   io.Header(" Панель     Узлы           Толщина  Материал"_cp);
@@ -134,13 +151,13 @@ void PlaneFrameCase(Io& io, FrameModel& m, int c) {
     io.BeginLine("узел", k);
     io.Item(k, 5);
     io.GluedReal(n.x, 7, 1, "X");
-    io.Real(n.y, 6, 1, "Y");
-    io.Real(p[0], 8, 1, "PX");
-    io.Real(p[1], 8, 1, "PY");
-    io.Real(p[2], 8, 1, "MZ");
-    io.Real(u[0], 8, 4, "UX");
-    io.Real(u[1], 8, 4, "UY");
-    io.Real(u[2], 8, 5, "AZ");
+    Reals(io, {{n.y, 6, 1, "Y"},
+               {p[0], 8, 1, "PX"},
+               {p[1], 8, 1, "PY"},
+               {p[2], 8, 1, "MZ"},
+               {u[0], 8, 4, "UX"},
+               {u[1], 8, 4, "UY"},
+               {u[2], 8, 5, "AZ"}});
     io.EndLine();
   }
   io.Header(" Элемент     Узлы        F          J         N         Q         M   Материал"_cp);
@@ -149,13 +166,12 @@ void PlaneFrameCase(Io& io, FrameModel& m, int c) {
     BarResult& r = lc.barResults[static_cast<std::size_t>(e - 1)];
     io.BeginLine("элемент", e);
     io.Item(e, 6);
-    io.Int(b.start, 6, MinNodeNumber(v), v.maxNodeNumber, "начальный узел");
-    io.Int(b.end, 6, MinNodeNumber(v), v.maxNodeNumber, "конечный узел");
-    io.Real(b.f, 9, 2, "F");
-    io.Real(b.jz, 9, 2, "J");
-    io.Real(r.n, 10, 2, "N");
-    io.Real(r.qy, 10, 2, "Q");
-    io.Real(r.mz, 10, 2, "M");
+    BarEnds(io, b, v);
+    Reals(io, {{b.f, 9, 2, "F"},
+               {b.jz, 9, 2, "J"},
+               {r.n, 10, 2, "N"},
+               {r.qy, 10, 2, "Q"},
+               {r.mz, 10, 2, "M"}});
     io.Int(b.material, 6, 0, v.maxMaterials, "материал");
     io.EndLine();
   }

@@ -93,7 +93,8 @@ float LineReader::ReadReal(const char* name) {
 }
 
 void LineReader::Fail(int line, const std::string& message) const {
-  throw ReadFailure{ReadError{fileName_, line, context_.empty() ? message : context_ + ": " + message}};
+  throw ReadFailure{
+      ReadError{fileName_, line, context_.empty() ? message : context_ + ": " + message}};
 }
 
 }  // namespace frame

@@ -33,7 +33,9 @@ class LineReader {
   void Int(T& value, int /*width*/, long long min, long long max, const char* name) {
     value = static_cast<T>(ReadInteger(min, max, name));
   }
-  void Real(float& value, int /*width*/, int /*decimals*/, const char* name) { value = ReadReal(name); }
+  void Real(float& value, int /*width*/, int /*decimals*/, const char* name) {
+    value = ReadReal(name);
+  }
   void GluedReal(float& value, int width, int decimals, const char* name) {
     Real(value, width, decimals, name);
   }

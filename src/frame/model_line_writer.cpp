@@ -6,16 +6,15 @@
 
 namespace frame {
 
-void LineWriter::Line(std::string_view text) {
-  out_ << text << "\r\n";
-}
+void LineWriter::Line(std::string_view text) { out_ << text << "\r\n"; }
 
 void LineWriter::GluedReal(float& value, int width, int decimals, const char* /*name*/) {
   // An overflowed result has no number text; 0 keeps the file readable.
   Field(text::FormatReal(std::isfinite(value) ? value : 0.0f, width, decimals));
 }
 
-void LineWriter::Equation(std::int16_t& equation, int dofPerNode, long long /*min*/, long long /*max*/) {
+void LineWriter::Equation(std::int16_t& equation, int dofPerNode, long long /*min*/,
+                          long long /*max*/) {
   Field(text::FormatInt(NodeOfEquation(dofPerNode, equation), 6));
   Field(text::FormatInt(DirectionOfEquation(dofPerNode, equation), 6));
 }

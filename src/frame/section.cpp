@@ -55,7 +55,8 @@ std::optional<Exact> Compute(const Variant& variant, SectionKind kind,
       const long double h = d[0], w = d[1], tv = d[2], th = d[3];
       const long double a = 2 * (tv * h + th * w);
       if (a <= 0) return std::nullopt;
-      return Exact{a, w * w * (th * w / 6 + tv * h / 2), h * h * (th * w / 2 + tv * h / 6), a * w * h};
+      return Exact{a, w * w * (th * w / 6 + tv * h / 2), h * h * (th * w / 2 + tv * h / 6),
+                   a * w * h};
     }
   }
   return std::nullopt;

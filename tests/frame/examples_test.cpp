@@ -61,7 +61,8 @@ TEST(ExamplesTest, ShowTheirVariantsFeatures) {
   EXPECT_GE(space.np, 1);
   const FrameModel plane = Load(kExamples[1]);
   bool hinged = false;
-  for (int e = 1; e <= plane.nb; ++e) hinged = hinged || plane.bar(e).start < 0 || plane.bar(e).end < 0;
+  for (int e = 1; e <= plane.nb; ++e)
+    hinged = hinged || plane.bar(e).start < 0 || plane.bar(e).end < 0;
   EXPECT_TRUE(hinged);
 }
 

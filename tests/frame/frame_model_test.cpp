@@ -14,7 +14,8 @@ struct Capacities {
 };
 
 TEST(FrameModelTest, StartsEmptyWithTablesOfTheVariantsCapacities) {
-  for (const Capacities& c : {Capacities{&kSpaceFrame, 83, 83, 20, 30}, Capacities{&kPlaneFrame, 100, 100, 0, 16}}) {
+  for (const Capacities& c :
+       {Capacities{&kSpaceFrame, 83, 83, 20, 30}, Capacities{&kPlaneFrame, 100, 100, 0, 16}}) {
     const FrameModel m(*c.variant);
     EXPECT_EQ(m.nn + m.nb + m.np + m.ns, 0);
     EXPECT_EQ(m.nlc, 1);
@@ -74,7 +75,8 @@ TEST(EquationNumberTest, SupportsRoundTripThroughTheModelFile) {
     for (int first = 1; first <= last; first += v->maxSupports) {
       FrameModel m(*v);
       m.ns = static_cast<std::int16_t>(std::min<int>(v->maxSupports, last - first + 1));
-      for (int s = 1; s <= m.ns; ++s) m.support(s).equation = static_cast<std::int16_t>(first + s - 1);
+      for (int s = 1; s <= m.ns; ++s)
+        m.support(s).equation = static_cast<std::int16_t>(first + s - 1);
       FrameModel back(*v);
       ASSERT_TRUE(testing::Read(testing::Write(m), back));
       ASSERT_EQ(back.ns, m.ns);

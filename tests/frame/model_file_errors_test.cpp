@@ -27,7 +27,8 @@ struct BadFile {
 void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 
 std::string TextOf(const BadFile& c) {
-  std::vector<std::string> lines = c.variant->IsPlane() ? testing::kPlaneGolden : testing::kSpaceGolden;
+  std::vector<std::string> lines =
+      c.variant->IsPlane() ? testing::kPlaneGolden : testing::kSpaceGolden;
   const auto at = static_cast<std::size_t>(c.line - 1);
   if (c.replacement == kEnd)
     lines.resize(at);
@@ -63,16 +64,24 @@ const BadFile kSpace[] = {
     {"TooManyMaterials", &kSpaceFrame, 3, "     2     1     1     1     1   256", "от 0 до 255"},
     {"RealForACount", &kSpaceFrame, 3, "     2.0   1     1     1     1     1", "целое число"},
     {"CountMissing", &kSpaceFrame, 3, "     2     1     1     1     1", "строка кончилась"},
-    {"ItemNumberNotANumber", &kSpaceFrame, 5, "    x    0.0    0.0    0.0    0.0    0.0    0.0", "номер"},
+    {"ItemNumberNotANumber", &kSpaceFrame, 5, "    x    0.0    0.0    0.0    0.0    0.0    0.0",
+     "номер"},
     {"NumberMissing", &kSpaceFrame, 6, "    2   12.3", "(Y)"},
-    {"TextForANumber", &kSpaceFrame, 6, "    2   12.3   -3.5  abc    1.5   -2.0    0.0 0 0 0", "«abc»"},
+    {"TextForANumber", &kSpaceFrame, 6, "    2   12.3   -3.5  abc    1.5   -2.0    0.0 0 0 0",
+     "«abc»"},
     {"NaNText", &kSpaceFrame, 6, "    2   nan   -3.5  100.0    1.5   -2.0    0.0 0 0 0", "«nan»"},
-    {"InfinityText", &kSpaceFrame, 8, "    1   -inf   0.0000   0.0000  0.00000  0.00000  0.00000", "(UX)"},
-    {"BeyondSinglePrecision", &kSpaceFrame, 6, "    2   1e39   -3.5  100.0 1.5 -2.0 0 0 0 0", "одинарной"},
-    {"GarbageAfterDigits", &kSpaceFrame, 6, "    2   12.3x  -3.5  100.0 1.5 -2.0 0 0 0 0", "«12.3x»"},
-    {"BarNodeAbove255", &kSpaceFrame, 11, "     1   256     2  90.00 0 12.5 1000 3.25 1", "от 0 до 255"},
-    {"BarMaterialAbove255", &kSpaceFrame, 11, "     1     1     2  90.00 0 12.5 1000 3.25   256", "материал"},
-    {"PanelNodeAbove255", &kSpaceFrame, 15, "     1     1   300     2     1   0.20     1", "от 0 до 255"},
+    {"InfinityText", &kSpaceFrame, 8, "    1   -inf   0.0000   0.0000  0.00000  0.00000  0.00000",
+     "(UX)"},
+    {"BeyondSinglePrecision", &kSpaceFrame, 6, "    2   1e39   -3.5  100.0 1.5 -2.0 0 0 0 0",
+     "одинарной"},
+    {"GarbageAfterDigits", &kSpaceFrame, 6, "    2   12.3x  -3.5  100.0 1.5 -2.0 0 0 0 0",
+     "«12.3x»"},
+    {"BarNodeAbove255", &kSpaceFrame, 11, "     1   256     2  90.00 0 12.5 1000 3.25 1",
+     "от 0 до 255"},
+    {"BarMaterialAbove255", &kSpaceFrame, 11, "     1     1     2  90.00 0 12.5 1000 3.25   256",
+     "материал"},
+    {"PanelNodeAbove255", &kSpaceFrame, 15, "     1     1   300     2     1   0.20     1",
+     "от 0 до 255"},
     {"SupportEquationBeyond16Bits", &kSpaceFrame, 17, "     1  6000     1  0.00  0.00", "35995"},
     {"MissingHeader", &kSpaceFrame, 16, kEnd, "заголовка"},
     {"MissingMaterial", &kSpaceFrame, 19, kEnd, "материал 1"},
@@ -82,9 +91,12 @@ const BadFile kSpace[] = {
 
 const BadFile kPlane[] = {
     {"SupportsAboveCapacity", &kPlaneFrame, 3, "     2     1    17     1     1", "от 0 до 16"},
-    {"SupportEquationAbove255", &kPlaneFrame, 10, "     1    86     1        0.50       -99.99", "256"},
-    {"HingeBeyond16Bits", &kPlaneFrame, 8, "     1-40000     2 20 1500 3.5 -0.2 7000 1", "«1-40000»"},
-    {"BarNodeBeyond16Bits", &kPlaneFrame, 8, "     1 -40000     2 20 1500 3.5 -0.2 7000 1", "-32767"},
+    {"SupportEquationAbove255", &kPlaneFrame, 10, "     1    86     1        0.50       -99.99",
+     "256"},
+    {"HingeBeyond16Bits", &kPlaneFrame, 8, "     1-40000     2 20 1500 3.5 -0.2 7000 1",
+     "«1-40000»"},
+    {"BarNodeBeyond16Bits", &kPlaneFrame, 8, "     1 -40000     2 20 1500 3.5 -0.2 7000 1",
+     "-32767"},
     {"NodeLineCut", &kPlaneFrame, 6, "    2 -1000.0  250.0      5.0", "(PY)"},
 };
 

@@ -13,9 +13,9 @@ namespace {
 using testing::FileText;
 using testing::kPlaneGolden;
 using testing::kSpaceGolden;
+using testing::Read;
 using testing::TinyPlaneModel;
 using testing::TinySpaceModel;
-using testing::Read;
 using testing::Write;
 
 TEST(ModelFileGolden, SpaceFrameLayout) {
@@ -107,10 +107,10 @@ TEST(ModelFileEdges, ValuesComeBackRoundedToTheDecimalsWritten) {
   FrameModel m = TinySpaceModel();
   FrameModel back(kSpaceFrame);
   ASSERT_TRUE(Read(Write(m), back));
-  EXPECT_EQ(back.bar(1).f, 0.0f);                 // 0.004 written as 0.00
-  EXPECT_EQ(back.node(2).x, 12.3f);               // 12.34 written as 12.3
-  EXPECT_EQ(back.displacement(1, 7), 0.0001f);    // 0.00012 written as 0.0001
-  EXPECT_EQ(back.support(1).equation, 11);        // node 2, direction 5
+  EXPECT_EQ(back.bar(1).f, 0.0f);               // 0.004 written as 0.00
+  EXPECT_EQ(back.node(2).x, 12.3f);             // 12.34 written as 12.3
+  EXPECT_EQ(back.displacement(1, 7), 0.0001f);  // 0.00012 written as 0.0001
+  EXPECT_EQ(back.support(1).equation, 11);      // node 2, direction 5
 }
 
 TEST(ModelFileEdges, SupportNodeAndDirectionGiveTheEquation) {

@@ -9,7 +9,8 @@ namespace {
 
 // Distinct values along the vector: base + index + fraction.
 void FillVector(std::vector<float>& v, int count, float base, float fraction) {
-  for (int i = 0; i < count; ++i) v[static_cast<std::size_t>(i)] = base + static_cast<float>(i) + fraction;
+  for (int i = 0; i < count; ++i)
+    v[static_cast<std::size_t>(i)] = base + static_cast<float>(i) + fraction;
 }
 
 }  // namespace
@@ -91,8 +92,11 @@ FrameModel MakeSpaceModel() {
   FrameModel m(kSpaceFrame);
   m.title = "Space";
   m.nn = 5, m.nb = 3, m.np = 1, m.ns = 3, m.nlc = 2, m.nm = 2;
-  const Node nodes[] = {{-1000.0f, 0, 0}, {10000.0f, 300.5f, -20}, {0, 600, 12.5f},
-                        {250, 0, -1000.0f}, {1.5f, 2.5f, 3.5f}};
+  const Node nodes[] = {{-1000.0f, 0, 0},
+                        {10000.0f, 300.5f, -20},
+                        {0, 600, 12.5f},
+                        {250, 0, -1000.0f},
+                        {1.5f, 2.5f, 3.5f}};
   for (int k = 1; k <= m.nn; ++k) m.node(k) = nodes[k - 1];
   m.bar(1) = Bar{1, 2, 1, 0, 10.25f, 200.5f, 300.75f, 400.125f};
   m.bar(2) = Bar{2, 3, 2, 90, 11.5f, 201.5f, 301.5f, 401.5f};
@@ -106,7 +110,8 @@ FrameModel MakeSpaceModel() {
     FillVector(lc.load, m.Equations(), 100.0f * c, 0.5f);
     FillVector(lc.displacement, m.Equations(), 0.01f * c, 0.0003f);
     for (int e = 0; e < m.nb; ++e)
-      lc.barResults[static_cast<std::size_t>(e)] = {1.25f * c + e, -2.5f * c, 3.75f, -4.5f, 5.25f, -6.75f - e};
+      lc.barResults[static_cast<std::size_t>(e)] = {1.25f * c + e, -2.5f * c, 3.75f,
+                                                    -4.5f,         5.25f,     -6.75f - e};
     for (int s = 0; s < m.ns; ++s) {
       lc.supportDisplacement[static_cast<std::size_t>(s)] = 0.5f * s + c;
       lc.reaction[static_cast<std::size_t>(s)] = -1234.5f * c + s;
@@ -132,7 +137,8 @@ FrameModel MakePlaneModel() {
     LoadCase& lc = m.loadCase(c);
     FillVector(lc.load, m.Equations(), -50.0f * c, 0.25f);
     FillVector(lc.displacement, m.Equations(), 0.001f * c, 0.00002f);
-    for (int e = 0; e < m.nb; ++e) lc.barResults[static_cast<std::size_t>(e)] = {10.5f * c + e, -20.25f, 0, 0, 30.75f * c, 0};
+    for (int e = 0; e < m.nb; ++e)
+      lc.barResults[static_cast<std::size_t>(e)] = {10.5f * c + e, -20.25f, 0, 0, 30.75f * c, 0};
     for (int s = 0; s < m.ns; ++s) {
       lc.supportDisplacement[static_cast<std::size_t>(s)] = 0.25f * s;
       lc.reaction[static_cast<std::size_t>(s)] = 99.5f * c - s;
