@@ -4,6 +4,7 @@
 // byte 5. Value = (-1)^sign * (1 + fraction / 2^39) * 2^(exponent - 129).
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -23,8 +24,10 @@ class Float48 {
   // largest value (2 - 2^-39) * 2^126, infinities included, become the largest value with
   // their sign; NaN becomes zero.
   static Float48 FromLongDouble(long double v);
-  // Exact: every Float48 is a long double.
-  long double ToLongDouble() const;
+  // Exact: 40 significant bits and the exponent range fit a double, so every Float48 is a
+  // double and a long double.
+  double ToDouble() const;
+  long double ToLongDouble() const { return ToDouble(); }
 
   const std::array<std::uint8_t, 6>& bytes() const { return bytes_; }
   bool IsZero() const { return bytes_[0] == 0; }
@@ -34,84 +37,97 @@ class Float48 {
   std::array<std::uint8_t, 6> bytes_{};
 };
 
-// Conversions are inline: the elimination calls them for every entry it touches.
+// Conversions are inline: the elimination calls them for every entry it touches. They stay
+// clear of 80-bit loads and stores, which are slow, except on the rare general path.
 
 namespace detail48 {
 
-// x87 extended: 64-bit significand with an explicit integer bit, then sign and a 15-bit
-// exponent of bias 16383.
-constexpr int kExtendedBias = 16383;
 constexpr int kBias = 129;
-
-struct Extended {
-  std::uint64_t significand;
-  std::uint16_t signAndExponent;
-};
-static_assert(sizeof(long double) >= 10, "long double must be the 80-bit extended format");
-
-inline Extended Unpack(long double v) {
-  Extended e{};
-  std::memcpy(&e.significand, &v, 8);
-  std::memcpy(&e.signAndExponent, reinterpret_cast<const char*>(&v) + 8, 2);
-  return e;
-}
-
-inline long double Pack(std::uint64_t significand, int exponent, bool negative) {
-  long double v = 0;
-  const auto se = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | exponent);
-  std::memcpy(&v, &significand, 8);
-  std::memcpy(reinterpret_cast<char*>(&v) + 8, &se, 2);
-  return v;
-}
+constexpr int kDoubleBias = 1023;
+constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 39) - 1;
 
 inline Float48 Make(int exponent, std::uint64_t fraction39, bool negative) {
+  const std::uint64_t raw = static_cast<std::uint64_t>(exponent) | (fraction39 << 8) |
+                            (static_cast<std::uint64_t>(negative) << 47);
   std::array<std::uint8_t, 6> b{};
-  b[0] = static_cast<std::uint8_t>(exponent);
-  std::memcpy(b.data() + 1, &fraction39, 5);  // little-endian host
-  if (negative) b[5] |= 0x80;
+  std::memcpy(b.data(), &raw, 6);  // little-endian host
   return Float48::FromBytes(b);
 }
 
-inline Float48 Largest(bool negative) { return Make(255, (std::uint64_t{1} << 39) - 1, negative); }
+inline Float48 Largest(bool negative) { return Make(255, kFractionMask, negative); }
 
-}  // namespace detail48
-
-inline Float48 Float48::FromLongDouble(long double v) {
-  const detail48::Extended e = detail48::Unpack(v);
-  const bool negative = (e.signAndExponent & 0x8000) != 0;
-  const int exponent = e.signAndExponent & 0x7FFF;
+// Every value, read from its x87 bits: 64-bit significand with an explicit integer bit, then
+// the sign and a 15-bit exponent of bias 16383.
+inline Float48 FromExtendedBits(long double v) {
+  static_assert(sizeof(long double) >= 10, "long double must be the 80-bit extended format");
+  std::uint64_t significand = 0;
+  std::uint16_t signAndExponent = 0;
+  std::memcpy(&significand, &v, 8);
+  std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&v) + 8, 2);
+  const bool negative = (signAndExponent & 0x8000) != 0;
+  const int exponent = signAndExponent & 0x7FFF;
   if (exponent == 0x7FFF) {
-    const bool nan = (e.significand << 1) != 0;
-    return nan ? Float48() : detail48::Largest(negative);
+    const bool nan = (significand << 1) != 0;
+    return nan ? Float48() : Largest(negative);
   }
   // Zero, extended subnormals and unnormals lie far below the smallest Float48.
-  if (exponent == 0 || (e.significand >> 63) == 0) return Float48();
+  if (exponent == 0 || (significand >> 63) == 0) return Float48();
 
   // Keep 40 significant bits (the integer bit and 39 fraction bits), ties to even.
-  std::uint64_t kept = e.significand >> 24;
-  const std::uint64_t rest = e.significand & 0xFFFFFF;
-  int e48 = exponent - detail48::kExtendedBias + detail48::kBias;
+  std::uint64_t kept = significand >> 24;
+  const std::uint64_t rest = significand & 0xFFFFFF;
+  int e48 = exponent - 16383 + kBias;
   if (rest > 0x800000 || (rest == 0x800000 && (kept & 1))) ++kept;
   if (kept >> 40) {
     kept >>= 1;
     ++e48;
   }
-  if (e48 > 255) return detail48::Largest(negative);
+  if (e48 > 255) return Largest(negative);
   if (e48 < 1) {
     // Between zero and the smallest normal 2^-128: nearer to which, the exact half going to zero.
     const bool aboveHalf = e48 == 0 && (kept != (std::uint64_t{1} << 39) || rest != 0);
-    return aboveHalf ? detail48::Make(1, 0, negative) : Float48();
+    return aboveHalf ? Make(1, 0, negative) : Float48();
   }
-  return detail48::Make(e48, kept & ((std::uint64_t{1} << 39) - 1), negative);
+  return Make(e48, kept & kFractionMask, negative);
 }
 
-inline long double Float48::ToLongDouble() const {
-  if (bytes_[0] == 0) return 0.0L;
-  std::uint64_t fraction = 0;
-  std::memcpy(&fraction, bytes_.data() + 1, 5);  // little-endian host
-  fraction &= (std::uint64_t{1} << 39) - 1;
-  const std::uint64_t significand = (std::uint64_t{1} << 63) | (fraction << 24);
-  return detail48::Pack(significand, bytes_[0] - detail48::kBias + detail48::kExtendedBias, (bytes_[5] & 0x80) != 0);
+// The nearest integer, ties to even (the x87 default rounding).
+inline std::int64_t RoundToInteger(long double v) {
+  std::int64_t q;
+  asm("fistpll %0" : "=m"(q) : "t"(v) : "st");
+  return q;
+}
+
+}  // namespace detail48
+
+inline Float48 Float48::FromLongDouble(long double v) {
+  // The exponent comes from the value rounded to double. Where that rounding carries into the
+  // next power of two, rounding to 40 bits carries there too, so the result is the same.
+  const auto doubleBits = std::bit_cast<std::uint64_t>(static_cast<double>(v));
+  const int exponent = static_cast<int>((doubleBits >> 52) & 0x7FF);
+  const int e48 = exponent - detail48::kDoubleBias + detail48::kBias;
+  if (e48 < 2 || e48 > 254) return detail48::FromExtendedBits(v);  // zero, edges, specials
+
+  // Scaled by the power of two that puts the integer bit at 2^39, exactly.
+  const auto scale = std::bit_cast<double>(static_cast<std::uint64_t>(2 * detail48::kDoubleBias + 39 - exponent) << 52);
+  const std::int64_t q = detail48::RoundToInteger(v * static_cast<long double>(scale));
+  std::uint64_t m = static_cast<std::uint64_t>(q < 0 ? -q : q);
+  int e = e48;
+  if (m >> 40) {
+    m >>= 1;
+    ++e;
+  }
+  return detail48::Make(e, m & detail48::kFractionMask, q < 0);
+}
+
+inline double Float48::ToDouble() const {
+  std::uint64_t raw = 0;
+  std::memcpy(&raw, bytes_.data(), 6);  // little-endian host
+  const std::uint64_t exponent = raw & 0xFF;
+  if (exponent == 0) return 0.0;
+  const std::uint64_t bits = ((raw >> 47) << 63) | ((exponent + detail48::kDoubleBias - detail48::kBias) << 52) |
+                             (((raw >> 8) & detail48::kFractionMask) << 13);
+  return std::bit_cast<double>(bits);
 }
 
 }  // namespace storage

@@ -92,3 +92,34 @@ TEST(Float48, KeepsThirtyNineFractionBits) {
 }
 
 }  // namespace
+
+namespace {
+
+// The quick conversion takes its exponent from a double; it must agree with the conversion
+// from the extended bits everywhere, above all at ties and next to powers of two.
+TEST(Float48, QuickConversionAgreesWithTheExtendedBits) {
+  std::uint64_t state = 7;
+  auto next = [&state] {
+    state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+    return state >> 11;
+  };
+  for (int i = 0; i < 200000; ++i) {
+    // A Float48 value f with its unit in the last place; the extended format holds f plus or
+    // minus half of it exactly, and 2^-24 of it too.
+    const int exponent = static_cast<int>(next() % 270) - 135;
+    const long double f = std::ldexp(1.0L + static_cast<long double>(next() & ((1ULL << 39) - 1)) * 0x1p-39L, exponent);
+    const long double ulp = std::ldexp(1.0L, exponent - 39);
+    const long double near[] = {f,
+                                f + ulp / 2,
+                                f - ulp / 2,
+                                f + ulp / 2 + ulp * 0x1p-24L,
+                                f + ulp / 2 - ulp * 0x1p-24L,
+                                std::ldexp(1.0L, exponent) - ulp * 0x1p-24L,  // just below a power of two
+                                f * (1 + static_cast<long double>(next()) * 0x1p-53L)};
+    for (long double v : near)
+      for (long double s : {v, -v})
+        ASSERT_EQ(Float48::FromLongDouble(s), storage::detail48::FromExtendedBits(s)) << static_cast<double>(s);
+  }
+}
+
+}  // namespace
