@@ -1,8 +1,10 @@
 // The built-in glyphs. Each is written as a stroke path in font units and packed into the
 // byte table while compiling, so the shapes stay readable and the table stays exact.
-// Shapes are drawn on a grid that lands on whole pixels at the small sizes: stems at x = 10,
-// 30 and 50; corners cut by 10 on the left and bottom, 7 on the right and top, because
-// scaling truncates.
+// Baseline at y = 0, capitals and ascenders 70 high, small letters 50, descenders to -20.
+// Shapes sit on a grid that lands on whole pixels at the small sizes: stems at x = 10, 30 and
+// 50, bars at y = 25..38; corners are cut by 10 on the left and bottom but by 7 on the right
+// and top, because scaling truncates. Most small Cyrillic letters are their capitals at the
+// small-letter height.
 
 #include <array>
 #include <cstdint>
@@ -30,7 +32,7 @@ constexpr GlyphSource kGlyphs[] = {
     {"&", "M50,0 15,50 20,70 35,70 40,60 10,25 10,8 20,0 35,0 50,20"},
     {"(", "M40,70 25,52 25,12 40,-8"},
     {")", "M20,70 35,52 35,12 20,-8"},
-    {"*", "M30,60 30,10 M10,52 50,18 M10,18 50,52"},
+    {"*", "M10,35 50,35 M17,57 43,13 M17,13 43,57"},
     {"+", "M30,57 30,13 M10,35 50,35"},
     {",", "M30,6 30,0 22,-14"},
     {"-", "M12,35 48,35"},
@@ -44,7 +46,9 @@ constexpr GlyphSource kGlyphs[] = {
     {"5", "M50,70 10,70 10,42 43,42 50,35 50,10 43,0 10,0"},
     {"6", "M43,70 10,40 10,10 20,0 43,0 50,10 50,32 43,40 10,40"},
     {"7", "M10,70 50,70 22,0"},
-    {"8", "M20,38 10,46 10,63 20,70 43,70 50,63 50,46 43,38 20,38 10,30 10,10 20,0 43,0 50,10 50,30 43,38"},
+    {"8",
+     "M20,38 10,47 10,63 20,70 43,70 50,63 50,47 43,38 20,38 10,28 10,10 20,0 43,0 50,10 50,28 "
+     "43,38"},
     {"9", "M17,0 50,30 50,63 43,70 20,70 10,63 10,40 20,30 50,30"},
     {":", "M30,45 30,39 M30,6 30,0"},
     {";", "M30,45 30,39 M30,6 30,0 22,-14"},
@@ -145,7 +149,7 @@ constexpr GlyphSource kGlyphs[] = {
     {"Ю", "M10,0 10,70 M10,35 30,35 M37,70 30,63 30,7 37,0 43,0 50,7 50,63 43,70 37,70"},
     {"Я", "M50,0 50,70 17,70 10,63 10,45 17,37 50,37 M30,37 10,0"},
     {"а", "M13,50 43,50 50,43 50,0 20,0 10,10 10,20 20,28 50,28"},
-    {"б", "M45,70 10,55 10,10 20,0 43,0 50,10 50,32 43,40 10,40"},
+    {"б", "M50,70 28,66 10,55 10,10 20,0 43,0 50,10 50,32 43,40 10,40"},
     {"в", "M10,27 43,27 50,20 50,7 43,0 10,0 10,50 40,50 47,43 47,34 40,27"},
     {"г", "M47,50 10,50 10,0"},
     {"д", "M10,-15 10,0 57,0 57,-15 M15,0 28,50 50,50 50,0"},

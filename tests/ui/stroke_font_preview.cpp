@@ -5,6 +5,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -37,6 +38,12 @@ const Line kSamples[] = {
     {"Закончить работу?  Прервать ввод (Y/N) ?"},
     {" Прямой ход. Уравнений 498  F=0.125 JY=3.4E-05"},
     {"Узел 12: X=-0.0035 Y=12.50  M\\x\\ 10|3|", ui::MarkerMode::kHidden},
+};
+
+// For the sheets of every character height.
+const Line kHeightSamples[] = {
+    {"1-Файл  2-Расчет  3-Схема  4-Результаты"},
+    {"Модуль упругости = 2.1E+06   Число узлов до 83   Шаг   2.500"},
 };
 
 struct Canvas {
@@ -97,6 +104,35 @@ bool WritePng(const std::string& path, const Canvas& c, int zoom) {
   return std::fclose(f) == 0;
 }
 
+struct Size {
+  int height;
+  int advance;
+};
+
+struct Row {
+  Line line;
+  Size size;
+};
+
+// Rows one under the other, with the text area's row step at the menu sizes.
+Canvas Render(const ui::StrokeFont& font, const std::vector<Row>& rows) {
+  Canvas canvas{0, 10, {}};
+  for (const Row& r : rows) {
+    const int length = static_cast<int>(text::Utf8ToCp866(r.line.text).size());
+    canvas.width = std::max(canvas.width, length * r.size.advance + 8);
+    canvas.height += std::max(r.size.height + 7, r.size.height * 3 / 2);
+  }
+  canvas.pixels.assign(static_cast<std::size_t>(canvas.width * canvas.height), 0);
+  int top = 4;
+  for (const Row& r : rows) {
+    canvas.Draw(ui::LayOutHorizontalText(font, text::Utf8ToCp866(r.line.text),
+                                         {4, top + r.size.height}, r.size.height,
+                                         r.size.advance, r.line.markers));
+    top += std::max(r.size.height + 7, r.size.height * 3 / 2);
+  }
+  return canvas;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,29 +140,37 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: stroke_font_preview OUTPUT_FOLDER [LINE...]\n");
     return 2;
   }
+  const std::string folder = argv[1];
   const ui::StrokeFont font;
   std::vector<Line> lines(std::begin(kSamples), std::end(kSamples));
+  std::vector<Line> height_lines(std::begin(kHeightSamples), std::end(kHeightSamples));
   if (argc > 2) {
     lines.clear();
     for (int i = 2; i < argc; ++i) lines.push_back({argv[i]});
+    height_lines = lines;
   }
-  struct Size {
-    int height;
-    int advance;
-  };
+  std::vector<std::pair<std::string, std::vector<Row>>> sheets;
+  // The menu sizes, and one large size as drawing labels and plots may have.
   for (const Size size : {Size{7, 7}, Size{7, 10}, Size{10, 7}, Size{10, 10}, Size{14, 10},
-                          Size{20, 10}}) {
-    const int row = size.height + 7;  // baselines as on the text area
-    Canvas canvas{58 * size.advance + 8, static_cast<int>(lines.size()) * row + 10, {}};
-    canvas.pixels.assign(static_cast<std::size_t>(canvas.width * canvas.height), 0);
-    int baseline = size.height + 4;
-    for (const Line& line : lines) {
-      canvas.Draw(ui::LayOutHorizontalText(font, text::Utf8ToCp866(line.text), {4, baseline},
-                                           size.height, size.advance, line.markers));
-      baseline += row;
-    }
-    const std::string stem = std::string(argv[1]) + "/font_h" + std::to_string(size.height) +
-                             "_w" + std::to_string(size.advance);
+                          Size{20, 10}, Size{40, 30}}) {
+    std::vector<Row> rows;
+    for (const Line& line : lines) rows.push_back({line, size});
+    sheets.emplace_back("font_h" + std::to_string(size.height) + "_w" +
+                            std::to_string(size.advance),
+                        rows);
+  }
+  // Every character height the menus can have, with both advances.
+  for (const int advance : {7, 10}) {
+    std::vector<Row> rows;
+    for (int height = 7; height <= 20; ++height)
+      for (const Line& line : height_lines)
+        rows.push_back({{std::to_string(height) + ": " + line.text, line.markers},
+                        {height, advance}});
+    sheets.emplace_back("font_heights_w" + std::to_string(advance), rows);
+  }
+  for (const auto& [name, rows] : sheets) {
+    const Canvas canvas = Render(font, rows);
+    const std::string stem = folder + "/" + name;
     if (!WritePng(stem + ".png", canvas, 1) || !WritePng(stem + "_x4.png", canvas, 4)) {
       std::fprintf(stderr, "cannot write %s\n", stem.c_str());
       return 1;
