@@ -1,0 +1,78 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "base/fixed_width.h"
+#include "ui/key_codes.h"
+#include "ui/number_parsing.h"
+#include "ui/prompts.h"
+
+namespace ui {
+
+void Prompts::DrawRow0(std::string_view text, int x, int colour) {
+  const ScreenMetrics& m = screen_.Metrics();
+  device_.SetColour(colour);
+  screen_.DrawText(text, x, m.RowBaseline(0), m.char_height, m.char_width);
+}
+
+PromptStatus Prompts::PromptNumber(std::string_view title, float& value) {
+  const ScreenMetrics& m = screen_.Metrics();
+  const ColourScheme& colours = screen_.Scheme();
+  device_.CaptureMouse(m.text_area_top);
+  screen_.ClearTextArea();
+  DrawRow0(std::string(title) + " " + text::FormatReal(value, 12, 6) + " = ", 5, colours.text);
+  // Typed character r (1, 2, ...) stands at column title length + 19 + r, one pixel apart.
+  const int first = static_cast<int>(title.size()) + 19;
+  const auto column_x = [&](std::size_t r) {
+    return (first + static_cast<int>(r)) * (m.char_width + 1);
+  };
+
+  std::string typed;
+  for (;;) {
+    const uint8_t k = device_.ReadKey();
+    screen_.SelectTextArea();  // a paint while waiting may have moved the viewport
+    if (k == key::kExtended) {
+      device_.ReadRawKey();
+    } else if (k == key::kBackspace) {
+      if (typed.empty()) continue;
+      DrawRow0(typed.substr(typed.size() - 1), column_x(typed.size()), colours.background);
+      typed.pop_back();
+    } else if (key::Finishes(k) || k == key::kSpace) {
+      break;
+    } else if (key::Cancels(k)) {
+      screen_.SelectDrawingInterior();
+      device_.ReleaseMouse();
+      return PromptStatus::kCancelled;
+    } else if (typed.size() < kMaxTextLength) {
+      typed.push_back(static_cast<char>(k));
+      DrawRow0(typed.substr(typed.size() - 1), column_x(typed.size()), colours.text);
+    }
+  }
+
+  DrawRow0(typed, column_x(typed.size() + 3), colours.text);
+  device_.Delay(100);
+  PromptStatus status = PromptStatus::kEmpty;
+  if (!typed.empty()) {
+    value = ParseNumber(typed);
+    DrawRow0(text::FormatReal(value, 10, 3), column_x(typed.size() + 8), colours.text);
+    device_.Delay(300);
+    status = PromptStatus::kEntered;
+  }
+  screen_.SelectDrawingInterior();
+  device_.ReleaseMouse();
+  return status;
+}
+
+PromptStatus Prompts::PromptInteger(std::string_view title, int16_t& value) {
+  float real = value;
+  const PromptStatus status = PromptNumber(title, real);
+  if (status == PromptStatus::kEntered) {
+    constexpr float kLow = std::numeric_limits<int16_t>::min();
+    constexpr float kHigh = std::numeric_limits<int16_t>::max();
+    value = static_cast<int16_t>(std::lround(std::clamp(real, kLow, kHigh)));
+  }
+  return status;
+}
+
+}  // namespace ui

@@ -1,0 +1,112 @@
+#include "ui/text_screen.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "base/code_page.h"
+#include "ui/keyboard_maps.h"
+
+namespace ui {
+namespace {
+
+int16_t ToDevice(int v) {
+  return static_cast<int16_t>(std::clamp<int>(v, std::numeric_limits<int16_t>::min(),
+                                              std::numeric_limits<int16_t>::max()));
+}
+
+// The one window over the drawing area, as the single-window layout has it.
+DrawingWindow SingleWindow(const ScreenMetrics& m) {
+  return {0, 0, m.client_width, static_cast<int16_t>(m.text_area_top - 1)};
+}
+
+}  // namespace
+
+TextScreen::TextScreen(display::GraphicsDevice& device, const StrokeFont& font)
+    : device_(device),
+      font_(font),
+      metrics_(ComputeMetrics(device.ClientWidth(), device.ClientHeight())),
+      window_(SingleWindow(metrics_)) {
+  device_.SetCommandKeyMap(MapCyrillicToLatin);
+  hooks.view_command = [this](uint8_t) { ReportMissing("ViewCommand"); };
+  hooks.cursor_key = [this](uint8_t) { ReportMissing("CursorKeyCommand"); };
+  hooks.grid_step = [this] { ReportMissing("GridStepCommand"); };
+  hooks.select_layout = [this](int) { window_ = SingleWindow(metrics_); };
+}
+
+void TextScreen::ReportMissing(std::string_view name) {
+  ShowMessage(0, std::string("Не определена процедура "_cp) + std::string(name));
+  device_.ReadKey();
+}
+
+void TextScreen::DrawTextAlong(std::string_view text, int x0, int y0, int x1, int y1, int x2,
+                               int y2, int font) {
+  const TextPlacement at{{x0, y0}, {x1, y1}, {x2, y2}};
+  for (const PenStep& step : LayOutText(font_, text, at, font, markers_)) {
+    if (step.draw)
+      device_.LineTo(ToDevice(step.to.x), ToDevice(step.to.y));
+    else
+      device_.MoveTo(ToDevice(step.to.x), ToDevice(step.to.y));
+  }
+}
+
+void TextScreen::DrawText(std::string_view text, int x, int y, int height, int width) {
+  const int length = static_cast<int>(std::min(text.size(), kMaxTextLength));
+  DrawTextAlong(text, x, y, x + width * length, y, x, y - height, 0);
+}
+
+void TextScreen::ShowMessage(int row, std::string_view text) {
+  row = std::clamp(row, 0, 3);
+  if (row == 0)
+    ClearTextArea();
+  else
+    SelectTextArea();
+  device_.SetColour(scheme_.text);
+  DrawText(text, 1, metrics_.RowBaseline(row), metrics_.char_height, metrics_.char_width);
+  SelectDrawingInterior();
+}
+
+void TextScreen::ClearTextArea() {
+  SelectTextArea();
+  device_.ClearViewport();
+  FillRect(0, 0, metrics_.client_width, metrics_.text_area_height);
+}
+
+void TextScreen::FillRect(int x1, int y1, int x2, int y2) {
+  const std::array<display::DevicePoint, 4> corners = {{{ToDevice(x1), ToDevice(y1)},
+                                                        {ToDevice(x2), ToDevice(y1)},
+                                                        {ToDevice(x2), ToDevice(y2)},
+                                                        {ToDevice(x1), ToDevice(y2)}}};
+  device_.SetColour(scheme_.background);
+  device_.SolidPolygon(corners);
+  device_.SetColour(scheme_.text);
+}
+
+void TextScreen::SelectTextArea() {
+  device_.SetViewport(0, metrics_.text_area_top, metrics_.client_width, metrics_.client_height);
+}
+
+void TextScreen::SelectDrawingViewport() {
+  device_.SetViewport(window_.left, window_.top, ToDevice(window_.left + window_.width),
+                      ToDevice(window_.top + window_.height));
+}
+
+void TextScreen::SelectDrawingInterior() {
+  // The border runs along x = 1 and x = width - 1, y = 1 and y = height - 2 of the window.
+  device_.SetViewport(ToDevice(window_.left + 2), ToDevice(window_.top + 2),
+                      ToDevice(window_.left + window_.width - 1),
+                      ToDevice(window_.top + window_.height - 2));
+}
+
+void TextScreen::SetMenuItem(int index, std::string_view text) { items_.Set(index, text); }
+
+void TextScreen::SetMenuItemValue(int index, std::string_view text, double value, int width,
+                                  int decimals) {
+  // On a wide screen the column holds more than an item may: align within the 50 characters,
+  // or the cut would take the number away.
+  const int length = std::min<int>(metrics_.column_width / metrics_.char_width - 3,
+                                   static_cast<int>(MenuItems::kMaxLength));
+  items_.SetWithValue(index, text, value, width, decimals, length);
+}
+
+}  // namespace ui
