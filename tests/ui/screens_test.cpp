@@ -28,7 +28,8 @@ class ScreensTest : public ::testing::TestWithParam<ScreenSize> {
 
 TEST_P(ScreensTest, MenuMessagePromptsRendered) {
   std::filesystem::create_directories(SCREENS_DIR);
-  const std::string script = "screenshot " + Shot("menu") + "\ntext 1\n" +
+  const std::string script = "screenshot " + Shot("menu") + "\ntext ;\n" +
+                             "screenshot " + Shot("menu_light") + "\ntext ;\ntext 1\n" +
                              "screenshot " + Shot("message") + "\nkey enter\n" +
                              "text -12.75\nscreenshot " + Shot("number") + "\nkey enter\n" +
                              "text |2|\nkey ctrl+a\ntext ghbdtn\nkey left\nscreenshot " + Shot("text") +
@@ -57,7 +58,7 @@ TEST_P(ScreensTest, MenuMessagePromptsRendered) {
   prompts.PromptText("Имя файла"_cp, name);
   EXPECT_EQ(name, "FRAME|2|" + std::string("привет"_cp));
 
-  for (const char* what : {"menu", "message", "number", "text"}) {
+  for (const char* what : {"menu", "menu_light", "message", "number", "text"}) {
     const std::string file = Shot(what);
     ASSERT_TRUE(std::filesystem::exists(file)) << file;
     const platform::Framebuffer shot = platform::ReadPng(file);
