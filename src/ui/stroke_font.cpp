@@ -74,7 +74,7 @@ void AppendGlyph(std::span<const GlyphPoint> glyph, const CharacterFrame& f,
 std::vector<PenStep> LayOutText(const StrokeFont& font, std::string_view text,
                                 const TextPlacement& at, int font_number, MarkerMode markers) {
   std::vector<PenStep> steps;
-  text = text.substr(0, std::min(text.size(), kMaxTextLength));
+  text = text.substr(0, kMaxTextLength);
   const PixelPoint baseline{at.baseline_end.x - at.origin.x, at.baseline_end.y - at.origin.y};
   const PixelPoint up{at.up_end.x - at.origin.x, at.up_end.y - at.origin.y};
   if (text.empty() || (baseline.x == 0 && baseline.y == 0 && up.x == 0 && up.y == 0)) return steps;
