@@ -22,12 +22,17 @@ struct ReadError {
   std::string Describe() const;  // "FILE:LINE: message"
 };
 
-// Writes the whole model; NLC and NM below 1 are first set to 1 in the model itself.
+// Writes the whole model; NLC and NM below 1 are first set to 1 in the model itself. The title
+// is cut at a line break and to kMaxTitleLength. A number that would fill its field and touch
+// the one before it (an X of -1000.0 after the node number) gets one blank in front, so that
+// every file written reads back; all other fields keep their widths.
 void WriteModel(std::ostream& out, FrameModel& model, const std::string& title);
 
 // Reads into a fresh model of the same variant and swaps it in only when the whole file was
 // read; on failure the model is unchanged and the error says where and what was expected.
-// The title read from line 1 goes into model.title.
+// The title read from line 1 goes into model.title; DefaultModulus and CurrentLoadCase, which
+// the file does not hold, carry over. Counts above the tables' capacities, node numbers and
+// support equations that the tables cannot hold are errors.
 bool ReadModel(std::istream& in, FrameModel& model, const std::string& fileName, ReadError& error);
 
 // Space frame: NN, NB, NP, NS to 0; plane frame: NN, NB, NM, NS to 0.
