@@ -56,7 +56,6 @@ void TextScreen::DrawMenu(int count) {
 }
 
 uint8_t TextScreen::RunMenu(int count) {
-  LayOutButtons();
   for (;;) {
     DrawMenu(count);
     uint8_t key = 0;
