@@ -20,7 +20,9 @@ struct Variant {
   std::int16_t maxMaterials;    // the material number is one byte
   std::int16_t maxLoadCases;
   // Largest node number a bar or panel can hold (one byte in the space frame), and largest
-  // support equation number the support table holds (one byte in the plane frame).
+  // support equation number the support table holds. The plane frame's is wider than a byte
+  // so that every node of a full model can carry a support; the file holds node and
+  // direction, so its layout does not change.
   std::int16_t maxNodeNumber, maxSupportEquation;
   storage::MatrixStoreVariant store;
 
@@ -30,6 +32,6 @@ struct Variant {
 inline constexpr Variant kSpaceFrame{Program::SpaceFrame, "sfk", ".SFK", 6, 83, 83, 20, 30, 255, 9,
                                      255, 32767, storage::kSpaceFrameStore};
 inline constexpr Variant kPlaneFrame{Program::PlaneFrame, "plk", ".PLK", 3, 100, 100, 0, 16, 255, 9,
-                                     32767, 255, storage::kPlaneFrameStore};
+                                     32767, 32767, storage::kPlaneFrameStore};
 
 }  // namespace frame

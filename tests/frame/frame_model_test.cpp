@@ -67,11 +67,11 @@ TEST(EquationNumberTest, NodeAndDirectionRoundTripUpToTheNodeCapacity) {
   }
 }
 
-// Through the file, a support keeps its equation for every node and direction the support
-// table can hold (the plane frame's equations end at 255).
+// Through the file, a support keeps its equation for every node and direction up to the
+// capacity, the plane frame's nodes above 85 included.
 TEST(EquationNumberTest, SupportsRoundTripThroughTheModelFile) {
   for (const Variant* v : {&kSpaceFrame, &kPlaneFrame}) {
-    const int last = std::min<int>(v->maxNodes * v->dofPerNode, v->maxSupportEquation);
+    const int last = v->maxNodes * v->dofPerNode;
     for (int first = 1; first <= last; first += v->maxSupports) {
       FrameModel m(*v);
       m.ns = static_cast<std::int16_t>(std::min<int>(v->maxSupports, last - first + 1));

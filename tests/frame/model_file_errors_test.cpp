@@ -91,8 +91,8 @@ const BadFile kSpace[] = {
 
 const BadFile kPlane[] = {
     {"SupportsAboveCapacity", &kPlaneFrame, 3, "     2     1    17     1     1", "от 0 до 16"},
-    {"SupportEquationAbove255", &kPlaneFrame, 10, "     1    86     1        0.50       -99.99",
-     "256"},
+    {"SupportEquationBeyond16Bits", &kPlaneFrame, 10, "     1 20000     1        0.50       -99.99",
+     "59998"},
     {"HingeBeyond16Bits", &kPlaneFrame, 8, "     1-40000     2 20 1500 3.5 -0.2 7000 1",
      "«1-40000»"},
     {"BarNodeBeyond16Bits", &kPlaneFrame, 8, "     1 -40000     2 20 1500 3.5 -0.2 7000 1",
