@@ -101,14 +101,26 @@ void Rasteriser::Body(Point a, Point b, platform::Rgb colour, Mode mode) {
   const long long low = y_major ? top : left, high = (y_major ? bottom : right) - 1;
   const long long first = std::max(start + 1, low), last = std::min(major(b) - 1, high);
   const bool dashed = dashed_ && mode == Mode::Current;
+  // minor(a) + (m - start) * d_minor / d_major, truncated towards zero, kept as a running
+  // quotient and remainder of the magnitude instead of a division per pixel.
+  const long long sign = d_minor < 0 ? -1 : 1, step = std::abs(d_minor);
+  long long quotient = (first - start) * step / d_major;
+  long long remainder = (first - start) * step % d_major;
   for (long long m = first; m <= last; ++m) {
     const long long k = m - start - 1;
-    if (dashed && (xor_ ? k % 2 == 0 : k % kPlainDashPeriod == kPlainDashPeriod - 1)) continue;
-    const long long n = minor(a) + (m - start) * d_minor / d_major;
-    if (y_major)
-      Plot(n, m, colour, mode);
-    else
-      Plot(m, n, colour, mode);
+    const bool gap = dashed && (xor_ ? k % 2 == 0 : k % kPlainDashPeriod == kPlainDashPeriod - 1);
+    if (!gap) {
+      const long long n = minor(a) + sign * quotient;
+      if (y_major)
+        Plot(n, m, colour, mode);
+      else
+        Plot(m, n, colour, mode);
+    }
+    remainder += step;
+    if (remainder >= d_major) {
+      remainder -= d_major;
+      ++quotient;
+    }
   }
 }
 

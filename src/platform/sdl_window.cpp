@@ -73,12 +73,17 @@ SdlWindow::SdlWindow(std::optional<Size> client, std::optional<KeyScript> script
       input_(std::move(script), messages) {
   // Ctrl-C should stop the program, not arrive as a close request.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // We only copy finished pictures to the screen; the window system's own buffer does that
+  // without loading a graphics driver.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailSdl("cannot open the window");
 }
 
 SdlWindow::~SdlWindow() {
   Close();
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The last user of SDL also lets go of what it set up on the side (the message bus).
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 void SdlWindow::Open(std::string_view title_cp1251, Size restored, bool maximised) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <utility>
 #include <vector>
@@ -61,6 +62,32 @@ INSTANTIATE_TEST_SUITE_P(
         // Equal steps: x is the major axis.
         LineCase{"diagonal", 0, 0, 3, 3, {{1, 1}, {2, 2}}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(RasteriserTest, BodyFollowsTheTruncatingSlopeRuleAtEverySlope) {
+  const int cx = 20, cy = 15;
+  for (int ex = 0; ex < 40; ++ex)
+    for (int ey : {0, 29}) {
+      for (int pass = 0; pass < 2; ++pass) {
+        frame = platform::Framebuffer(40, 30, 0);
+        const int sx = pass == 0 ? ex : ey, sy = pass == 0 ? ey : ex % 30;
+        raster.Line(cx, cy, sx, sy);
+        // The rule, written out: y major when |dy| > |dx|, ends ordered along the major axis.
+        const bool y_major = std::abs(sy - cy) > std::abs(sx - cx);
+        int a_major = y_major ? cy : cx, a_minor = y_major ? cx : cy;
+        int b_major = y_major ? sy : sx, b_minor = y_major ? sx : sy;
+        if (a_major > b_major) {
+          std::swap(a_major, b_major);
+          std::swap(a_minor, b_minor);
+        }
+        Pixels expected;
+        for (int m = a_major + 1; m < b_major; ++m) {
+          const int n = a_minor + (m - a_major) * (b_minor - a_minor) / (b_major - a_major);
+          expected.insert(y_major ? std::pair{n, m} : std::pair{m, n});
+        }
+        ASSERT_EQ(Lit(), expected) << "to " << sx << "," << sy;
+      }
+    }
+}
 
 TEST_F(RasteriserTest, MoveToAndLineToDrawBothEnds) {
   raster.MoveTo(0, 0);

@@ -22,6 +22,10 @@
 
 extern char** environ;
 
+// The message bus library under SDL keeps one buffer until the process ends; the leak checker
+// of the sanitizer build is told so.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
 namespace platform {
 namespace {
 
@@ -35,15 +39,16 @@ std::optional<std::string> FindOnPath(const std::string& program) {
   return std::nullopt;
 }
 
-// An X server of our own for the length of a test; it picks a free display number itself.
+// An X server of our own for the length of a test; it picks a free display number itself and
+// keeps its screen in an XWD file in screen_folder, so the test can see what was shown.
 class XvfbDisplay {
  public:
-  explicit XvfbDisplay(const std::string& binary) {
+  XvfbDisplay(const std::string& binary, const std::string& screen_folder) {
     int fds[2];
     if (::pipe(fds) != 0) return;
     const std::string fd = std::to_string(fds[1]);
     const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
-                          "-nolisten", "tcp", nullptr};
+                          "-fbdir", screen_folder.c_str(), "-nolisten", "tcp", nullptr};
     if (::posix_spawn(&pid_, binary.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
       pid_ = -1;
     ::close(fds[1]);
@@ -70,19 +75,42 @@ class XvfbDisplay {
   std::string display_;
 };
 
+// The pixel of the X screen file (XWD: a big-endian header, a colour map, then 32-bit pixels).
+Rgb ScreenPixel(const std::string& xwd, int x, int y) {
+  std::ifstream file(xwd, std::ios::binary);
+  const auto field = [&](int index) {
+    unsigned char b[4] = {};
+    file.seekg(index * 4);
+    file.read(reinterpret_cast<char*>(b), 4);
+    return static_cast<std::uint32_t>(b[0]) << 24 | b[1] << 16 | b[2] << 8 | b[3];
+  };
+  const std::uint32_t header_size = field(0), byte_order = field(7), bytes_per_line = field(12);
+  const std::uint32_t colours = field(19);
+  constexpr std::uint32_t kColourEntry = 12;
+  unsigned char p[4] = {};
+  file.seekg(header_size + colours * kColourEntry + static_cast<std::uint32_t>(y) * bytes_per_line +
+             static_cast<std::uint32_t>(x) * 4);
+  file.read(reinterpret_cast<char*>(p), 4);
+  const std::uint32_t value = byte_order == 0 ? (p[2] << 16 | p[1] << 8 | p[0])
+                                              : (p[1] << 16 | p[2] << 8 | p[3]);
+  return value & 0xFFFFFF;
+}
+
 class SdlWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto binary = FindOnPath("Xvfb");
     if (!binary) GTEST_SKIP() << "Xvfb is not installed";
-    server_.emplace(*binary);
+    folder_ = std::filesystem::path(::testing::TempDir()) /
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::create_directories(folder_);
+    server_.emplace(*binary, folder_.string());
     ASSERT_FALSE(server_->display().empty()) << "Xvfb did not start";
     ::setenv("DISPLAY", server_->display().c_str(), 1);
-    folder_ = std::filesystem::path(::testing::TempDir()) / "sdl_window_test";
-    std::filesystem::create_directories(folder_);
   }
 
   std::string File(const std::string& name) const { return (folder_ / name).string(); }
+  Rgb Shown(int x, int y) const { return ScreenPixel(File("Xvfb_screen0"), x, y); }
 
   std::optional<XvfbDisplay> server_;
   std::filesystem::path folder_;
@@ -131,8 +159,13 @@ TEST_F(SdlWindowTest, ScriptedRunFollowsTheSizeAndShowsThePicture) {
   EXPECT_EQ(device.ClientHeight(), 240);
 
   EXPECT_EQ(device.ReadRawKey(), 'q');
+  // Without a window manager the client area sits at the screen's corner.
+  EXPECT_EQ(Shown(319, 100), MakeRgb(255, 255, 0));
+  EXPECT_EQ(Shown(100, 100), 0u);
   EXPECT_EQ(device.ReadRawKey(), 26);
   EXPECT_EQ(device.ClientWidth(), 400);
+  EXPECT_EQ(Shown(399, 100), MakeRgb(255, 255, 0));
+  EXPECT_EQ(Shown(319, 100), 0u) << "the old right edge is inside now";
   EXPECT_GE(paints, 2);
   int status = -1;
   std::ostringstream errors;
