@@ -129,6 +129,7 @@ TEST(StandaloneCalculationOutput, GoesToTheOutputFileAndLeavesTheModel) {
 }
 
 struct UsageCase {
+  const char* name;
   std::vector<std::string> args;
   int status;
   const char* err;
@@ -144,11 +145,14 @@ TEST_P(Usage, ExitsWithItsStatus) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, Usage,
-    ::testing::Values(UsageCase{{"--help"}, 0, "plk --calc MODEL.PLK"}, UsageCase{{}, 2, "Usage"},
-                      UsageCase{{"--calc"}, 2, "unexpected argument '--calc'"},
-                      UsageCase{{"--frobnicate"}, 2, "unexpected argument"},
-                      UsageCase{{"--calc", "x.PLK", "--heap-budget", "lots"}, 2, "unexpected argument"},
-                      UsageCase{{"--calc", "/nonexistent/x.PLK"}, 2, "x.PLK"}));
+    ::testing::Values(UsageCase{"help", {"--help"}, 0, "plk --calc MODEL.PLK"},
+                      UsageCase{"nothing", {}, 2, "Usage"},
+                      UsageCase{"model_missing", {"--calc"}, 2, "unexpected argument '--calc'"},
+                      UsageCase{"unknown", {"--frobnicate"}, 2, "unexpected argument"},
+                      UsageCase{"budget_not_a_number", {"--calc", "x.PLK", "--heap-budget", "lots"}, 2,
+                                "unexpected argument"},
+                      UsageCase{"file_missing", {"--calc", "/nonexistent/x.PLK"}, 2, "x.PLK"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StandaloneCalculationInput, MalformedFileNamesTheLine) {
   const fs::path file = fs::temp_directory_path() / "standalone_malformed.SFK";
