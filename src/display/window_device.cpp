@@ -15,10 +15,11 @@ constexpr platform::Rgb kGrayBrush = platform::MakeRgb(128, 128, 128);
 constexpr platform::Rgb kDarkGrayBrush = platform::MakeRgb(64, 64, 64);
 constexpr platform::Rgb kLightGrayBrush = platform::MakeRgb(192, 192, 192);
 
-// A program that keeps polling without drawing anything is waiting in a loop of its own (the
-// pointing loop): after this many such polls each poll sleeps in the window's wait, which also
-// lets a key script go on.
-constexpr int kIdlePolls = 100;
+// A program that keeps polling and reading the pointer without drawing anything is waiting for
+// the user in a loop of its own (the cursor following the mouse): after this many such polls
+// each poll sleeps in the window's wait, which also lets a key script go on. A computation
+// polling between its steps reads no pointer and is never slowed down.
+constexpr int kIdlePolls = 10;
 constexpr int kIdleWaitMs = 10;
 
 std::int16_t AtLeastOne(int n) { return static_cast<std::int16_t>(n > 0 ? n : 1); }
@@ -118,6 +119,7 @@ void WindowDevice::ShowPointer() { window_.SetPointerVisible(++pointer_count_ >=
 void WindowDevice::HidePointer() { window_.SetPointerVisible(--pointer_count_ >= 0); }
 
 void WindowDevice::PointerPosition(MouseState& state) {
+  pointer_read_ = true;
   const platform::PointerPoint p = window_.PointerPosition();
   state = {static_cast<std::int16_t>(p.x), static_cast<std::int16_t>(p.y), input_.last_mouse().button};
 }
@@ -172,10 +174,11 @@ void WindowDevice::Paint() {
 bool WindowDevice::PumpMessages() {
   if (DispatchWaiting()) {
     idle_polls_ = 0;
-  } else if (++idle_polls_ > kIdlePolls) {
+  } else if (pointer_read_ && ++idle_polls_ > kIdlePolls) {
     window_.WaitForEvent(kIdleWaitMs);
     DispatchWaiting();
   }
+  pointer_read_ = false;
   return !input_.keys().empty();
 }
 

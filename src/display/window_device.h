@@ -85,6 +85,7 @@ class WindowDevice : public GraphicsDevice {
   int background_mode_ = 0;
   int pointer_count_ = 0;  // the pointer shows while this is not negative
   int idle_polls_ = 0;     // polls in a row that found no message and followed no drawing
+  bool pointer_read_ = false;  // since the last poll
   bool painting_ = false;
   bool paint_again_ = false;
 };

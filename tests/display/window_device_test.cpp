@@ -102,12 +102,23 @@ TEST_F(WindowDeviceTest, PollingWithoutDrawingLetsTheScriptGoOn) {
   EXPECT_EQ(device->ReadRawKey(), 32);
 }
 
+TEST_F(WindowDeviceTest, AComputationPollingBetweenStepsDoesNotRunTheScript) {
+  // Keys of the script are meant for the next prompt, not for the polls of a calculation.
+  Start("text x\n");
+  for (int i = 0; i < 1000; ++i) ASSERT_FALSE(device->KeyWaiting()) << "poll " << i;
+  EXPECT_EQ(device->ReadRawKey(), 'x');
+}
+
 TEST_F(WindowDeviceTest, ARunOutScriptEndsTheRunWithStatusThree) {
   Start("text q\n");
   EXPECT_EQ(device->ReadRawKey(), 'q');
   EXPECT_EQ(EndStatus([&] { device->ReadRawKey(); }), platform::kExitScriptEnded);
   EXPECT_EQ(EndStatus([&] {
-              for (int i = 0; i < 1000; ++i) device->KeyWaiting();
+              MouseState pointer;
+              for (int i = 0; i < 1000; ++i) {
+                device->PointerPosition(pointer);
+                device->KeyWaiting();
+              }
             }),
             platform::kExitScriptEnded);
 }
