@@ -1,23 +1,26 @@
 #pragma once
 // The end of a run, carried up to the program entry instead of exiting from deep inside, so a
-// test can watch it happen.
+// test can watch it happen. Deliberately not a std::exception: a handler for errors must never
+// swallow the end of the run.
 
-#include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace platform {
 
 inline constexpr int kExitNormal = 0;
 inline constexpr int kExitScriptEnded = 3;
 
-class ProgramEnd : public std::runtime_error {
+class ProgramEnd {
  public:
-  ProgramEnd(int exit_status, const std::string& why)
-      : std::runtime_error(why), exit_status_(exit_status) {}
+  ProgramEnd(int exit_status, std::string reason)
+      : exit_status_(exit_status), reason_(std::move(reason)) {}
   int exit_status() const { return exit_status_; }
+  const std::string& reason() const { return reason_; }
 
  private:
   int exit_status_;
+  std::string reason_;
 };
 
 }  // namespace platform

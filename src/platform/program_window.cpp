@@ -20,7 +20,7 @@ std::unique_ptr<Window> OpenProgramWindow(const ProgramOptions& options, std::os
 int FinishRun(const ProgramEnd& end, Window& window, const ProgramOptions& options,
               std::ostream& errors) {
   const int status = end.exit_status();
-  if (status != kExitNormal) errors << end.what() << "\n";
+  if (status != kExitNormal) errors << end.reason() << "\n";
   if (options.screenshot) {
     try {
       WritePng(window.Pixels(), *options.screenshot);

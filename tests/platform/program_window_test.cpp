@@ -1,0 +1,81 @@
+#include "platform/program_window.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/key_script.h"
+#include "platform/png_file.h"
+
+namespace platform {
+namespace {
+
+std::string WriteFile(const std::string& name, const std::string& text) {
+  const std::string path = ::testing::TempDir() + "/" + name;
+  std::ofstream(path) << text;
+  return path;
+}
+
+ProgramEnd EndOf(Window& window) {
+  try {
+    while (true) {
+      WindowEvent event;
+      while (window.PollEvent(event)) {
+      }
+      window.WaitForEvent(-1);
+    }
+  } catch (const ProgramEnd& end) {
+    return end;
+  }
+}
+
+TEST(ProgramWindowTest, HeadlessWindowOfTheGivenSizePlaysTheScript) {
+  const ProgramOptions options = ParseProgramOptions(
+      {"--headless", "--size", "100x80", "--keys", WriteFile("play.keys", "text ab\n")});
+  std::ostringstream messages;
+  const std::unique_ptr<Window> window = OpenProgramWindow(options, messages);
+  EXPECT_EQ(window->Pixels().width(), 100);
+  EXPECT_EQ(window->Pixels().height(), 80);
+  window->WaitForEvent(-1);
+  WindowEvent event;
+  ASSERT_TRUE(window->PollEvent(event));
+  EXPECT_EQ(event.code, 'a');
+  EXPECT_EQ(EndOf(*window).exit_status(), kExitScriptEnded);
+}
+
+TEST(ProgramWindowTest, HeadlessWithoutScriptEndsAtTheFirstWaitSayingWhy) {
+  const ProgramOptions options = ParseProgramOptions({"--headless"});
+  std::ostringstream messages;
+  const std::unique_ptr<Window> window = OpenProgramWindow(options, messages);
+  const ProgramEnd end = EndOf(*window);
+  EXPECT_EQ(end.exit_status(), kExitScriptEnded);
+  EXPECT_NE(end.reason().find("--keys"), std::string::npos) << end.reason();
+}
+
+TEST(ProgramWindowTest, ABadScriptIsRefusedBeforeAnyWindowOpens) {
+  const ProgramOptions options =
+      ParseProgramOptions({"--keys", WriteFile("bad.keys", "text ok\nkey Nope\n")});
+  std::ostringstream messages;
+  EXPECT_THROW(OpenProgramWindow(options, messages), KeyScriptError);
+}
+
+TEST(ProgramWindowTest, FinishRunWritesTheScreenshotAndReportsAnAbnormalEnd) {
+  const std::string shot = ::testing::TempDir() + "/finish.png";
+  const ProgramOptions options = ParseProgramOptions({"--headless", "--screenshot", shot});
+  std::ostringstream messages;
+  const std::unique_ptr<Window> window = OpenProgramWindow(options, messages);
+  window->Pixels().Set(3, 4, MakeRgb(1, 2, 3));
+
+  std::ostringstream errors;
+  EXPECT_EQ(FinishRun(ProgramEnd(kExitNormal, "closed"), *window, options, errors), kExitNormal);
+  EXPECT_EQ(errors.str(), "");
+  EXPECT_EQ(ReadPng(shot).At(3, 4), MakeRgb(1, 2, 3));
+
+  EXPECT_EQ(FinishRun(ProgramEnd(kExitScriptEnded, "s.keys ran out"), *window, options, errors),
+            kExitScriptEnded);
+  EXPECT_EQ(errors.str(), "s.keys ran out\n");
+}
+
+}  // namespace
+}  // namespace platform
