@@ -102,8 +102,10 @@ class GraphicsDevice {
   virtual void SetPointerPosition(std::int16_t x, std::int16_t y) = 0;
 
   // Keys. Every wait for input goes through these; they pump the window's messages.
-  virtual bool PumpMessages() = 0;         // handles waiting messages; true when a key is queued
-  virtual bool KeyWaiting() = 0;           // PumpMessages(), never blocks
+  // Handles waiting messages, never waiting for a key; true when a key is queued. Called over
+  // and over between pointer reads with nothing drawn, it sleeps briefly in the window's wait.
+  virtual bool PumpMessages() = 0;
+  virtual bool KeyWaiting() = 0;           // PumpMessages()
   virtual std::uint8_t ReadRawKey() = 0;   // waits for and removes the oldest code
   virtual std::uint8_t ReadKey() = 0;      // ReadRawKey() through the command-key map
   // The map ReadKey applies (Cyrillic letters to Latin); the text interface installs it.
