@@ -6,10 +6,12 @@ namespace solver {
 
 void ZeroMatrix(storage::MatrixStore& k, int n) {
   for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) k.Set(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j), storage::Float48());
+    for (int j = 1; j <= n; ++j)
+      k.Set(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j), storage::Float48());
 }
 
-void AssembleElement(storage::MatrixStore& k, int dofPerNode, std::span<const int> nodes, const ElementMatrix& m) {
+void AssembleElement(storage::MatrixStore& k, int dofPerNode, std::span<const int> nodes,
+                     const ElementMatrix& m) {
   const ElementEquations t = EquationsOf(dofPerNode, nodes);
   for (std::size_t q = 0; q < t.size; ++q)
     for (std::size_t r = 0; r < t.size; ++r) {

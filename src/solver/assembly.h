@@ -13,6 +13,7 @@ void ZeroMatrix(storage::MatrixStore& k, int n);
 
 // Adds m into K at the equations of the element's nodes: node slot q covers m's rows and
 // columns dofPerNode (q - 1) + 1 .. dofPerNode q. Node numbers must be valid.
-void AssembleElement(storage::MatrixStore& k, int dofPerNode, std::span<const int> nodes, const ElementMatrix& m);
+void AssembleElement(storage::MatrixStore& k, int dofPerNode, std::span<const int> nodes,
+                     const ElementMatrix& m);
 
 }  // namespace solver

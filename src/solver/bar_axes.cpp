@@ -9,7 +9,6 @@ namespace {
 
 constexpr long double kDegreesPerRadian = 57.295779513082320876798154814105170L;
 
-
 }  // namespace
 
 BarAxesResult BarAxes(const frame::FrameModel& model, int bar) {

@@ -11,7 +11,9 @@ namespace solver {
 namespace {
 
 constexpr BarElement kSpaceBar{
-    [](const frame::Bar& b) { return std::array<int, 2>{b.start, b.end}; },
+    [](const frame::Bar& b) {
+      return std::array<int, 2>{b.start, b.end};
+    },
     [](const frame::FrameModel& model, int bar) { return BarAxes(model, bar).length; },
     BarStiffness,
     BarForces,
@@ -19,7 +21,9 @@ constexpr BarElement kSpaceBar{
 };
 
 constexpr BarElement kPlaneBar{
-    [](const frame::Bar& b) { return std::array<int, 2>{std::abs(b.start), std::abs(b.end)}; },
+    [](const frame::Bar& b) {
+      return std::array<int, 2>{std::abs(b.start), std::abs(b.end)};
+    },
     [](const frame::FrameModel& model, int bar) { return PlaneBarGeometry(model, bar).length; },
     PlaneBarStiffness,
     PlaneBarForces,

@@ -11,7 +11,8 @@ std::array<long double, 3> Local(const Axes& lambda, std::span<const long double
   const auto base = static_cast<std::size_t>(frame::EquationNumber(6, node, 1) - 1 + first);
   std::array<long double, 3> local{};
   for (std::size_t axis = 0; axis < 3; ++axis)
-    for (std::size_t i = 0; i < 3; ++i) local[axis] += static_cast<long double>(lambda[axis][i]) * u[base + i];
+    for (std::size_t i = 0; i < 3; ++i)
+      local[axis] += static_cast<long double>(lambda[axis][i]) * u[base + i];
   return local;
 }
 

@@ -23,12 +23,20 @@ LocalMatrix LocalStiffness(long double e, long double l, long double f, long dou
     long double value;
   };
   const Entry upper[] = {
-      {1, 1, a},      {1, 7, -a},       {2, 2, z1},   {2, 6, z2},      {2, 8, -z1},   {2, 12, z2},
-      {3, 3, y1},     {3, 5, -y2},      {3, 9, -y1},  {3, 11, -y2},    {4, 4, t},     {4, 10, -t},
-      {5, 5, y3},     {5, 9, y2},       {5, 11, y4},  {6, 6, z3},      {6, 8, -z2},   {6, 12, z4},
-      {7, 7, a},      {8, 8, z1},       {8, 12, -z2}, {9, 9, y1},      {9, 11, y2},   {10, 10, t},
-      {11, 11, y3},   {12, 12, z3},
+      {1, 1, a},   {1, 7, -a},
+      {2, 2, z1},  {2, 6, z2},   {2, 8, -z1},  {2, 12, z2},
+      {3, 3, y1},  {3, 5, -y2},  {3, 9, -y1},  {3, 11, -y2},
+      {4, 4, t},   {4, 10, -t},
+      {5, 5, y3},  {5, 9, y2},   {5, 11, y4},
+      {6, 6, z3},  {6, 8, -z2},  {6, 12, z4},
+      {7, 7, a},
+      {8, 8, z1},  {8, 12, -z2},
+      {9, 9, y1},  {9, 11, y2},
+      {10, 10, t},
+      {11, 11, y3},
+      {12, 12, z3},
   };
+
   LocalMatrix k{};
   for (const Entry& entry : upper) {
     const auto i = static_cast<std::size_t>(entry.row - 1), j = static_cast<std::size_t>(entry.column - 1);

@@ -59,7 +59,8 @@ void StoreResults(frame::FrameModel& model, storage::MatrixStore& store, int n, 
 
 }  // namespace
 
-CalculationOutcome RunCalculation(frame::FrameModel& model, storage::MatrixStore& store, CalculationHost& host) {
+CalculationOutcome RunCalculation(frame::FrameModel& model, storage::MatrixStore& store,
+                                  CalculationHost& host) {
   if (model.variant().store.overflowFile) store.Allocate();
   if (model.nn > store.NodeCapacity())
     return Refuse(CalculationResult::OverCapacity,
@@ -67,7 +68,8 @@ CalculationOutcome RunCalculation(frame::FrameModel& model, storage::MatrixStore
   const int n = model.Equations();
   store.SetRowLength(static_cast<std::int16_t>(n));
   if (!store.Fits(n + model.ns))
-    return Refuse(CalculationResult::OverCapacity, "***   Не хватает памяти для матрицы жесткости   ***"_cp, host);
+    return Refuse(CalculationResult::OverCapacity, "***   Не хватает памяти для матрицы жесткости   ***"_cp,
+                  host);
 
   if (CheckModel(model, host) > 0) return {CalculationResult::ModelErrors, 0};
   if (CheckElementLengths(model, host) > 0) return {CalculationResult::ZeroLengthBar, 0};

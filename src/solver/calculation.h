@@ -24,6 +24,7 @@ struct CalculationOutcome {
 // Everything but Solved leaves the earlier results in the model, reports itself through the
 // host and waits for a key. The store with an overflow file is set up anew first; its
 // base::IoError passes through.
-CalculationOutcome RunCalculation(frame::FrameModel& model, storage::MatrixStore& store, CalculationHost& host);
+CalculationOutcome RunCalculation(frame::FrameModel& model, storage::MatrixStore& store,
+                                  CalculationHost& host);
 
 }  // namespace solver

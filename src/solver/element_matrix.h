@@ -1,6 +1,6 @@
 #pragma once
-// The element matrix handed from the element stiffness to the assembly, and the local axis
-// triad of a bar.
+// The element matrix handed from the element stiffness to the assembly, the equations it
+// covers, and the local axis triad of a bar.
 
 #include <array>
 #include <cstddef>

@@ -40,8 +40,10 @@ int CheckModel(const frame::FrameModel& model, CalculationHost& host) {
   const BarElement& element = BarElementOf(model.variant());
   std::vector<bool> connected(static_cast<std::size_t>(model.nn < 0 ? 1 : model.nn + 1), false);
   int errors = 0;
-  for (int i = 1; i <= model.nb; ++i) errors += MarkNodes(i, element.nodes(model.bar(i)), model.nn, connected, host);
-  for (int i = 1; i <= model.np; ++i) errors += MarkNodes(i, PanelNodes(model.panel(i)), model.nn, connected, host);
+  for (int i = 1; i <= model.nb; ++i)
+    errors += MarkNodes(i, element.nodes(model.bar(i)), model.nn, connected, host);
+  for (int i = 1; i <= model.np; ++i)
+    errors += MarkNodes(i, PanelNodes(model.panel(i)), model.nn, connected, host);
   for (int i = 1; i <= model.nn; ++i) {
     if (connected[static_cast<std::size_t>(i)]) continue;
     Report(host, std::string(" Узел"_cp) + text::FormatInt(i, 5) + std::string(" не связан с элементами"_cp));

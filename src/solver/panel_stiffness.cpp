@@ -26,7 +26,6 @@ std::array<Vector3, 4> Corners(const frame::FrameModel& model, const frame::Pane
   return p;
 }
 
-
 }  // namespace
 
 void PanelStiffness(const frame::FrameModel& model, int panel, ElementMatrix& m) {

@@ -106,6 +106,8 @@ frame::BarResult PlaneBarForces(const frame::FrameModel& model, int bar, std::sp
   return r;
 }
 
-std::string ZeroLengthLine(int bar) { return " ***   nulewaq dlina stervnq " + text::FormatInt(bar, 0) + "   ***"; }
+std::string ZeroLengthLine(int bar) {
+  return " ***   nulewaq dlina stervnq " + text::FormatInt(bar, 0) + "   ***";
+}
 
 }  // namespace solver

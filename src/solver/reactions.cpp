@@ -15,7 +15,9 @@ void ComputeReactions(storage::MatrixStore& k, frame::FrameModel& model, int n, 
       long double sum = 0;
       if (SupportIsValid(e, n))
         for (int l = 1; l <= n; ++l)
-          sum += k.Get(static_cast<std::int16_t>(n + s), static_cast<std::int16_t>(l)).ToLongDouble() * u.at(l, c);
+          sum += k.Get(static_cast<std::int16_t>(SupportRow(n, s)), static_cast<std::int16_t>(l))
+                     .ToLongDouble() *
+                 u.at(l, c);
       model.loadCase(c).reaction[static_cast<std::size_t>(s - 1)] = static_cast<float>(sum);
     }
   }

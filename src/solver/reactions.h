@@ -8,7 +8,7 @@
 
 namespace solver {
 
-// Reaction of support s in every load case: row n + s times the displacements u, which counts
+// Reaction of support s in every load case: its SupportRow times the displacements u, which counts
 // a load placed on the supported equation as part of the reaction. A support outside 1..n gets
 // 0. Polls for a view command before each support.
 void ComputeReactions(storage::MatrixStore& k, frame::FrameModel& model, int n, const SolutionVectors& u,

@@ -12,7 +12,8 @@ namespace solver {
 class SolutionVectors {
  public:
   SolutionVectors(int equations, int columns)
-      : equations_(equations), columns_(columns),
+      : equations_(equations),
+        columns_(columns),
         values_(static_cast<std::size_t>(equations) * static_cast<std::size_t>(columns)) {}
 
   int Equations() const { return equations_; }
@@ -29,7 +30,8 @@ class SolutionVectors {
 
  private:
   std::size_t Index(int i, int c) const {
-    return static_cast<std::size_t>(c - 1) * static_cast<std::size_t>(equations_) + static_cast<std::size_t>(i - 1);
+    return static_cast<std::size_t>(c - 1) * static_cast<std::size_t>(equations_) +
+           static_cast<std::size_t>(i - 1);
   }
 
   int equations_, columns_;

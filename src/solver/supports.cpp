@@ -21,7 +21,7 @@ void ApplySupports(storage::MatrixStore& k, const frame::FrameModel& model, int 
       continue;
     }
     for (int j = 1; j <= n; ++j) {
-      k.Set(row(n + s), row(j), k.Get(row(e), row(j)));
+      k.Set(row(SupportRow(n, s)), row(j), k.Get(row(e), row(j)));
       k.Set(row(e), row(j), storage::Float48());
     }
     k.Set(row(e), row(e), storage::Float48::FromLongDouble(1));
@@ -31,7 +31,8 @@ void ApplySupports(storage::MatrixStore& k, const frame::FrameModel& model, int 
   for (int s = 1; s <= model.ns; ++s) {
     const int e = model.support(s).equation;
     if (!SupportIsValid(e, n)) continue;
-    for (int c = 1; c <= u.Columns(); ++c) u.at(e, c) = model.loadCase(c).supportDisplacement[static_cast<std::size_t>(s - 1)];
+    for (int c = 1; c <= u.Columns(); ++c)
+      u.at(e, c) = model.loadCase(c).supportDisplacement[static_cast<std::size_t>(s - 1)];
   }
 }
 

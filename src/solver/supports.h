@@ -1,7 +1,7 @@
 #pragma once
 // Supports imposed by replacing their equations: row e of K becomes the unit row and the
-// right-hand side the prescribed displacement. The row as assembled is kept below the square
-// (row N + s for support s) for the reaction.
+// right-hand side the prescribed displacement. The row as it was is kept below the square, in
+// the SupportRows, for the reaction.
 
 #include "frame/frame_model.h"
 #include "solver/calculation_host.h"
@@ -13,6 +13,9 @@ namespace solver {
 // Whether a support's equation number lies among the model's n equations; the others are
 // reported and ignored.
 inline bool SupportIsValid(int equation, int n) { return equation >= 1 && equation <= n; }
+
+// Where support s keeps its row, below the n x n square.
+inline int SupportRow(int n, int s) { return n + s; }
 
 // n equations in rows 1..n; rows n + 1 .. n + NS must fit the store. Polls for a view command
 // before each support.

@@ -13,8 +13,12 @@ using Vector3 = std::array<long double, 3>;
 
 inline Vector3 PositionOf(const frame::Node& n) { return {n.x, n.y, n.z}; }
 
-inline Vector3 operator-(const Vector3& a, const Vector3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-inline Vector3 operator+(const Vector3& a, const Vector3& b) { return {a[0] + b[0], a[1] + b[1], a[2] + b[2]}; }
+inline Vector3 operator-(const Vector3& a, const Vector3& b) {
+  return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+inline Vector3 operator+(const Vector3& a, const Vector3& b) {
+  return {a[0] + b[0], a[1] + b[1], a[2] + b[2]};
+}
 inline Vector3 operator*(const Vector3& a, long double s) { return {a[0] * s, a[1] * s, a[2] * s}; }
 
 inline Vector3 Cross(const Vector3& a, const Vector3& b) {

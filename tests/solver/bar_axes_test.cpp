@@ -15,7 +15,8 @@ using Triad = std::array<std::array<float, 3>, 3>;
 void ExpectAxes(const Axes& actual, const Triad& expected, float tolerance) {
   for (std::size_t r = 0; r < 3; ++r)
     for (std::size_t c = 0; c < 3; ++c)
-      EXPECT_NEAR(actual[r][c], expected[r][c], tolerance) << "axis " << "xyz"[r] << " component " << c;
+      EXPECT_NEAR(actual[r][c], expected[r][c], tolerance) << "axis "
+                                                           << "xyz"[r] << " component " << c;
 }
 
 BarAxesResult AxesOf(float dx, float dy, float dz, float angle) {
@@ -54,8 +55,18 @@ INSTANTIATE_TEST_SUITE_P(
         AxesCase{"vertical_down", 0, -3, 0, 0, {{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}}}},
         AxesCase{"angle_90_swaps_bending_axes", 4, 0, 0, 90, {{{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}}},
         AxesCase{"vertical_up_angle_90", 0, 3, 0, 90, {{{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}}},
-        AxesCase{"vertical_up_angle_30", 0, 3, 0, 30, {{{0, 1, 0}, {-0.8660254f, 0, 0.5f}, {0.5f, 0, 0.8660254f}}}},
-        AxesCase{"vertical_down_angle_30", 0, -3, 0, 30, {{{0, -1, 0}, {0.8660254f, 0, 0.5f}, {-0.5f, 0, 0.8660254f}}}},
+        AxesCase{"vertical_up_angle_30",
+                 0,
+                 3,
+                 0,
+                 30,
+                 {{{0, 1, 0}, {-0.8660254f, 0, 0.5f}, {0.5f, 0, 0.8660254f}}}},
+        AxesCase{"vertical_down_angle_30",
+                 0,
+                 -3,
+                 0,
+                 30,
+                 {{{0, -1, 0}, {0.8660254f, 0, 0.5f}, {-0.5f, 0, 0.8660254f}}}},
         AxesCase{"sloping_in_X_Y", 3, 4, 0, 0, {{{0.6f, 0.8f, 0}, {-0.8f, 0.6f, 0}, {0, 0, 1}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -81,7 +92,7 @@ TEST(BarAxes, GeneralBarHasARightHandedOrthonormalTriadWithYUpward) {
   EXPECT_NEAR(l[2][0], l[0][1] * l[1][2] - l[0][2] * l[1][1], 1e-6);
   EXPECT_NEAR(l[2][1], l[0][2] * l[1][0] - l[0][0] * l[1][2], 1e-6);
   EXPECT_NEAR(l[2][2], l[0][0] * l[1][1] - l[0][1] * l[1][0], 1e-6);
-  EXPECT_GT(l[1][1], 0);         // y points upward
+  EXPECT_GT(l[1][1], 0);          // y points upward
   EXPECT_NEAR(l[2][1], 0, 1e-7);  // z stays horizontal
 }
 

@@ -37,7 +37,9 @@ class Cantilever : public ::testing::TestWithParam<VariantCase> {
     b.Fix(1);
     b.Load(2, GetParam().y, kP);
   }
-  float Reaction(int direction) { return b.model().loadCase(1).reaction[static_cast<std::size_t>(direction - 1)]; }
+  float Reaction(int direction) {
+    return b.model().loadCase(1).reaction[static_cast<std::size_t>(direction - 1)];
+  }
 
   Section section;
   FrameBuilder b;
@@ -85,7 +87,8 @@ TEST_P(Cantilever, ReportsEveryEliminationRow) {
   for (int r = 1; r < n; ++r)
     expected.push_back({0, std::string(" Прямой ход. Уравнений "_cp) + text::FormatInt(n, 4) +
                                std::string(" Уравнение "_cp) + text::FormatInt(r, 4)});
-  for (int r = n; r >= 2; --r) expected.push_back({0, std::string(" Обратный ход. Уравнение "_cp) + text::FormatInt(r, 4)});
+  for (int r = n; r >= 2; --r)
+    expected.push_back({0, std::string(" Обратный ход. Уравнение "_cp) + text::FormatInt(r, 4)});
   EXPECT_EQ(host.messages, expected);
   // One poll per element, support, elimination row and bar at least.
   EXPECT_GE(host.polls, 1 + b.model().ns + 2 * (n - 1) + 1);
@@ -109,7 +112,8 @@ TEST_P(Cantilever, ZeroLengthBarIsRefusedBeforeAnythingIsComputed) {
   b.model().node(2) = b.model().node(1);
   b.model().displacement(1, 1) = 42;
   EXPECT_EQ(RunCalculation(b.model(), store.get(), host).result, CalculationResult::ZeroLengthBar);
-  EXPECT_EQ(host.messages, (std::vector<ShownMessage>{{0, std::string(" Элемент    1  Стержень нулевой длины"_cp)}}));
+  EXPECT_EQ(host.messages,
+            (std::vector<ShownMessage>{{0, std::string(" Элемент    1  Стержень нулевой длины"_cp)}}));
   EXPECT_EQ(host.keysWaited, 1);
   EXPECT_EQ(b.model().displacement(1, 1), 42);
   if (GetParam().variant->IsPlane())
@@ -135,7 +139,7 @@ TEST_P(Cantilever, SupportOutsideTheEquationsIsReportedAndIgnored) {
   ASSERT_EQ(RunCalculation(b.model(), store.get(), host).result, CalculationResult::Solved);
   ASSERT_FALSE(host.messages.empty());
   EXPECT_EQ(host.messages.front(),
-            (ShownMessage{0, std::string(" Ошибка в граничных условиях. Опора "_cp) + "  " + std::to_string(bad) +
+            (ShownMessage{0, std::string(" Ошибка в граничных условиях. Опора "_cp) + text::FormatInt(bad, 3) +
                                  std::string(" Направление "_cp) + "   0"}));
   EXPECT_EQ(host.keysWaited, 1);
   EXPECT_EQ(b.model().loadCase(1).reaction[static_cast<std::size_t>(bad - 1)], 0);
@@ -251,8 +255,9 @@ TEST(Calculation, PlaneFrameComparesNodeNumbersWithoutTheHingeSign) {
   TestStore store(frame::kPlaneFrame);
   RecordingHost host;
   EXPECT_EQ(RunCalculation(b.model(), store.get(), host).result, CalculationResult::ModelErrors);
-  EXPECT_EQ(host.messages, (std::vector<ShownMessage>{
-                               {0, std::string(" Элемент    2  Узел    5  Номер узла выходит за границы"_cp)}}));
+  EXPECT_EQ(host.messages,
+            (std::vector<ShownMessage>{
+                {0, std::string(" Элемент    2  Узел    5  Номер узла выходит за границы"_cp)}}));
 }
 
 TEST(Calculation, PanelWithCoincidentCornersIsRefused) {
@@ -267,7 +272,8 @@ TEST(Calculation, PanelWithCoincidentCornersIsRefused) {
   TestStore store(frame::kSpaceFrame);
   RecordingHost host;
   EXPECT_EQ(RunCalculation(b.model(), store.get(), host).result, CalculationResult::ZeroLengthBar);
-  EXPECT_EQ(host.messages, (std::vector<ShownMessage>{{0, std::string(" Элемент    1  Панель с совпадающими узлами"_cp)}}));
+  EXPECT_EQ(host.messages,
+            (std::vector<ShownMessage>{{0, std::string(" Элемент    1  Панель с совпадающими узлами"_cp)}}));
 }
 
 // A chain of bars with its first node fixed.

@@ -79,10 +79,18 @@ TEST(BeamStiffness, HorizontalBarAlongXIsTheLocalMatrix) {
   };
   // The textbook matrix of a bar along local x, upper triangle.
   const Entry upper[] = {
-      {1, 1, a},     {1, 7, -a},    {2, 2, z1},    {2, 6, z2},   {2, 8, -z1},  {2, 12, z2},   {3, 3, y1},
-      {3, 5, -y2},   {3, 9, -y1},   {3, 11, -y2},  {4, 4, t},    {4, 10, -t},  {5, 5, y3},    {5, 9, y2},
-      {5, 11, y4},   {6, 6, z3},    {6, 8, -z2},   {6, 12, z4},  {7, 7, a},    {8, 8, z1},    {8, 12, -z2},
-      {9, 9, y1},    {9, 11, y2},   {10, 10, t},   {11, 11, y3}, {12, 12, z3},
+      {1, 1, a},   {1, 7, -a},
+      {2, 2, z1},  {2, 6, z2},   {2, 8, -z1},  {2, 12, z2},
+      {3, 3, y1},  {3, 5, -y2},  {3, 9, -y1},  {3, 11, -y2},
+      {4, 4, t},   {4, 10, -t},
+      {5, 5, y3},  {5, 9, y2},   {5, 11, y4},
+      {6, 6, z3},  {6, 8, -z2},  {6, 12, z4},
+      {7, 7, a},
+      {8, 8, z1},  {8, 12, -z2},
+      {9, 9, y1},  {9, 11, y2},
+      {10, 10, t},
+      {11, 11, y3},
+      {12, 12, z3},
   };
   double expected[12][12] = {};
   for (const Entry& e : upper) expected[e.row - 1][e.column - 1] = e.value;
@@ -146,7 +154,8 @@ class PanelStiffnessTest : public ::testing::Test {
     b.Panel(1, 2, 3, 4, 0.05f);
     PanelStiffness(b.model(), 1, m);
   }
-  const std::vector<std::array<double, 3>> points = {{0, 0, 0}, {2, 0, 1}, {2.5, 1.5, 1.25}, {0.25, 1.75, 0.125}};
+  const std::vector<std::array<double, 3>> points = {
+      {0, 0, 0}, {2, 0, 1}, {2.5, 1.5, 1.25}, {0.25, 1.75, 0.125}};
   FrameBuilder b;
   ElementMatrix m{};
 };
@@ -181,8 +190,12 @@ TEST(PlaneBarStiffness, HorizontalBarIsTheTextbookMatrix) {
   const double l = 2, a = kE * s.f / l, ei = kE * s.jz;
   const double b1 = 12 * ei / (l * l * l), d = 6 * ei / (l * l), r1 = 4 * ei / l, r2 = 2 * ei / l;
   const double expected[6][6] = {
-      {a, 0, 0, -a, 0, 0},       {0, b1, d, 0, -b1, d},   {0, d, r1, 0, -d, r2},
-      {-a, 0, 0, a, 0, 0},       {0, -b1, -d, 0, b1, -d}, {0, d, r2, 0, -d, r1},
+      {a, 0, 0, -a, 0, 0},
+      {0, b1, d, 0, -b1, d},
+      {0, d, r1, 0, -d, r2},
+      {-a, 0, 0, a, 0, 0},
+      {0, -b1, -d, 0, b1, -d},
+      {0, d, r2, 0, -d, r1},
   };
   for (std::size_t i = 0; i < 6; ++i)
     for (std::size_t j = 0; j < 6; ++j)
@@ -194,8 +207,7 @@ ElementMatrix Condensed(ElementMatrix m, std::size_t dof) {
   const double pivot = m[dof][dof];
   ElementMatrix c{};
   for (std::size_t i = 0; i < 6; ++i)
-    for (std::size_t j = 0; j < 6; ++j)
-      c[i][j] = float(m[i][j] - double(m[i][dof]) * m[dof][j] / pivot);
+    for (std::size_t j = 0; j < 6; ++j) c[i][j] = float(m[i][j] - double(m[i][dof]) * m[dof][j] / pivot);
   return c;
 }
 
@@ -222,7 +234,8 @@ TEST_P(PlaneBarHinges, EqualTheRigidBarWithTheHingedRotationsCondensed) {
   if (c.endHinged) expected = Condensed(expected, 5);
   const double scale = Largest(rigid, 6);
   for (std::size_t i = 0; i < 6; ++i)
-    for (std::size_t j = 0; j < 6; ++j) EXPECT_NEAR(hinged[i][j], expected[i][j], 1e-6 * scale) << i + 1 << "," << j + 1;
+    for (std::size_t j = 0; j < 6; ++j)
+      EXPECT_NEAR(hinged[i][j], expected[i][j], 1e-6 * scale) << i + 1 << "," << j + 1;
   ExpectSymmetric(hinged, 6);
   EXPECT_LT(MaxAbs(Multiply(hinged, RigidMotion(points, {0.5, -1, 0}, {0, 0, 0.02}, true))), 1e-6 * scale);
 }

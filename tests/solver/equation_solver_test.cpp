@@ -27,8 +27,9 @@ class EquationSolver : public ::testing::Test {
     SolutionVectors v(n, 1);
     for (int i = 1; i <= n; ++i) {
       for (int j = 1; j <= n; ++j)
-        store.get().Set(static_cast<std::int16_t>(i), static_cast<std::int16_t>(j),
-                        Float48::FromLongDouble(a[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)]));
+        store.get().Set(
+            static_cast<std::int16_t>(i), static_cast<std::int16_t>(j),
+            Float48::FromLongDouble(a[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)]));
       v.at(i, 1) = b[static_cast<std::size_t>(i - 1)];
     }
     return v;
@@ -39,7 +40,8 @@ class EquationSolver : public ::testing::Test {
 };
 
 TEST_F(EquationSolver, SolvesAGeneralSystemWithoutRowExchanges) {
-  SolutionVectors v = Load({{4, -2, 1}, {3, 6, -4}, {2, 1, 8}}, {12 - 4 + 3, 9 + 12 - 12, 6 + 2 + 24});  // u = 3, 2, 3
+  SolutionVectors v =
+      Load({{4, -2, 1}, {3, 6, -4}, {2, 1, 8}}, {12 - 4 + 3, 9 + 12 - 12, 6 + 2 + 24});  // u = 3, 2, 3
   ASSERT_TRUE(SolveEquations(store.get(), 3, v, host).solved);
   EXPECT_NEAR(v.at(1, 1), 3, 1e-10);
   EXPECT_NEAR(v.at(2, 1), 2, 1e-10);
@@ -68,7 +70,8 @@ TEST_F(EquationSolver, TwelveEquationsStartWithTheFirstForwardMessage) {
   SolutionVectors v = Load(a, std::vector<long double>(12, 1));
   ASSERT_TRUE(SolveEquations(store.get(), 12, v, host).solved);
   ASSERT_EQ(host.messages.size(), 22u);
-  EXPECT_EQ(host.messages.front(), (ShownMessage{0, std::string(" Прямой ход. Уравнений   12 Уравнение    1"_cp)}));
+  EXPECT_EQ(host.messages.front(),
+            (ShownMessage{0, std::string(" Прямой ход. Уравнений   12 Уравнение    1"_cp)}));
   EXPECT_EQ(host.messages.back(), (ShownMessage{0, std::string(" Обратный ход. Уравнение    2"_cp)}));
   EXPECT_EQ(host.polls, 22);
   for (int i = 1; i <= 12; ++i) EXPECT_DOUBLE_EQ(v.at(i, 1), 0.5);
@@ -93,15 +96,14 @@ TEST_P(ZeroPivot, EndsWithNoSolution) {
   EXPECT_EQ(host.keysWaited, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Systems, ZeroPivot,
-    ::testing::Values(
-        // A row exchange would help, but none is made.
-        ZeroPivotCase{"first_pivot", {{0, 1}, {1, 0}}, 1},
-        // Elimination leaves an exact zero in the middle.
-        ZeroPivotCase{"after_elimination", {{1, 2, 0}, {2, 4, 1}, {0, 1, 1}}, 2},
-        ZeroPivotCase{"last_row", {{2, 1}, {4, 2}}, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Systems, ZeroPivot,
+                         ::testing::Values(
+                             // A row exchange would help, but none is made.
+                             ZeroPivotCase{"first_pivot", {{0, 1}, {1, 0}}, 1},
+                             // Elimination leaves an exact zero in the middle.
+                             ZeroPivotCase{"after_elimination", {{1, 2, 0}, {2, 4, 1}, {0, 1, 1}}, 2},
+                             ZeroPivotCase{"last_row", {{2, 1}, {4, 2}}, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace solver

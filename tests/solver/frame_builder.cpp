@@ -52,13 +52,15 @@ void FrameBuilder::Fix(int node) {
   for (int d = 1; d <= model_.dof(); ++d) Support(node, d);
 }
 
-void FrameBuilder::Load(int node, int direction, float value) { model_.load(1, Equation(node, direction)) += value; }
+void FrameBuilder::Load(int node, int direction, float value) {
+  model_.load(1, Equation(node, direction)) += value;
+}
 
 TestStore::TestStore(const frame::Variant& variant, std::int64_t heapBudget) {
   // Tests run in parallel processes, and a test may hold more than one store.
-  directory_ = std::filesystem::temp_directory_path() /
-               ("solver_test_" + std::to_string(getpid()) + "_" +
-                std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+  directory_ =
+      std::filesystem::temp_directory_path() / ("solver_test_" + std::to_string(getpid()) + "_" +
+                                                std::to_string(reinterpret_cast<std::uintptr_t>(this)));
   std::filesystem::create_directories(directory_);
   store_ = std::make_unique<storage::MatrixStore>(variant.store, heapBudget, directory_);
   store_->Allocate();

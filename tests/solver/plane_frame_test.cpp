@@ -86,7 +86,7 @@ TEST(PlaneFrame, ProppedCantileverHasNoMomentAtItsHingedEnd) {
   const frame::BarResult& near = Result(b, 1);
   const frame::BarResult& far = Result(b, 2);
   const float half = l / 2;
-  EXPECT_NEAR(far.mz + far.qy * half / 2, 0, 1e-4);  // at the hinge
+  EXPECT_NEAR(far.mz + far.qy * half / 2, 0, 1e-4);                // at the hinge
   EXPECT_NEAR(far.mz - far.qy * half / 2, 5 * kP * l / 32, 1e-4);  // under the load
   EXPECT_NEAR(near.mz + near.qy * half / 2, 5 * kP * l / 32, 1e-4);
   EXPECT_NEAR(near.mz - near.qy * half / 2, -3 * kP * l / 16, 1e-4);  // at the fixed end

@@ -1,8 +1,8 @@
 #include "reference_frame.h"
 
 #include <cmath>
-#include <numbers>
 #include <cstdlib>
+#include <numbers>
 #include <stdexcept>
 #include <utility>
 
@@ -37,13 +37,17 @@ std::vector<double> Product(const Matrix& a, const std::vector<double>& x) {
 }
 
 Vec3 Sub(Vec3 a, Vec3 b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-Vec3 Cross(Vec3 a, Vec3 b) { return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]}; }
+Vec3 Cross(Vec3 a, Vec3 b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
 double Norm(Vec3 a) { return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]); }
 Vec3 Unit(Vec3 a) {
   const double n = Norm(a);
   return {a[0] / n, a[1] / n, a[2] / n};
 }
-Vec3 Position(const frame::FrameModel& m, int node) { return {m.node(node).x, m.node(node).y, m.node(node).z}; }
+Vec3 Position(const frame::FrameModel& m, int node) {
+  return {m.node(node).x, m.node(node).y, m.node(node).z};
+}
 
 // Space-frame member in local axes: u, v, w, rx, ry, rz at each end; iz governs bending in
 // the local x-y plane.
@@ -56,12 +60,14 @@ Matrix SpaceLocal(double e, double g, double l, double a, double iy, double iz, 
   // Bending in x-y: v and rz.
   const double bz = e * iz;
   put(1, 1, 12 * bz / (l * l * l)), put(7, 7, 12 * bz / (l * l * l)), put(1, 7, -12 * bz / (l * l * l));
-  put(1, 5, 6 * bz / (l * l)), put(1, 11, 6 * bz / (l * l)), put(5, 7, -6 * bz / (l * l)), put(7, 11, -6 * bz / (l * l));
+  put(1, 5, 6 * bz / (l * l)), put(1, 11, 6 * bz / (l * l)), put(5, 7, -6 * bz / (l * l)),
+      put(7, 11, -6 * bz / (l * l));
   put(5, 5, 4 * bz / l), put(11, 11, 4 * bz / l), put(5, 11, 2 * bz / l);
   // Bending in x-z: w and ry, where a positive ry lowers w ahead of the node.
   const double by = e * iy;
   put(2, 2, 12 * by / (l * l * l)), put(8, 8, 12 * by / (l * l * l)), put(2, 8, -12 * by / (l * l * l));
-  put(2, 4, -6 * by / (l * l)), put(2, 10, -6 * by / (l * l)), put(4, 8, 6 * by / (l * l)), put(8, 10, 6 * by / (l * l));
+  put(2, 4, -6 * by / (l * l)), put(2, 10, -6 * by / (l * l)), put(4, 8, 6 * by / (l * l)),
+      put(8, 10, 6 * by / (l * l));
   put(4, 4, 4 * by / l), put(10, 10, 4 * by / l), put(4, 10, 2 * by / l);
   return k;
 }
@@ -99,8 +105,8 @@ Matrix Condense(const Matrix& k, std::size_t dof) {
 }
 
 struct Member {
-  Matrix local;     // condensed for hinges
-  Matrix rotation;  // global to local
+  Matrix local;                // condensed for hinges
+  Matrix rotation;             // global to local
   std::vector<int> equations;  // 0-based
 };
 
@@ -108,7 +114,9 @@ Member SpaceBar(const frame::FrameModel& m, int bar) {
   const frame::Bar& b = m.bar(bar);
   const Vec3 p = Position(m, b.start), q = Position(m, b.end);
   const double e = m.modulus(b.material == 0 ? 1 : b.material);
-  Member mb{SpaceLocal(e, e / 2.6, Norm(Sub(q, p)), b.f, b.jy, b.jz, b.jk), BlockRotation(MemberAxes(p, q, b.angle), 4), {}};
+  Member mb{SpaceLocal(e, e / 2.6, Norm(Sub(q, p)), b.f, b.jy, b.jz, b.jk),
+            BlockRotation(MemberAxes(p, q, b.angle), 4),
+            {}};
   for (const int node : {int(b.start), int(b.end)})
     for (int d = 0; d < 6; ++d) mb.equations.push_back(6 * (node - 1) + d);
   return mb;
@@ -124,7 +132,8 @@ Member PlaneBar(const frame::FrameModel& m, int bar) {
   const auto put = [&](int r, int cl, double v) { k[r][cl] = k[cl][r] = v; };
   put(0, 0, ea), put(3, 3, ea), put(0, 3, -ea);
   put(1, 1, 12 * ei / (l * l * l)), put(4, 4, 12 * ei / (l * l * l)), put(1, 4, -12 * ei / (l * l * l));
-  put(1, 2, 6 * ei / (l * l)), put(1, 5, 6 * ei / (l * l)), put(2, 4, -6 * ei / (l * l)), put(4, 5, -6 * ei / (l * l));
+  put(1, 2, 6 * ei / (l * l)), put(1, 5, 6 * ei / (l * l)), put(2, 4, -6 * ei / (l * l)),
+      put(4, 5, -6 * ei / (l * l));
   put(2, 2, 4 * ei / l), put(5, 5, 4 * ei / l), put(2, 5, 2 * ei / l);
   if (b.start < 0) k = Condense(k, 2);
   if (b.end < 0) k = Condense(k, 5);
@@ -160,8 +169,10 @@ std::vector<Member> PanelMembers(const frame::FrameModel& m, int panel) {
   for (const auto& side : sides) {
     const Vec3 x = Unit(Sub(p[side.j], p[side.i]));
     const double inertia = t * t * t * side.width / 24;
-    Member mb{SpaceLocal(e, e / 2.6, Norm(Sub(p[side.j], p[side.i])), t * side.width / 2, inertia / 8, inertia, 0),
-              BlockRotation({x, normal, Unit(Cross(x, normal))}, 4), {}};
+    Member mb{
+        SpaceLocal(e, e / 2.6, Norm(Sub(p[side.j], p[side.i])), t * side.width / 2, inertia / 8, inertia, 0),
+        BlockRotation({x, normal, Unit(Cross(x, normal))}, 4),
+        {}};
     for (const int c : {side.i, side.j})
       for (int d = 0; d < 6; ++d) mb.equations.push_back(6 * (pn.nodes[c] - 1) + d);
     members.push_back(std::move(mb));
@@ -200,7 +211,8 @@ ReferenceResults ReferenceSolve(const frame::FrameModel& model) {
   const bool plane = model.dof() == 3;
   const std::size_t n = static_cast<std::size_t>(model.nn * model.dof());
   std::vector<Member> members;
-  for (int bar = 1; bar <= model.nb; ++bar) members.push_back(plane ? PlaneBar(model, bar) : SpaceBar(model, bar));
+  for (int bar = 1; bar <= model.nb; ++bar)
+    members.push_back(plane ? PlaneBar(model, bar) : SpaceBar(model, bar));
   const std::size_t bars = members.size();
   for (int panel = 1; panel <= model.np; ++panel)
     for (Member& mb : PanelMembers(model, panel)) members.push_back(std::move(mb));
@@ -210,7 +222,8 @@ ReferenceResults ReferenceSolve(const frame::FrameModel& model) {
     const Matrix global = Product(Transposed(mb.rotation), Product(mb.local, mb.rotation));
     for (std::size_t r = 0; r < mb.equations.size(); ++r)
       for (std::size_t c = 0; c < mb.equations.size(); ++c)
-        k[static_cast<std::size_t>(mb.equations[r])][static_cast<std::size_t>(mb.equations[c])] += global[r][c];
+        k[static_cast<std::size_t>(mb.equations[r])][static_cast<std::size_t>(mb.equations[c])] +=
+            global[r][c];
   }
 
   std::vector<double> u(n, 0);
@@ -237,7 +250,8 @@ ReferenceResults ReferenceSolve(const frame::FrameModel& model) {
   ReferenceResults results;
   results.displacement = u;
   const std::vector<double> ku = Product(k, u);
-  for (int s = 1; s <= model.ns; ++s) results.reaction.push_back(ku[static_cast<std::size_t>(model.support(s).equation - 1)]);
+  for (int s = 1; s <= model.ns; ++s)
+    results.reaction.push_back(ku[static_cast<std::size_t>(model.support(s).equation - 1)]);
   for (std::size_t bar = 0; bar < bars; ++bar) {
     const Member& mb = members[bar];
     std::vector<double> ue;

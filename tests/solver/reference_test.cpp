@@ -38,8 +38,8 @@ struct FrameCase {
   const char* name;
   const frame::Variant* variant;
   std::uint64_t seed;
-  bool panel;    // space frame: a panel on four grid nodes
-  bool hinges;   // plane frame: hinges on the bars that close loops
+  bool panel;   // space frame: a panel on four grid nodes
+  bool hinges;  // plane frame: hinges on the bars that close loops
 };
 
 // Stocky sections: single-precision element matrices of slender, flexible frames would blur
@@ -98,7 +98,8 @@ frame::FrameModel Generate(const FrameCase& c) {
   const int dof = b.model().dof();
   for (int extra = 0; extra < 3; ++extra) b.Support(2 + 3 * extra, 1 + r.Below(dof), extra == 0 ? 0.01f : 0);
   for (int k = 1; k <= b.model().nn; ++k)
-    for (int d = 1; d <= dof; ++d) b.Load(k, d, float(d <= (plane ? 2 : 3) ? r.Uniform(-10, 10) : r.Uniform(-5, 5)));
+    for (int d = 1; d <= dof; ++d)
+      b.Load(k, d, float(d <= (plane ? 2 : 3) ? r.Uniform(-10, 10) : r.Uniform(-5, 5)));
   return b.model();
 }
 
@@ -114,7 +115,8 @@ TEST_P(AgainstReference, AgreesToTheDecimalsTheModelFileCarries) {
   const int dof = model.dof();
   for (int e = 1; e <= model.Equations(); ++e) {
     const bool rotation = frame::DirectionOfEquation(dof, e) > (dof == 3 ? 2 : 3);
-    EXPECT_NEAR(model.displacement(1, e), expected.displacement[static_cast<std::size_t>(e - 1)], rotation ? 1e-5 : 1e-4)
+    EXPECT_NEAR(model.displacement(1, e), expected.displacement[static_cast<std::size_t>(e - 1)],
+                rotation ? 1e-5 : 1e-4)
         << "equation " << e;
   }
   double scale = 0;
@@ -131,7 +133,8 @@ TEST_P(AgainstReference, AgreesToTheDecimalsTheModelFileCarries) {
     const auto& f = expected.forces[static_cast<std::size_t>(bar - 1)];
     const float actual[6] = {r.n, r.qy, r.qz, r.my, r.mz, r.mk};
     for (std::size_t i = 0; i < 6; ++i)
-      EXPECT_NEAR(actual[i], f[i], tolerance) << "bar " << bar << " force " << "N Qy Qz My Mz Mk"[3 * i];
+      EXPECT_NEAR(actual[i], f[i], tolerance) << "bar " << bar << " force "
+                                              << "N Qy Qz My Mz Mk"[3 * i];
   }
   EXPECT_LT(EquilibriumResidual(model, 1), 1e-2);  // single-precision displacements
 }
