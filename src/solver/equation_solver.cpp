@@ -24,11 +24,12 @@ SolveResult NoSolution(int equation, CalculationHost& host) {
 long double Reciprocal(long double pivot) { return Float48::FromLongDouble(1 / pivot).ToLongDouble(); }
 
 // The nonzero entries of the scaled pivot row, converted once for all rows below it: an update
-// with a zero entry would store back the value it read.
+// with a zero entry would store back the value it read. Every Float48 is a double exactly, and
+// doubles load much faster than extended reals.
 struct PivotRow {
   explicit PivotRow(int n) : columns(static_cast<std::size_t>(n)), values(static_cast<std::size_t>(n)) {}
   std::vector<std::int16_t> columns;
-  std::vector<long double> values;
+  std::vector<double> values;
   std::size_t count = 0;
 };
 
@@ -39,7 +40,7 @@ void ScaleRow(storage::MatrixStore& k, int n, int r, long double q, PivotRow& pi
     k.Set(Index(r), Index(m), scaled);
     if (scaled.IsZero()) continue;
     pivot.columns[pivot.count] = Index(m);
-    pivot.values[pivot.count] = scaled.ToLongDouble();
+    pivot.values[pivot.count] = scaled.ToDouble();
     ++pivot.count;
   }
 }
@@ -51,7 +52,8 @@ void EliminateBelow(storage::MatrixStore& k, int n, int r, const PivotRow& pivot
     if (t == 0) continue;
     for (std::size_t i = 0; i < pivot.count; ++i) {
       const std::int16_t h = pivot.columns[i];
-      k.Set(row, h, Float48::FromLongDouble(k.Get(row, h).ToLongDouble() - t * pivot.values[i]));
+      const long double updated = k.Get(row, h).ToLongDouble() - t * static_cast<long double>(pivot.values[i]);
+      k.Set(row, h, Float48::FromLongDouble(updated));
     }
     for (int c = 1; c <= b.Columns(); ++c) b.at(g, c) -= t * b.at(r, c);
   }
