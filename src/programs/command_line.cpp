@@ -3,6 +3,8 @@
 #include <charconv>
 #include <ostream>
 
+#include "platform/program_options.h"
+#include "programs/interactive_program.h"
 #include "programs/standalone_calculation.h"
 #include "storage/matrix_store.h"
 
@@ -10,14 +12,19 @@ namespace programs {
 namespace {
 
 void PrintUsage(const frame::Variant& v, std::ostream& out) {
-  std::string ext(v.extension);
+  const std::string ext(v.extension);
   out << "Usage:\n"
-      << "  " << v.name << " --calc MODEL" << ext << " [-o OUT" << ext << "] [--heap-budget BYTES]\n"
+      << "  " << v.name << " [--headless] [--keys FILE] [--size WxH] [--screenshot FILE.png] [MODEL" << ext
+      << "]\n"
+      << "      Opens the main window (--headless: none, the picture only in memory), reading the model if\n"
+      << "      one is named; --keys plays a key script, --screenshot writes the picture at the end.\n"
+      << "  " << v.name << " --calc MODEL" << ext << " [-o OUT" << ext << "]\n"
       << "      Calculates the model and writes it with its results to OUT, or back over MODEL.\n"
-      << "      --heap-budget sets the memory figure the matrix blocks are taken from (default "
+      << "  Both take --heap-budget BYTES, the memory figure the matrix blocks are taken from (default "
       << storage::kDefaultHeapBudget << ").\n"
       << "  " << v.name << " --help\n"
-      << "Exit status: 0 solved, 1 model refused, 2 file not readable or wrong usage.\n";
+      << "Exit status: 0 done (solved); 1 model refused; 2 file not readable or wrong usage;\n"
+      << "3 the key script ran out.\n";
 }
 
 bool ParseBytes(const std::string& s, std::int64_t& value) {
@@ -25,36 +32,53 @@ bool ParseBytes(const std::string& s, std::int64_t& value) {
   return ec == std::errc() && end == s.data() + s.size() && value >= 0;
 }
 
+int WrongUsage(const frame::Variant& v, const std::string& why, std::ostream& err) {
+  err << v.name << ": " << why << '\n';
+  PrintUsage(v, err);
+  return 2;
+}
+
 }  // namespace
 
 int RunProgram(const frame::Variant& variant, const std::vector<std::string>& args, std::ostream& out,
                std::ostream& err) {
+  platform::ProgramOptions window;
+  try {
+    window = platform::ParseProgramOptions(args);
+  } catch (const platform::OptionsError& e) {
+    return WrongUsage(variant, e.what(), err);
+  }
+
   CalculationOptions calc{{}, std::nullopt, storage::kDefaultHeapBudget};
   bool calculate = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
+  std::vector<std::string> parameters;
+  const std::vector<std::string>& rest = window.rest;
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    const std::string& a = rest[i];
+    const bool hasValue = i + 1 < rest.size();
     if (a == "--help" || a == "-h") {
       PrintUsage(variant, out);
       return 0;
     } else if (a == "--calc" && hasValue) {
       calculate = true;
-      calc.model = args[++i];
+      calc.model = rest[++i];
     } else if (a == "-o" && hasValue) {
-      calc.output = args[++i];
-    } else if (a == "--heap-budget" && hasValue && ParseBytes(args[i + 1], calc.heapBudget)) {
+      calc.output = rest[++i];
+    } else if (a == "--heap-budget" && hasValue && ParseBytes(rest[i + 1], calc.heapBudget)) {
       ++i;
+    } else if (a.starts_with("-") || !parameters.empty()) {
+      return WrongUsage(variant, "unexpected argument '" + a + "'", err);
     } else {
-      err << variant.name << ": unexpected argument '" << a << "'\n";
-      PrintUsage(variant, err);
-      return 2;
+      parameters.push_back(a);
     }
   }
-  if (!calculate) {
-    PrintUsage(variant, err);
-    return 2;
+  if (calculate) {
+    if (!parameters.empty()) return WrongUsage(variant, "unexpected argument '" + parameters.front() + "'", err);
+    return RunStandaloneCalculation(variant, calc, out, err);
   }
-  return RunStandaloneCalculation(variant, calc, out, err);
+  if (calc.output) return WrongUsage(variant, "-o goes with --calc", err);
+  window.rest = parameters;
+  return RunInteractive(variant, window, calc.heapBudget, out, err);
 }
 
 }  // namespace programs

@@ -146,7 +146,9 @@ TEST_P(Usage, ExitsWithItsStatus) {
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, Usage,
     ::testing::Values(UsageCase{"help", {"--help"}, 0, "plk --calc MODEL.PLK"},
-                      UsageCase{"nothing", {}, 2, "Usage"},
+                      UsageCase{"output_without_calc", {"-o", "x.PLK"}, 2, "-o goes with --calc"},
+                      UsageCase{"two_models", {"--headless", "a.PLK", "b.PLK"}, 2, "unexpected argument 'b.PLK'"},
+                      UsageCase{"bad_size", {"--headless", "--size", "0x5"}, 2, "Usage"},
                       UsageCase{"model_missing", {"--calc"}, 2, "unexpected argument '--calc'"},
                       UsageCase{"unknown", {"--frobnicate"}, 2, "unexpected argument"},
                       UsageCase{"budget_not_a_number", {"--calc", "x.PLK", "--heap-budget", "lots"}, 2,

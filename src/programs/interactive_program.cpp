@@ -1,0 +1,87 @@
+#include "programs/interactive_program.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "base/code_page.h"
+#include "base/fixed_width.h"
+#include "base/io_error.h"
+#include "display/window_device.h"
+#include "frame/frame_model.h"
+#include "frame/main_menu.h"
+#include "frame/start_up.h"
+#include "platform/clock.h"
+#include "platform/program_window.h"
+#include "storage/matrix_store.h"
+#include "ui/stroke_font.h"
+#include "ui/text_screen.h"
+
+namespace programs {
+namespace {
+
+constexpr int kSingleWindow = 1;
+
+// A run-time failure reaches the main loop, which shows it and goes on with the model intact.
+void ShowFailure(ui::TextScreen& screen, const std::runtime_error& e) {
+  std::string message(" Ошибка ввода-вывода: "_cp);
+  if (const auto* io = dynamic_cast<const base::IoError*>(&e))
+    message += text::Utf8ToCp866(io->place()) + " " + text::FormatInt(io->code(), 0) + " ";
+  screen.ShowMessage(0, message + text::Utf8ToCp866(e.what()));
+  screen.Device().ReadKey();
+}
+
+void Run(const frame::Variant& variant, const platform::ProgramOptions& options, std::int64_t heapBudget,
+         display::WindowDevice& device, std::ostream& out) {
+  const ui::StrokeFont font;
+  ui::TextScreen screen(device, font);
+  screen.InitTextScreen();
+  frame::FrameModel model(variant);
+  storage::MatrixStore store(variant.store, heapBudget);
+  store.Allocate();
+
+  const auto repaint = [&screen] { screen.ResetScreen(kSingleWindow); };
+  std::uint8_t key = frame::ShowStartMessage(screen, variant, store.NodeCapacity());
+  if (options.rest.empty()) frame::ShowKeyHelp(screen);
+  frame::LoadCommandLineModel(options.rest, model, screen);
+  device.SetPaintHook(repaint);
+  repaint();
+
+  frame::MainMenu menu(model, store, screen, out);
+  menu.redraw = repaint;
+  for (;;) {
+    try {
+      if (menu.Run(key) == frame::kEndProgram) break;
+    } catch (const std::runtime_error& e) {
+      ShowFailure(screen, e);
+    }
+    key = ']';
+  }
+  device.CloseGraphics();
+}
+
+}  // namespace
+
+int RunInteractive(const frame::Variant& variant, const platform::ProgramOptions& options,
+                   std::int64_t heapBudget, std::ostream& out, std::ostream& err) {
+  std::unique_ptr<platform::Window> window;
+  try {
+    window = platform::OpenProgramWindow(options, err);
+  } catch (const std::exception& e) {
+    err << variant.name << ": " << e.what() << '\n';
+    return 2;
+  }
+  platform::SystemClock clock;
+  display::WindowDevice device(*window, clock);
+  try {
+    device.CreateMainWindow();
+    Run(variant, options, heapBudget, device, out);
+  } catch (const platform::ProgramEnd& end) {
+    return platform::FinishRun(end, *window, options, err);
+  } catch (const std::exception& e) {
+    err << variant.name << ": " << e.what() << '\n';
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace programs

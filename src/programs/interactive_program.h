@@ -1,0 +1,16 @@
+#pragma once
+// The program in its main window: start-up, then the main menu until the window is closed.
+
+#include <cstdint>
+#include <ostream>
+
+#include "frame/variant.h"
+#include "platform/program_options.h"
+
+namespace programs {
+
+// options.rest holds the parameters (the model name). Returns the exit status.
+int RunInteractive(const frame::Variant& variant, const platform::ProgramOptions& options,
+                   std::int64_t heapBudget, std::ostream& out, std::ostream& err);
+
+}  // namespace programs

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "frame/model_file.h"
+#include "programs/command_line.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class InteractiveProgram : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("interactive_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  int Run(const frame::Variant& v, const std::string& script, std::vector<std::string> extra) {
+    std::ofstream(dir_ / "run.keys") << script;
+    std::vector<std::string> args{"--headless", "--keys", (dir_ / "run.keys").string(), "--screenshot",
+                                  (dir_ / "end.png").string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return programs::RunProgram(v, args, out_, err_);
+  }
+
+  fs::path dir_;
+  std::ostringstream out_, err_;
+};
+
+TEST_F(InteractiveProgram, ShowsTheMainMenuUntilTheScriptRunsOut) {
+  // The start message takes a key, the key help another; then the main menu waits.
+  EXPECT_EQ(Run(frame::kSpaceFrame, "key Enter\nkey Enter\n", {}), 3) << err_.str();
+  EXPECT_NE(err_.str().find("run.keys"), std::string::npos) << err_.str();
+  EXPECT_GT(fs::file_size(dir_ / "end.png"), 1000u);
+}
+
+TEST_F(InteractiveProgram, ClosingTheWindowEndsTheRunNormally) {
+  EXPECT_EQ(Run(frame::kPlaneFrame, "key Enter\nkey Enter\nclose no\nclose yes\n", {}), 0) << err_.str();
+}
+
+TEST_F(InteractiveProgram, CalculatesTheModelNamedOnTheCommandLine) {
+  // A zero-length bar: the plane frame's refusal reaches standard output, so the model was
+  // read from the parameter (given without its extension) and calculated from the menu.
+  frame::FrameModel m(frame::kPlaneFrame);
+  m.nn = 2;
+  m.nb = 1;
+  m.bar(1).start = 1;
+  m.bar(1).end = 2;
+  std::string message;
+  ASSERT_TRUE(frame::SaveModelFile(dir_ / "short.PLK", m, "short", message)) << message;
+  EXPECT_EQ(Run(frame::kPlaneFrame, "key Enter\ntext 2\nkey Enter\n", {(dir_ / "short").string()}), 3)
+      << err_.str();
+  EXPECT_NE(out_.str().find(" ***   nulewaq dlina stervnq 1   ***"), std::string::npos) << out_.str();
+}
+
+}  // namespace
