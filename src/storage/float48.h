@@ -121,8 +121,13 @@ inline Float48 Float48::FromLongDouble(long double v) {
 }
 
 inline double Float48::ToDouble() const {
-  std::uint64_t raw = 0;
-  std::memcpy(&raw, bytes_.data(), 6);  // little-endian host
+  // Two loads combined in registers: a 6-byte copy into a wider variable would be written and
+  // read back through memory, which stalls.
+  std::uint32_t low = 0;
+  std::uint16_t high = 0;
+  std::memcpy(&low, bytes_.data(), 4);  // little-endian host
+  std::memcpy(&high, bytes_.data() + 4, 2);
+  const std::uint64_t raw = low | static_cast<std::uint64_t>(high) << 32;
   const std::uint64_t exponent = raw & 0xFF;
   if (exponent == 0) return 0.0;
   const std::uint64_t bits = ((raw >> 47) << 63) | ((exponent + detail48::kDoubleBias - detail48::kBias) << 52) |
