@@ -3,34 +3,11 @@
 #include <cmath>
 
 namespace display {
-namespace {
 
-Vec3 Rounded(long double x, long double y, long double z) {
-  return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
-}
-
-}  // namespace
-
-Vec3 operator+(const Vec3& a, const Vec3& b) {
-  return Rounded(static_cast<long double>(a.x) + b.x, static_cast<long double>(a.y) + b.y,
-                 static_cast<long double>(a.z) + b.z);
-}
-
-Vec3 operator-(const Vec3& a, const Vec3& b) {
-  return Rounded(static_cast<long double>(a.x) - b.x, static_cast<long double>(a.y) - b.y,
-                 static_cast<long double>(a.z) - b.z);
-}
-
-Vec3 operator*(const Vec3& a, float s) {
-  return Rounded(static_cast<long double>(a.x) * s, static_cast<long double>(a.y) * s,
-                 static_cast<long double>(a.z) * s);
-}
-
-float ToUnit(Vec3& v) {
-  const long double x = v.x, y = v.y, z = v.z;
-  const long double length = std::sqrt(x * x + y * y + z * z);
-  if (length != 0) v = Rounded(x / length, y / length, z / length);
-  return static_cast<float>(length);
+double ToUnit(Vec3& v) {
+  const double length = std::sqrt(Dot(v, v));
+  if (length != 0) v = (1 / length) * v;
+  return length;
 }
 
 UnitVector UnitCopy(const Vec3& v) {
@@ -40,15 +17,9 @@ UnitVector UnitCopy(const Vec3& v) {
 }
 
 Vec3 Cross(const Vec3& a, const Vec3& b) {
-  const long double ax = a.x, ay = a.y, az = a.z;
-  return Rounded(ay * b.z - az * b.y, az * b.x - ax * b.z, ax * b.y - ay * b.x);
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
 UnitVector UnitCross(const Vec3& a, const Vec3& b) { return UnitCopy(Cross(a, b)); }
-
-float Dot(const Vec3& a, const Vec3& b) {
-  return static_cast<float>(static_cast<long double>(a.x) * b.x + static_cast<long double>(a.y) * b.y +
-                            static_cast<long double>(a.z) * b.z);
-}
 
 }  // namespace display

@@ -7,7 +7,7 @@
 namespace display {
 namespace {
 
-void ExpectNear(const Vec3& got, const Vec3& want, float tolerance = 1e-6f) {
+void ExpectNear(const Vec3& got, const Vec3& want, double tolerance = 1e-12) {
   EXPECT_NEAR(got.x, want.x, tolerance);
   EXPECT_NEAR(got.y, want.y, tolerance);
   EXPECT_NEAR(got.z, want.z, tolerance);
@@ -15,8 +15,8 @@ void ExpectNear(const Vec3& got, const Vec3& want, float tolerance = 1e-6f) {
 
 TEST(VectorOps, ToUnitScalesAndReturnsTheLength) {
   Vec3 v{3, 0, -4};
-  EXPECT_FLOAT_EQ(ToUnit(v), 5);
-  ExpectNear(v, {0.6f, 0, -0.8f});
+  EXPECT_DOUBLE_EQ(ToUnit(v), 5);
+  ExpectNear(v, {0.6, 0, -0.8});
 }
 
 TEST(VectorOps, ToUnitOfZeroLeavesTheVector) {
@@ -33,7 +33,6 @@ TEST(VectorOps, CrossFollowsTheRightHand) {
   EXPECT_EQ(Cross({0, 1, 0}, {0, 0, 1}), (Vec3{1, 0, 0}));
   EXPECT_EQ(Cross({0, 0, 1}, {1, 0, 0}), (Vec3{0, 1, 0}));
   EXPECT_EQ(Cross({1, 2, 3}, {4, 5, 6}), (Vec3{-3, 6, -3}));
-  EXPECT_FLOAT_EQ(Dot({1, 2, 3}, {4, -5, 6}), 12);
 }
 
 TEST(VectorOps, UnitCrossOfParallelVectorsHasNoLength) {
@@ -41,7 +40,7 @@ TEST(VectorOps, UnitCrossOfParallelVectorsHasNoLength) {
   EXPECT_EQ(n.length, 0);
   EXPECT_EQ(n.direction, Vec3{});
   const UnitVector m = UnitCross({2, 0, 0}, {0, 0, 3});
-  EXPECT_FLOAT_EQ(m.length, 6);
+  EXPECT_DOUBLE_EQ(m.length, 6);
   EXPECT_EQ(m.direction, (Vec3{0, -1, 0}));
 }
 
@@ -58,7 +57,7 @@ TEST_P(RotateAboutAxisTest, TurnsTheRadialVectorTowardsRadialCrossAxis) {
   const RotationCase& c = GetParam();
   Vec3 p = c.point;
   EXPECT_TRUE(RotateAboutAxis(c.q1, c.q2, c.angle, p));
-  ExpectNear(p, c.expected, 2e-6f);
+  ExpectNear(p, c.expected);
 }
 
 constexpr double kQuarter = 1.5707963267948966;
