@@ -1,6 +1,5 @@
 #include "storage/matrix_store.h"
 
-#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <string>
@@ -22,18 +21,15 @@ std::int16_t CapacityFromEntries(std::int32_t entries, const MatrixStoreVariant&
 
 MatrixStore::MatrixStore(const MatrixStoreVariant& variant, std::int64_t heapBudget,
                          std::filesystem::path overflowDir)
-    : variant_(variant),
-      heapBudget_(heapBudget),
-      overflowPath_(std::move(overflowDir) / kOverflowName),
-      blockShift_(std::countr_zero(static_cast<std::uint32_t>(variant.blockEntries))),
-      blockMask_(variant.blockEntries - 1) {}
+    : variant_(variant), heapBudget_(heapBudget), overflowPath_(std::move(overflowDir) / kOverflowName) {}
 
 MatrixStore::~MatrixStore() {
   if (overflow_) std::fclose(overflow_);
 }
 
 void MatrixStore::ReleaseBlocks() {
-  blocks_.clear();
+  entries_.reset();
+  blocks_ = 0;
   inMemory_ = 0;
 }
 
@@ -42,11 +38,12 @@ void MatrixStore::Allocate() {
   const std::int64_t blockBytes = 6 * variant_.blockEntries;
   // The free-memory figure is read once; the loop only counts it down.
   std::int64_t running = heapBudget_;
-  while (running > blockBytes + kHeapReserve && static_cast<int>(blocks_.size()) < kMaxBlocks) {
-    blocks_.push_back(std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(blockBytes)));
+  while (running > blockBytes + kHeapReserve && blocks_ < kMaxBlocks) {
+    ++blocks_;
     running -= blockBytes;
   }
-  inMemory_ = static_cast<std::int32_t>(blocks_.size()) * variant_.blockEntries;
+  inMemory_ = blocks_ * variant_.blockEntries;
+  entries_ = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(blocks_ * blockBytes));
   nodeCapacity_ = CapacityFromEntries(inMemory_, variant_);
 
   if (variant_.overflowFile) {

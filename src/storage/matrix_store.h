@@ -8,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <vector>
 
 #include "storage/float48.h"
 
@@ -55,13 +54,13 @@ class MatrixStore {
     const std::int32_t k = LinearIndex(i, j);
     if (k >= inMemory_) return ReadOverflow(k - inMemory_);
     Float48 v;
-    std::memcpy(&v, InBlock(k), sizeof v);
+    std::memcpy(&v, entries_.get() + 6 * static_cast<std::ptrdiff_t>(k), sizeof v);
     return v;
   }
   void Set(std::int16_t i, std::int16_t j, const Float48& v) {
     const std::int32_t k = LinearIndex(i, j);
     if (k >= inMemory_) return WriteOverflow(k - inMemory_, v);
-    std::memcpy(InBlock(k), &v, sizeof v);
+    std::memcpy(entries_.get() + 6 * static_cast<std::ptrdiff_t>(k), &v, sizeof v);
   }
 
   // Whether rows 1..rows of the current row length can be held: always true with an overflow
@@ -69,17 +68,13 @@ class MatrixStore {
   bool Fits(std::int32_t rows) const;
 
   std::int16_t NodeCapacity() const { return nodeCapacity_; }
-  int Blocks() const { return static_cast<int>(blocks_.size()); }
+  int Blocks() const { return blocks_; }
   std::int32_t InMemoryEntries() const { return inMemory_; }  // blocks x block size
   const std::filesystem::path& OverflowPath() const { return overflowPath_; }
 
  private:
   std::int32_t LinearIndex(std::int16_t i, std::int16_t j) const {
     return static_cast<std::int32_t>(n_) * (i - 1) + j;
-  }
-  // Block sizes are powers of two: a shift and a mask instead of a division.
-  std::uint8_t* InBlock(std::int32_t k) {
-    return blocks_[static_cast<std::size_t>(k >> blockShift_)].get() + 6 * (k & blockMask_);
   }
   // Without an overflow file an index beyond the blocks is a caller's fault: it throws
   // instead of touching memory that was never allocated.
@@ -90,9 +85,10 @@ class MatrixStore {
   MatrixStoreVariant variant_;
   std::int64_t heapBudget_;
   std::filesystem::path overflowPath_;
-  std::vector<std::unique_ptr<std::uint8_t[]>> blocks_;
-  int blockShift_;
-  std::int32_t blockMask_;
+  // The blocks taken lie end to end in one allocation, so that entry k is at 6 k: the block
+  // count still decides the capacity, and an entry is reached without a block table.
+  std::unique_ptr<std::uint8_t[]> entries_;
+  int blocks_ = 0;
   std::int32_t inMemory_ = 0;
   std::int16_t n_ = 0;
   std::int16_t nodeCapacity_ = 0;
