@@ -34,8 +34,12 @@ class Random {
   std::uint64_t state_ = 12345;
 };
 
-// A frame of random bars and panels over random nodes, the first nodes fully supported.
-frame::FrameModel RandomFrame(const frame::Variant& v, int panels) {
+enum class Bars { Star, Random };
+
+// A full-size frame over random nodes, the last nodes fully supported. Star: the bars join
+// every node to node 1, whose elimination fills the whole square, so that the elimination is
+// as dense as it gets; Random: a random tree and random further bars and panels.
+frame::FrameModel Frame(const frame::Variant& v, Bars bars) {
   frame::FrameModel m(v);
   Random r;
   m.nn = v.maxNodes;
@@ -47,9 +51,10 @@ frame::FrameModel RandomFrame(const frame::Variant& v, int panels) {
   }
   m.nb = v.maxBars;
   for (int e = 1; e <= m.nb; ++e) {
-    // Bars 1 .. NN - 1 hang node e + 1 on an earlier node; the rest join random pairs.
+    // Bars 1 .. NN - 1 hang node e + 1 on node 1 or a random earlier node; the rest join
+    // random pairs.
     const int start = e < m.nn ? e + 1 : 1 + r.Below(m.nn);
-    int end = e < m.nn ? 1 + r.Below(start - 1) : 1 + r.Below(m.nn);
+    int end = e < m.nn ? (bars == Bars::Star ? 1 : 1 + r.Below(start - 1)) : 1 + r.Below(m.nn);
     if (end == start) end = start % m.nn + 1;
     frame::Bar& b = m.bar(e);
     b.start = static_cast<std::int16_t>(start);
@@ -59,20 +64,20 @@ frame::FrameModel RandomFrame(const frame::Variant& v, int panels) {
     b.jy = b.jz = 1e-5f;
     b.jk = 2e-5f;
   }
-  m.np = static_cast<std::int16_t>(panels);
-  for (int p = 1; p <= panels; ++p) {
+  m.np = bars == Bars::Random ? v.maxPanels : 0;
+  for (int p = 1; p <= m.np; ++p) {
     frame::Panel& q = m.panel(p);
     for (int c = 0; c < 4; ++c) q.nodes[c] = static_cast<std::uint8_t>(1 + (p * 4 + c * 7) % m.nn);
     q.thickness = 0.05f;
   }
   m.ns = static_cast<std::int16_t>(v.maxSupports);
-  for (int s = 1; s <= m.ns; ++s) m.support(s).equation = static_cast<std::int16_t>(s);
+  for (int s = 1; s <= m.ns; ++s) m.support(s).equation = static_cast<std::int16_t>(m.Equations() - m.ns + s);
   m.modulus(1) = 2.1e8f;
   return m;
 }
 
-void Calculate(benchmark::State& state, const frame::Variant& v, int panels) {
-  frame::FrameModel model = RandomFrame(v, panels);
+void Calculate(benchmark::State& state, const frame::Variant& v, Bars bars) {
+  frame::FrameModel model = Frame(v, bars);
   storage::MatrixStore store(v.store, storage::kDefaultHeapBudget);
   store.Allocate();
   QuietHost host;
@@ -82,13 +87,19 @@ void Calculate(benchmark::State& state, const frame::Variant& v, int panels) {
   }
   const double n = model.Equations();
   state.counters["equations"] = n;
-  state.counters["updates/s"] = benchmark::Counter(n * n * n / 3, benchmark::Counter::kIsIterationInvariantRate);
+  // The updates a full square would take; the random frames skip most of them.
+  state.counters["dense updates/s"] =
+      benchmark::Counter(n * n * n / 3, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void SpaceFrame83(benchmark::State& state) { Calculate(state, frame::kSpaceFrame, 20); }
-void PlaneFrame100(benchmark::State& state) { Calculate(state, frame::kPlaneFrame, 0); }
+void SpaceFrame83Dense(benchmark::State& state) { Calculate(state, frame::kSpaceFrame, Bars::Star); }
+void PlaneFrame100Dense(benchmark::State& state) { Calculate(state, frame::kPlaneFrame, Bars::Star); }
+void SpaceFrame83Random(benchmark::State& state) { Calculate(state, frame::kSpaceFrame, Bars::Random); }
+void PlaneFrame100Random(benchmark::State& state) { Calculate(state, frame::kPlaneFrame, Bars::Random); }
 
-BENCHMARK(SpaceFrame83)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlaneFrame100)->Unit(benchmark::kMillisecond);
+BENCHMARK(SpaceFrame83Dense)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlaneFrame100Dense)->Unit(benchmark::kMillisecond);
+BENCHMARK(SpaceFrame83Random)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlaneFrame100Random)->Unit(benchmark::kMillisecond);
 
 }  // namespace
