@@ -18,8 +18,13 @@ class InteractiveProgram : public ::testing::Test {
            ("interactive_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
+    prior_ = fs::current_path();
+    fs::current_path(dir_);  // the plane frame's overflow file lands here
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    fs::current_path(prior_);
+    fs::remove_all(dir_);
+  }
 
   int Run(const frame::Variant& v, const std::string& script, std::vector<std::string> extra) {
     std::ofstream(dir_ / "run.keys") << script;
@@ -29,7 +34,7 @@ class InteractiveProgram : public ::testing::Test {
     return programs::RunProgram(v, args, out_, err_);
   }
 
-  fs::path dir_;
+  fs::path dir_, prior_;
   std::ostringstream out_, err_;
 };
 
