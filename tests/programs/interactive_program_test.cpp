@@ -6,6 +6,7 @@
 
 #include "frame/model_file.h"
 #include "programs/command_line.h"
+#include "run_folder.h"
 
 namespace {
 
@@ -13,18 +14,6 @@ namespace fs = std::filesystem;
 
 class InteractiveProgram : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("interactive_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    prior_ = fs::current_path();
-    fs::current_path(dir_);  // the plane frame's overflow file lands here
-  }
-  void TearDown() override {
-    fs::current_path(prior_);
-    fs::remove_all(dir_);
-  }
 
   int Run(const frame::Variant& v, const std::string& script, std::vector<std::string> extra) {
     std::ofstream(dir_ / "run.keys") << script;
@@ -34,7 +23,9 @@ class InteractiveProgram : public ::testing::Test {
     return programs::RunProgram(v, args, out_, err_);
   }
 
-  fs::path dir_, prior_;
+  RunFolder folder_{"interactive_" +
+                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())};
+  const fs::path& dir_ = folder_.path();
   std::ostringstream out_, err_;
 };
 

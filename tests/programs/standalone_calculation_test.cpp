@@ -7,6 +7,7 @@
 
 #include "frame/model_file.h"
 #include "programs/command_line.h"
+#include "run_folder.h"
 
 namespace {
 
@@ -45,22 +46,12 @@ struct Case {
 
 class StandaloneCalculation : public ::testing::TestWithParam<Case> {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("standalone_" + std::string(GetParam().name));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    prior_ = fs::current_path();
-    fs::current_path(dir_);  // the plane frame's overflow file lands here
-  }
-  void TearDown() override {
-    fs::current_path(prior_);
-    fs::remove_all(dir_);
-  }
   static std::string Bytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
-  fs::path dir_, prior_;
+  RunFolder folder_{"standalone_" + std::string(GetParam().name)};
+  const fs::path& dir_ = folder_.path();
 };
 
 TEST_P(StandaloneCalculation, ReportsAndWritesAsItShould) {

@@ -1,0 +1,27 @@
+#pragma once
+// A fresh folder for one test, made the current directory while it runs: the plane frame's
+// overflow file "MAT.TMP" lands there.
+
+#include <filesystem>
+#include <string>
+
+class RunFolder {
+ public:
+  explicit RunFolder(const std::string& name)
+      : path_(std::filesystem::temp_directory_path() / name), prior_(std::filesystem::current_path()) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+    std::filesystem::current_path(path_);
+  }
+  ~RunFolder() {
+    std::filesystem::current_path(prior_);
+    std::filesystem::remove_all(path_);
+  }
+  RunFolder(const RunFolder&) = delete;
+  RunFolder& operator=(const RunFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_, prior_;
+};
