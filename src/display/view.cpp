@@ -15,16 +15,31 @@ constexpr double kSmallestScale = 1e-5;
 // The room FitRectangle leaves around the rectangle, in pixels.
 constexpr int kFitAllowance = 7;
 
-std::int16_t ToDevice(int v) {
-  return static_cast<std::int16_t>(std::clamp<int>(v, INT16_MIN, INT16_MAX));
-}
-
 }  // namespace
 
 int NearestInt(double value) {
   if (!(value > -kPixelLimit)) return static_cast<int>(-kPixelLimit);  // NaN too
   if (!(value < kPixelLimit)) return static_cast<int>(kPixelLimit);
   return static_cast<int>(std::lround(value));
+}
+
+std::int16_t ToDeviceCoordinate(int v) {
+  return static_cast<std::int16_t>(std::clamp<int>(v, INT16_MIN, INT16_MAX));
+}
+
+void DrawLine(GraphicsDevice& device, const Pixel& from, const Pixel& to) {
+  device.Line(ToDeviceCoordinate(from.x), ToDeviceCoordinate(from.y), ToDeviceCoordinate(to.x),
+              ToDeviceCoordinate(to.y));
+}
+
+void DrawClosedOutline(GraphicsDevice& device, std::span<const Pixel> corners) {
+  if (corners.empty()) return;
+  const auto x = [](const Pixel& p) { return ToDeviceCoordinate(p.x); };
+  const auto y = [](const Pixel& p) { return ToDeviceCoordinate(p.y); };
+  device.MoveTo(x(corners.front()), y(corners.front()));
+  for (const Pixel& c : corners.subspan(1)) device.LineTo(x(c), y(c));
+  // The closing side is a body only: its end points are drawn already.
+  DrawLine(device, corners.back(), corners.front());
 }
 
 double PixelAspect(int client_width, int client_height) {
@@ -107,31 +122,29 @@ void View::SetWindow(const ui::DrawingWindow& w) {
 
 void View::DrawMoveTo3(GraphicsDevice& device, const Vec3& world) const {
   const Pixel3 p = Project3(world);
-  device.MoveTo3(ToDevice(p.x), ToDevice(p.y), p.depth);
+  device.MoveTo3(ToDeviceCoordinate(p.x), ToDeviceCoordinate(p.y), p.depth);
 }
 
 void View::DrawLineTo3(GraphicsDevice& device, const Vec3& world) const {
   const Pixel3 p = Project3(world);
-  device.LineTo3(ToDevice(p.x), ToDevice(p.y), p.depth);
+  device.LineTo3(ToDeviceCoordinate(p.x), ToDeviceCoordinate(p.y), p.depth);
 }
 
 void View::DrawMarker(GraphicsDevice& device, int kind, const Vec3& world) const {
   const Pixel p = Project(world);
-  const auto x = [&p](int dx) { return ToDevice(p.x + dx); };
-  const auto y = [&p](int dy) { return ToDevice(p.y + dy); };
+  const auto x = [&p](int dx) { return ToDeviceCoordinate(p.x + dx); };
+  const auto y = [&p](int dy) { return ToDeviceCoordinate(p.y + dy); };
   if (kind == kCrossMarker) {
     device.MoveTo(x(-2), y(-2));
     device.LineTo(x(2), y(2));
     device.MoveTo(x(2), y(-2));
     device.LineTo(x(-2), y(2));
   } else {
-    // The last side is a body only, so that no corner is drawn twice (XOR markers).
     constexpr std::array<Pixel, 4> kSquare = {{{-2, -2}, {2, -2}, {2, 2}, {-2, 2}}};
     constexpr std::array<Pixel, 4> kDiamond = {{{0, -2}, {2, 0}, {0, 2}, {-2, 0}}};
-    const std::array<Pixel, 4>& c = kind == kSquareMarker ? kSquare : kDiamond;
-    device.MoveTo(x(c[0].x), y(c[0].y));
-    for (std::size_t i = 1; i < c.size(); ++i) device.LineTo(x(c[i].x), y(c[i].y));
-    device.Line(x(c[3].x), y(c[3].y), x(c[0].x), y(c[0].y));
+    std::array<Pixel, 4> corners = kind == kSquareMarker ? kSquare : kDiamond;
+    for (Pixel& c : corners) c = {p.x + c.x, p.y + c.y};
+    DrawClosedOutline(device, corners);
   }
   device.MoveTo(x(0), y(0));
 }

@@ -4,6 +4,7 @@
 // relative to the drawing window's interior, the viewport everything is drawn in.
 
 #include <cstdint>
+#include <span>
 
 #include "display/graphics_device.h"
 #include "display/view_math.h"
@@ -43,6 +44,8 @@ inline constexpr int kSquareMarker = 2;
 
 // The nearest integer, halves away from zero, held well inside the int range.
 int NearestInt(double value);
+// A pixel coordinate as the device takes it, held inside its 16-bit range.
+std::int16_t ToDeviceCoordinate(int v);
 
 struct View {
   Matrix3 matrix = kIdentity;
@@ -85,8 +88,13 @@ struct View {
   void ZoomIn();
   // Adds the given numbers of pan steps to the offsets (Left is +1 along x, Up -1 along y).
   void Pan(int steps_x, int steps_y);
-  // Centre and pan steps of a window of the given size.
+  // The window and its centre.
   void SetWindow(const ui::DrawingWindow& w);
+  // Pan steps of the window's width and height divided by `parts`.
+  void SetPanSteps(int parts) {
+    step_x = window.width / parts;
+    step_y = window.height / parts;
+  }
 
   // The pen operations at the projected point, with depth.
   void DrawMoveTo3(GraphicsDevice& device, const Vec3& world) const;
@@ -94,6 +102,11 @@ struct View {
   // A 5 x 5 marker around the projected point; the pen ends on the point's pixel.
   void DrawMarker(GraphicsDevice& device, int kind, const Vec3& world) const;
 };
+
+// The device's Line between two pixels: its body only.
+void DrawLine(GraphicsDevice& device, const Pixel& from, const Pixel& to);
+// A closed outline through the points, each corner drawn once (so that it also works in XOR).
+void DrawClosedOutline(GraphicsDevice& device, std::span<const Pixel> corners);
 
 // The pixel aspect ratio of a client area: (172 / width) / (130 / height).
 double PixelAspect(int client_width, int client_height);
