@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "display/device_coordinate.h"
 #include "display/vector_ops.h"
 
 namespace display {
@@ -12,10 +13,6 @@ namespace {
 // The weights of the viewing depth and of the two screen axes in the brightness.
 constexpr double kDepthLight = 0.9;
 constexpr double kSideLight = 0.3;
-
-std::int16_t ToDevice(long long v) {
-  return static_cast<std::int16_t>(std::clamp<long long>(v, INT16_MIN, INT16_MAX));
-}
 
 // A point of a row in whole pixels, with its depth.
 struct RowPoint {
@@ -47,7 +44,7 @@ class Row {
     if (hi_.x < 0) return;
     // A line entering from the left loses its pixel on the viewport's edge; start on it.
     const RowPoint lo = lo_.x < 0 ? RowPoint{0, lo_.depth} : lo_;
-    const std::int16_t row = ToDevice(y), x1 = ToDevice(lo.x), x2 = ToDevice(hi_.x);
+    const std::int16_t row = ToDeviceCoordinate(y), x1 = ToDeviceCoordinate(lo.x), x2 = ToDeviceCoordinate(hi_.x);
     const int d1 = static_cast<int>(lo.depth), d2 = static_cast<int>(hi_.depth);
     device.Line3(x1, row, d1, x2, row, d2);
     device.PlotPixel3(x1, row, d1, colour);

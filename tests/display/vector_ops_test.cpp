@@ -57,6 +57,7 @@ TEST_P(RotateAboutAxisTest, TurnsTheRadialVectorTowardsRadialCrossAxis) {
   const RotationCase& c = GetParam();
   Vec3 p = c.point;
   EXPECT_TRUE(RotateAboutAxis(c.q1, c.q2, c.angle, p));
+  SCOPED_TRACE(c.what);
   ExpectNear(p, c.expected);
 }
 
@@ -71,13 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         RotationCase{"axis away from the origin", {1, 1, 0}, {1, 1, 1}, kQuarter, {3, 1, 7}, {1, -1, 7}},
         RotationCase{"half turn about x", {0, 0, 0}, {4, 0, 0}, 2 * kQuarter, {2, 0, 1}, {2, 0, -1}},
         RotationCase{"point on the axis stays", {0, 0, 0}, {1, 1, 1}, 1.0, {2, 2, 2}, {2, 2, 2}},
-        RotationCase{"full turn comes back", {0, 0, 0}, {1, 2, 3}, 4 * kQuarter, {5, -1, 2}, {5, -1, 2}}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      for (char& ch : name)
-        if (ch == ' ') ch = '_';
-      return name;
-    });
+        RotationCase{"full turn comes back", {0, 0, 0}, {1, 2, 3}, 4 * kQuarter, {5, -1, 2}, {5, -1, 2}}));
 
 TEST(RotateAboutAxis, AxisWithoutLengthLeavesThePoint) {
   Vec3 p{1, 2, 3};

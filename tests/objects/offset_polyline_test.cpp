@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "case_name.h"
+
 namespace objects {
 namespace {
 
@@ -54,12 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         OffsetCase{"all points equal", {{2, 2}, {2, 2}, {2, 2}}, 1, {{2, 2}, {2, 2}, {2, 2}}},
         OffsetCase{"one point", {{2, 3}}, 1, {{2, 3}}},
         OffsetCase{"no points", {}, 1, {}}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      for (char& ch : name)
-        if (ch == ' ' || ch == ',') ch = '_';
-      return name;
-    });
+    testing::CaseName());
 
 // Collinear points whose directions differ only by rounding must not send the vertex far along
 // the line.

@@ -1,0 +1,126 @@
+#include "objects/shape_renderer.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "base/code_page.h"
+#include "display/shading.h"
+
+namespace objects {
+namespace {
+
+constexpr int kDiamondMarker = 0;
+constexpr int kPolylineKind = 1;
+constexpr int kPiecesKind = 2;
+constexpr int kTriangleKind = 3;
+constexpr int kQuadKind = 4;
+
+}  // namespace
+
+ShapeRenderer::ShapeRenderer(ui::TextScreen& screen, const display::View& view, storage::PagedBuffer& buffer,
+                             const ui::StrokeFont& font)
+    : screen_(screen), device_(screen.Device()), view_(view), buffer_(buffer), font_(font) {
+  plot_point = [this](double u, double v, int pen) { DefaultPlotPoint(u, v, pen); };
+  write_shape_3d = [this] { ReportMissing("WriteShape3D"); };
+}
+
+void ShapeRenderer::ReportMissing(const char* name) {
+  screen_.ShowMessage(0, std::string("Не определена процедура "_cp) + name);
+  device_.ReadKey();
+}
+
+void ShapeRenderer::DrawShape() {
+  switch (mode_) {
+    case OutputMode::kScreen:
+      DrawShapeOnScreen();
+      break;
+    case OutputMode::kExtent:
+      AddShapeToExtent();
+      break;
+    case OutputMode::kPenPlot:
+      DrawShapeOnScreen();
+      pens.current_pen = device_.CurrentColour();
+      PlotShape();
+      break;
+    case OutputMode::kCoordinateFile:
+      DrawShapeOnScreen();
+      pens.current_pen = device_.CurrentColour();
+      write_shape_3d();
+      break;
+  }
+}
+
+std::optional<ShapeRenderer::Section> ShapeRenderer::ReadSection(int i) {
+  storage::Segment here, next;
+  if (!buffer_.BUF_GETNA(static_cast<std::int16_t>(i), here) ||
+      !buffer_.BUF_GETNA(static_cast<std::int16_t>(i + 1), next))
+    return std::nullopt;
+  Section s;
+  s.first = std::abs(static_cast<int>(here.first));
+  // A damaged end marker must not send the drawing past the points.
+  s.last = std::min(std::abs(static_cast<int>(next.first)) - 1, static_cast<int>(buffer_.PointCount()));
+  s.kind = here.kind;
+  s.pieces = here.first < 0 || here.kind == kPiecesKind;
+  return s;
+}
+
+display::Vec3 ShapeRenderer::Point(int k) {
+  stack::Triple p;
+  buffer_.BUF_GET(static_cast<std::int16_t>(k), p);
+  return {p.x, p.y, p.z};
+}
+
+std::vector<display::Vec3> ShapeRenderer::Points(const Section& s) {
+  std::vector<display::Vec3> points;
+  points.reserve(static_cast<std::size_t>(std::max(s.Count(), 0)));
+  for (int k = s.first; k <= s.last; ++k) points.push_back(Point(k));
+  return points;
+}
+
+void ShapeRenderer::DrawShapeOnScreen() {
+  const int colour = device_.CurrentColour();
+  for (int i = 1; i <= buffer_.SegmentCount(); ++i) {
+    if (device_.KeyWaiting()) break;
+    if (const auto s = ReadSection(i)) DrawSection(*s, colour);
+  }
+  // ShowObject draws the dark colours dashed.
+  device_.SetLineStyle(false, 0, 1);
+  DrawLabels();
+}
+
+void ShapeRenderer::DrawSection(const Section& s, int colour) {
+  if (s.Count() <= 0) return;
+  const std::vector<display::Vec3> p = Points(s);
+  if (p.size() == 1) {
+    view_.DrawMarker(device_, kDiamondMarker, p[0]);
+  } else if (s.pieces) {
+    for (std::size_t j = 0; j + 1 < p.size(); j += 2) {
+      view_.DrawMoveTo3(device_, p[j]);
+      view_.DrawLineTo3(device_, p[j + 1]);
+    }
+  } else if (s.kind <= kPolylineKind) {
+    view_.DrawMoveTo3(device_, p[0]);
+    for (std::size_t j = 1; j < p.size(); ++j) view_.DrawLineTo3(device_, p[j]);
+  } else if (s.kind == kTriangleKind && p.size() >= 3) {
+    display::ShadedTriangle(device_, view_, p[0], p[1], p[2]);
+    device_.SetColour(colour);
+  } else if (s.kind == kQuadKind && p.size() >= 4) {
+    display::ShadedQuad(device_, view_, p[0], p[1], p[2], p[3]);
+    device_.SetColour(colour);
+  }
+}
+
+void ShapeRenderer::DrawLabels() {
+  for (int k = 1; k <= buffer_.LabelCount(); ++k) {
+    if (device_.KeyWaiting()) return;
+    const auto label = buffer_.GetLabel(k);
+    if (!label) continue;
+    const auto& v = label->values;
+    const display::Pixel p1 = view_.Project({v[0], v[1], v[2]});
+    const display::Pixel p2 = view_.Project({v[3], v[4], v[5]});
+    const display::Pixel p3 = view_.Project({v[6], v[7], v[8]});
+    screen_.DrawTextAlong(label->text, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, label->number);
+  }
+}
+
+}  // namespace objects
