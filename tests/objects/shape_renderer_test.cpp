@@ -192,6 +192,24 @@ TEST_F(ShapeRendererTest, LabelIsDrawnAlongItsProjectedBaseline) {
   EXPECT_EQ(ink, scene.Count(14));
 }
 
+TEST(PenSetup, ThicknessPerColourThenThePassOffset) {
+  ShapeScene scene("key left left left up up enter\ntext 0.5\nkey enter\nkey up enter\nkey esc");
+  ShapeRenderer& renderer = scene.renderer;
+  renderer.pens.marker_size = 3;
+  renderer.pens.current_pen = 4;
+  renderer.PenSetup();
+  EXPECT_EQ(renderer.pens.thickness[12], 2);
+  EXPECT_EQ(renderer.pens.thickness[15], 0);
+  EXPECT_FLOAT_EQ(renderer.pens.pass_offset, 0.5f);
+  EXPECT_EQ(renderer.pens.marker_size, 1);
+  EXPECT_EQ(renderer.pens.current_pen, 15);
+  // The choice starts at colour 15 again and a cancelled number keeps the offset.
+  renderer.PenSetup();
+  EXPECT_EQ(renderer.pens.thickness[15], 1);
+  EXPECT_EQ(renderer.pens.thickness[12], 2);
+  EXPECT_FLOAT_EQ(renderer.pens.pass_offset, 0.5f);
+}
+
 TEST(AddArrow, ShaftAndTwoCrossedHeadStrokes) {
   ShapeScene scene;
   scene.buffer.BeginShape();
