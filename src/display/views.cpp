@@ -1,5 +1,6 @@
 #include "display/views.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/code_page.h"
@@ -77,10 +78,16 @@ void Views::Initialise() {
 }
 
 void Views::PaintStatusPatchBlack() {
+  // The patch of 24 x 9 pixels, and as much more as the level number of the status box takes
+  // with a larger character height.
+  const int at = screen_.Metrics().char_height + 2;
+  const int digits = static_cast<int>(std::to_string(screen_.Level()).size());
+  const int width = std::max(kStatusPatchWidth, at + digits * screen_.Metrics().char_height);
+  const int height = std::max(kStatusPatchHeight, at + 2 - kStatusPatchAt);
   device_.SetColour(0);
-  for (int y = kStatusPatchAt; y < kStatusPatchAt + kStatusPatchHeight; ++y) {
+  for (int y = kStatusPatchAt; y < kStatusPatchAt + height; ++y) {
     device_.MoveTo(kStatusPatchAt, ToDeviceCoordinate(y));
-    device_.LineTo(ToDeviceCoordinate(kStatusPatchAt + kStatusPatchWidth - 1), ToDeviceCoordinate(y));
+    device_.LineTo(ToDeviceCoordinate(kStatusPatchAt + width - 1), ToDeviceCoordinate(y));
   }
 }
 

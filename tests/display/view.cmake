@@ -1,8 +1,13 @@
 # The views, the cursor and the grid, on the headless screen of the text-screen tests.
 add_executable(test_view
+  ${CMAKE_CURRENT_LIST_DIR}/cursor_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/grid_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/view_entry_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/view_fixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/view_screens_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/view_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/views_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/working_plane_test.cpp
   ${CMAKE_SOURCE_DIR}/tests/ui/screen_fixture.cpp
 )
 target_include_directories(test_view PRIVATE ${CMAKE_SOURCE_DIR}/tests/ui)

@@ -56,9 +56,10 @@ void ViewScreen::DrawBox() {
   device.SetColour(15);
 }
 
-bool ViewScreen::TextAreaShows(std::string_view text) {
+bool ViewScreen::TextAreaShows(std::initializer_list<std::string_view> rows) {
   ui::testing::HeadlessScreen reference("", {s.window.Pixels().width(), s.window.Pixels().height()});
-  reference.screen.ShowMessage(0, text);
+  int row = 0;
+  for (const std::string_view text : rows) reference.screen.ShowMessage(row++, text);
   const int top = s.screen.Metrics().text_area_top;
   for (int y = top; y < s.window.Pixels().height(); ++y)
     for (int x = 0; x < s.window.Pixels().width(); ++x)

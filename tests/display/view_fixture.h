@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,8 +27,8 @@ struct ViewScreen {
 
   // Draws the box's edges and corner markers in the current view.
   void DrawBox();
-  // Whether the text area shows just `text` on row 0, as ShowMessage draws it.
-  bool TextAreaShows(std::string_view text);
+  // Whether the text area shows just these rows from row 0 on, as ShowMessage draws them.
+  bool TextAreaShows(std::initializer_list<std::string_view> rows);
   // Whether the pixels of the drawing area are those of `before`.
   bool DrawingAreaEquals(const platform::Framebuffer& before);
 

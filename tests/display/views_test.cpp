@@ -89,6 +89,22 @@ TEST(ViewsTest, SelectLayoutSetsTheWindowCentreStepsAndItsView) {
   EXPECT_EQ(f.views.Layout(), 1);
 }
 
+TEST(ViewsTest, TheOldWindowLosesItsStatusBoxAtEverySize) {
+  for (const platform::Size size : {platform::Size{640, 480}, platform::Size{1920, 1080}}) {
+    ViewScreen f("", size);
+    f.s.screen.SetDrawingColour(12);
+    f.s.screen.SetLevel(-17);
+    f.views.SelectLayout(4);
+    f.s.screen.ResetScreen(4);
+    const int size_of_box = 3 * f.s.screen.Metrics().char_height + 30;
+    EXPECT_GT(f.s.Count(15, 2, 2, size_of_box, size_of_box), 10) << "the level is shown";
+    EXPECT_GT(f.s.Count(12, 2, 2, size_of_box, size_of_box), 10) << "the colour is shown";
+    f.views.SelectLayout(5);
+    EXPECT_EQ(f.s.Count(15, 2, 2, size_of_box, size_of_box), 0) << size.width;
+    EXPECT_EQ(f.s.Count(12, 2, 2, size_of_box, size_of_box), 0) << size.width;
+  }
+}
+
 TEST(ViewsTest, LoadAndStoreKeepToTheirStores) {
   ViewScreen f("");
   View& view = f.views.Current();
@@ -296,7 +312,7 @@ TEST(ViewsTest, UnsetHooksNameThemselves) {
   for (const Case& c : cases) {
     ViewScreen f(c.keys, {640, 480}, ViewScreen::Hooks::kDefaults);
     const uint8_t result = f.s.screen.ReadCommandKey();
-    EXPECT_TRUE(f.TextAreaShows(text::Utf8ToCp866(c.message))) << c.keys;
+    EXPECT_TRUE(f.TextAreaShows({text::Utf8ToCp866(c.message)})) << c.keys;
     EXPECT_FALSE(f.s.device.KeyWaiting()) << "each waited for its key: " << c.keys;
     EXPECT_EQ(result, std::string(c.keys).starts_with("key Ctrl+Z") ? 26 : '0');
   }
@@ -315,7 +331,7 @@ TEST(ViewsTest, OtherEditionHooksSayWhereTheFunctionIsAndPause) {
   for (const auto hook : {&ViewHookSet::other_edition_1, &ViewHookSet::other_edition_2}) {
     ViewScreen f("");
     (f.views.hooks.*hook)();
-    EXPECT_TRUE(f.TextAreaShows("Реализовано в другой версии программы"_cp));
+    EXPECT_TRUE(f.TextAreaShows({"Реализовано в другой версии программы"_cp}));
     EXPECT_GE(f.s.clock.elapsed_ms(), 500);
   }
 }
