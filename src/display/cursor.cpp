@@ -50,8 +50,9 @@ void Cursor::ScaleSteps(double factor) {
 }
 
 void Cursor::SnapToSteps(Vec3& abc) const {
-  abc = {std::round(abc.x / steps_.a) * steps_.a, std::round(abc.y / steps_.b) * steps_.b,
-         std::round(abc.z / steps_.c) * steps_.c};
+  // A step worn down to nothing by "-" leaves its coordinate as it is.
+  const auto snap = [](double v, double step) { return step > 0 ? std::round(v / step) * step : v; };
+  abc = {snap(abc.x, steps_.a), snap(abc.y, steps_.b), snap(abc.z, steps_.c)};
 }
 
 void Cursor::FollowView() {

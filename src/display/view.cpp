@@ -23,10 +23,6 @@ int NearestInt(double value) {
   return static_cast<int>(std::lround(value));
 }
 
-std::int16_t ToDeviceCoordinate(int v) {
-  return static_cast<std::int16_t>(std::clamp<int>(v, INT16_MIN, INT16_MAX));
-}
-
 void DrawLine(GraphicsDevice& device, const Pixel& from, const Pixel& to) {
   device.Line(ToDeviceCoordinate(from.x), ToDeviceCoordinate(from.y), ToDeviceCoordinate(to.x),
               ToDeviceCoordinate(to.y));

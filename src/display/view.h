@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "display/device_coordinate.h"
 #include "display/graphics_device.h"
 #include "display/view_math.h"
 #include "ui/text_screen.h"
@@ -44,8 +45,6 @@ inline constexpr int kSquareMarker = 2;
 
 // The nearest integer, halves away from zero, held well inside the int range.
 int NearestInt(double value);
-// A pixel coordinate as the device takes it, held inside its 16-bit range.
-std::int16_t ToDeviceCoordinate(int v);
 
 struct View {
   Matrix3 matrix = kIdentity;

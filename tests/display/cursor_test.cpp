@@ -62,6 +62,13 @@ TEST(PickPointTest, KeysStepTheCursorAndSnapItToTheSteps) {
   }
 }
 
+TEST(PickPointTest, StepsWornDownToNothingLeaveTheCursorWhereItIs) {
+  Picking f("text -\nkey Right Up\nkey Space\n");
+  f.cursor().SetCursorSteps(5e-324);  // the smallest step; a quarter of it is 0
+  const PickResult result = f.cursor().PickPoint({0.5, 0.25, 0});
+  EXPECT_EQ(result.point, (Vec3{0.5, 0.25, 0}));
+}
+
 TEST(PickPointTest, AKeyThatIsNoCommandHereEndsThePick) {
   struct Case {
     const char* keys;
