@@ -39,9 +39,14 @@ class ViewScreensTest : public ::testing::TestWithParam<ScreenSize> {
 
 TEST_P(ViewScreensTest, BoxInViewsAndWindows) {
   std::filesystem::create_directories(SCREENS_DIR);
+  const std::string corner1 = std::to_string(GetParam().width / 4) + " " + std::to_string(GetParam().height / 5);
+  const std::string corner2 = std::to_string(GetParam().width / 2) + " " + std::to_string(GetParam().height / 2);
   const std::string script = "text B\nscreenshot " + Shot("fit") + "\n" +
                              "key PgDn\nscreenshot " + Shot("zoomed_out") + "\n" +
                              "key Up Up Shift+Left\nscreenshot " + Shot("turned") + "\n" +
+                             "text Z\nmouse left " + corner1 + "\nmouse move " + corner2 + "\n" +
+                             "screenshot " + Shot("zoom_window") + "\nmouse left " + corner2 + "\n" +
+                             "screenshot " + Shot("zoomed_in") + "\n" +
                              "text @\nkey Tab\ntext V\nscreenshot " + Shot("recall") + "\ntext 0\n" +
                              "screenshot " + Shot("recall_standard") + "\ntext 4\nkey Ctrl+B\n" +
                              "screenshot " + Shot("two_windows") + "\n" +
@@ -53,14 +58,14 @@ TEST_P(ViewScreensTest, BoxInViewsAndWindows) {
   views.Pointer().SetPlaneFrameOn(true);
   views.LoadView(ViewStoreKind::kStandard, 4);
   views.Redraw();
-  for (int i = 0; i < 12; ++i) f.s.screen.ReadCommandKey();
+  for (int i = 0; i < 13; ++i) f.s.screen.ReadCommandKey();
   EXPECT_EQ(views.Layout(), 4);
   const PickResult pick = views.Pointer().PickPoint({50, 30, 0});
   EXPECT_EQ(pick.key, 27);
 
   const int w = GetParam().width;
   const int top = f.s.screen.Metrics().text_area_top;
-  for (const char* what : {"fit", "zoomed_out", "turned", "recall", "recall_standard",
+  for (const char* what : {"fit", "zoomed_out", "turned", "zoom_window", "zoomed_in", "recall", "recall_standard",
                            "two_windows", "four_windows", "pick"}) {
     const platform::Framebuffer shot = platform::ReadPng(Shot(what));
     EXPECT_EQ(shot.width(), w);
