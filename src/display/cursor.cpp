@@ -51,7 +51,9 @@ void Cursor::ScaleSteps(double factor) {
 
 void Cursor::SnapToSteps(Vec3& abc) const {
   // A step worn down to nothing by "-" leaves its coordinate as it is.
-  const auto snap = [](double v, double step) { return step > 0 ? std::round(v / step) * step : v; };
+  const auto snap = [](double v, double step) {
+    return step > 0 ? std::round(v / step) * step : v;
+  };
   abc = {snap(abc.x, steps_.a), snap(abc.y, steps_.b), snap(abc.z, steps_.c)};
 }
 

@@ -23,7 +23,7 @@ struct CursorSteps {
 };
 
 struct PickResult {
-  Vec3 point;       // world
+  Vec3 point;        // world
   std::uint8_t key;  // the key that ended the pick
 };
 

@@ -128,13 +128,9 @@ bool Cursor::HandleKey(std::uint8_t key, Vec3& abc) {
   }
   switch (key) {
     case '+':
-    case '=':
-      ScaleSteps(kStepsUp);
-      return true;
+    case '=': ScaleSteps(kStepsUp); return true;
     case '-':
-    case '_':
-      ScaleSteps(kStepsDown);
-      return true;
+    case '_': ScaleSteps(kStepsDown); return true;
     case 'X':
     case 'x': {
       float step = static_cast<float>(steps_.offered);
@@ -143,11 +139,8 @@ bool Cursor::HandleKey(std::uint8_t key, Vec3& abc) {
       ConfinePointer();
       return true;
     }
-    case ui::key::kExtended:
-      MoveOrView(device_.ReadRawKey(), abc);
-      return true;
-    default:
-      return false;
+    case ui::key::kExtended: MoveOrView(device_.ReadRawKey(), abc); return true;
+    default: return false;
   }
 }
 

@@ -14,7 +14,8 @@ StoredView StoredView::Of(const View& view) {
 
 void StoredView::SetMatrix(const Matrix3& m) {
   for (std::size_t i = 0; i < 3; ++i)
-    matrix[i] = {static_cast<float>(m[i].x), static_cast<float>(m[i].y), static_cast<float>(m[i].z)};
+    matrix[i] = {static_cast<float>(m[i].x), static_cast<float>(m[i].y),
+                 static_cast<float>(m[i].z)};
 }
 
 Matrix3 StoredView::Matrix() const {

@@ -27,7 +27,9 @@ template <int N>
 class ViewStore {
  public:
   static constexpr int kCount = N;
-  StoredView* At(int n) { return n >= 1 && n <= N ? &views_[static_cast<std::size_t>(n - 1)] : nullptr; }
+  StoredView* At(int n) {
+    return n >= 1 && n <= N ? &views_[static_cast<std::size_t>(n - 1)] : nullptr;
+  }
   const StoredView* At(int n) const {
     return n >= 1 && n <= N ? &views_[static_cast<std::size_t>(n - 1)] : nullptr;
   }

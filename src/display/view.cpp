@@ -43,7 +43,8 @@ double PixelAspect(int client_width, int client_height) {
 }
 
 Pixel View::ProjectPlanar(double u, double v) const {
-  return {NearestInt((u - off_x) / scale_x) + centre_x, centre_y - NearestInt((v - off_y) / scale_y)};
+  return {NearestInt((u - off_x) / scale_x) + centre_x,
+          centre_y - NearestInt((v - off_y) / scale_y)};
 }
 
 PlanarPoint View::UnprojectPlanar(int sx, int sy) const {

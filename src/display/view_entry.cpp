@@ -26,7 +26,8 @@ class EntryLines {
   // The next line as `count` numbers.
   std::vector<double> Numbers(int count, const char* what) {
     std::string text;
-    if (!std::getline(in_, text)) Fail(kReadPastEnd, std::string("the end of the file before ") + what);
+    if (!std::getline(in_, text))
+      Fail(kReadPastEnd, std::string("the end of the file before ") + what);
     ++line_;
     std::vector<double> numbers;
     const char* p = text.data();
@@ -36,7 +37,8 @@ class EntryLines {
       if (p < end && *p == '+') ++p;  // from_chars takes no plus sign
       double value = 0;
       const auto [next, error] = std::from_chars(p, end, value);
-      if (p == end || error != std::errc() || !std::isfinite(value) || (next < end && !IsBlank(*next)))
+      if (p == end || error != std::errc() || !std::isfinite(value) ||
+          (next < end && !IsBlank(*next)))
         Fail(kInvalidNumber, std::to_string(count) + " numbers: " + what);
       numbers.push_back(value);
       p = next;
@@ -57,8 +59,9 @@ class EntryLines {
   }
 
   [[noreturn]] void Fail(int code, const std::string& expected) {
-    throw base::IoError(std::string(file_), code,
-                        std::string(file_) + ":" + std::to_string(line_) + ": expected " + expected);
+    throw base::IoError(
+        std::string(file_), code,
+        std::string(file_) + ":" + std::to_string(line_) + ": expected " + expected);
   }
 
  private:
@@ -92,8 +95,7 @@ ViewEntry ParseViewEntry(std::istream& in, std::string_view file_name, int& line
   EntryLines lines(in, file_name, line);
   const std::vector<double> head = lines.Numbers(3, "the kind of setting and two values");
   switch (lines.Int16(head[0], 0, 2, "the kind of setting")) {
-    case 0:
-      return ReadView(lines, head[1], head[2]);
+    case 0: return ReadView(lines, head[1], head[2]);
     case 1:
       return NumberingSetting{lines.Int16(head[1], std::numeric_limits<std::int16_t>::min(),
                                           std::numeric_limits<std::int16_t>::max(),

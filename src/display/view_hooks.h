@@ -9,11 +9,11 @@
 namespace display {
 
 struct ViewHookSet {
-  std::function<void()> wid_ris;          // redraw the whole picture
-  std::function<void()> wid_dellast;      // delete the last drawing object
-  std::function<ViewExtent()> wid_gran;   // extent of everything drawn, view coordinates
-  std::function<void()> ctrl_n;           // rebuild the drawing (at first: draw the aids)
-  std::function<void()> ctrl_z;           // the File menu
+  std::function<void()> wid_ris;         // redraw the whole picture
+  std::function<void()> wid_dellast;     // delete the last drawing object
+  std::function<ViewExtent()> wid_gran;  // extent of everything drawn, view coordinates
+  std::function<void()> ctrl_n;          // rebuild the drawing (at first: draw the aids)
+  std::function<void()> ctrl_z;          // the File menu
   // Functions of another edition of the program.
   std::function<void()> other_edition_1;
   std::function<void()> other_edition_2;

@@ -74,9 +74,9 @@ TEST(PickPointTest, AKeyThatIsNoCommandHereEndsThePick) {
     const char* keys;
     uint8_t key;
   } cases[] = {
-      {"key Enter", 13}, {"key Esc", 27}, {"text [", '['}, {"text ]", ']'},
-      {"text 7", '7'},   {"text E", 'E'}, {"text G", 'G'}, {"text ,", ','},
-      {"text .", '.'},   {"text ;", ';'}, {"text <", '<'}, {"text >", '>'},
+      {"key Enter", 13},  {"key Esc", 27}, {"text [", '['}, {"text ]", ']'},
+      {"text 7", '7'},    {"text E", 'E'}, {"text G", 'G'}, {"text ,", ','},
+      {"text .", '.'},    {"text ;", ';'}, {"text <", '<'}, {"text >", '>'},
       {"key Ctrl+Z", 26}, {"text P", 'P'}, {"text k", 'k'}, {"text Ф", 'A'},
   };
   for (const Case& c : cases) {

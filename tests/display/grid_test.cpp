@@ -25,7 +25,9 @@ struct GridScreen : ViewScreen {
     view.scale_x = view.scale_y = 3;
   }
   Cursor& cursor() { return views.Pointer(); }
-  int Lit() { return s.Count(15, 0, 0, s.screen.Metrics().client_width, s.screen.Metrics().text_area_top); }
+  int Lit() {
+    return s.Count(15, 0, 0, s.screen.Metrics().client_width, s.screen.Metrics().text_area_top);
+  }
 };
 
 TEST(GridTest, DrawnOnlyWhenItsPointsAreMoreThanFourPixelsApart) {
@@ -34,13 +36,11 @@ TEST(GridTest, DrawnOnlyWhenItsPointsAreMoreThanFourPixelsApart) {
     double scale, step;
     bool drawn;
   } cases[] = {
-      {200, 3, 13, true},   // 4.3 pixels apart
-      {200, 3, 12, false},  // 4 x 3 = 12 is not less than 12
-      {200, 3, 10, false},
-      {640, 2, 10, false},  // 5 pixels apart, but 154 columns: too wide
-      {640, 2, 21, true},   // 73 columns
-      {200, 3, -13, false},
-      {200, 3, 0, false},
+      {200, 3, 13, true},                         // 4.3 pixels apart
+      {200, 3, 12, false},                        // 4 x 3 = 12 is not less than 12
+      {200, 3, 10, false},  {640, 2, 10, false},  // 5 pixels apart, but 154 columns: too wide
+      {640, 2, 21, true},                         // 73 columns
+      {200, 3, -13, false}, {200, 3, 0, false},
   };
   for (const Case& c : cases) {
     GridScreen f("", {c.width, 300});
@@ -81,7 +81,8 @@ TEST(GridTest, XorDrawsAndErasesColourZeroPaintsBlack) {
   EXPECT_TRUE(f.DrawingAreaEquals(empty));
   f.s.device.SetViewport(0, 0, 200, 243);
   f.s.device.SetColour(12);
-  for (int y = 0; y < 243; ++y) f.s.device.Line(-1, static_cast<int16_t>(y), 201, static_cast<int16_t>(y));
+  for (int y = 0; y < 243; ++y)
+    f.s.device.Line(-1, static_cast<int16_t>(y), 201, static_cast<int16_t>(y));
   f.s.screen.SelectDrawingInterior();
   f.cursor().DrawGrid(0);
   EXPECT_EQ(f.s.Count(0, 2, 2, 199, 241), lit);
@@ -106,7 +107,8 @@ TEST(GridTest, PlaneFrameOutlinesAQuarterOfTheWindowInXor) {
   EXPECT_TRUE(f.DrawingAreaEquals(empty)) << "off at first";
   cursor.SetPlaneFrameOn(true);
   cursor.DrawPlaneFrame();
-  // x = 640 / 8 = 80, y = 0.707 x = 56.56 (57 pixels) around window pixel (319, 210), client (321, 212).
+  // x = 640 / 8 = 80, y = 0.707 x = 56.56 (57 pixels) around window pixel (319, 210), client (321,
+  // 212).
   EXPECT_EQ(f.s.Count(15, 0, 0, 640, 424), 2 * 161 + 2 * 115 - 4);
   EXPECT_EQ(f.s.Count(15, 241, 155, 402, 156), 161);
   EXPECT_EQ(f.s.Count(15, 241, 155, 242, 270), 115);
@@ -131,7 +133,8 @@ TEST(CoordinatesTest, TheBoxAtTheRightShowsTheWorldPoint) {
   screen.DrawText("Z= 1234.5679", 1, m.RowBaseline(2), m.char_height, m.char_width);
   for (int y = m.text_area_top; y < 480; ++y)
     for (int x = 0; x < 640; ++x)
-      ASSERT_EQ(f.s.window.Pixels().At(x, y), reference.s.window.Pixels().At(x, y)) << x << "," << y;
+      ASSERT_EQ(f.s.window.Pixels().At(x, y), reference.s.window.Pixels().At(x, y))
+          << x << "," << y;
 }
 
 TEST(PlaneCommandsTest, DepthMovesThePlaneAlongItsNormalAndDropsTheCursor) {

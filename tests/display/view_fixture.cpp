@@ -52,12 +52,14 @@ void ViewScreen::DrawBox() {
       view.DrawLineTo3(device, c[j]);
     }
   device.SetColour(12);
-  for (std::size_t i = 0; i < c.size(); ++i) view.DrawMarker(device, static_cast<int>(i % 3) + 1, c[i]);
+  for (std::size_t i = 0; i < c.size(); ++i)
+    view.DrawMarker(device, static_cast<int>(i % 3) + 1, c[i]);
   device.SetColour(15);
 }
 
 bool ViewScreen::TextAreaShows(std::initializer_list<std::string_view> rows) {
-  ui::testing::HeadlessScreen reference("", {s.window.Pixels().width(), s.window.Pixels().height()});
+  ui::testing::HeadlessScreen reference("",
+                                        {s.window.Pixels().width(), s.window.Pixels().height()});
   int row = 0;
   for (const std::string_view text : rows) reference.screen.ShowMessage(row++, text);
   const int top = s.screen.Metrics().text_area_top;

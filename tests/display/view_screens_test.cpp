@@ -39,20 +39,19 @@ class ViewScreensTest : public ::testing::TestWithParam<ScreenSize> {
 
 TEST_P(ViewScreensTest, BoxInViewsAndWindows) {
   std::filesystem::create_directories(SCREENS_DIR);
-  const std::string corner1 = std::to_string(GetParam().width / 4) + " " + std::to_string(GetParam().height / 5);
-  const std::string corner2 = std::to_string(GetParam().width / 2) + " " + std::to_string(GetParam().height / 2);
-  const std::string script = "text B\nscreenshot " + Shot("fit") + "\n" +
-                             "key PgDn\nscreenshot " + Shot("zoomed_out") + "\n" +
-                             "key Up Up Shift+Left\nscreenshot " + Shot("turned") + "\n" +
-                             "text Z\nmouse left " + corner1 + "\nmouse move " + corner2 + "\n" +
-                             "screenshot " + Shot("zoom_window") + "\nmouse left " + corner2 + "\n" +
-                             "screenshot " + Shot("zoomed_in") + "\n" +
-                             "text @\nkey Tab\ntext V\nscreenshot " + Shot("recall") + "\ntext 0\n" +
-                             "screenshot " + Shot("recall_standard") + "\ntext 4\nkey Ctrl+B\n" +
-                             "screenshot " + Shot("two_windows") + "\n" +
-                             "text $\nkey Ctrl+B\nscreenshot " + Shot("four_windows") + "\n" +
-                             "text r\nmouse move 200 100\nscreenshot " + Shot("pick") + "\n" +
-                             "key Esc\n";
+  const std::string corner1 =
+      std::to_string(GetParam().width / 4) + " " + std::to_string(GetParam().height / 5);
+  const std::string corner2 =
+      std::to_string(GetParam().width / 2) + " " + std::to_string(GetParam().height / 2);
+  const std::string script =
+      "text B\nscreenshot " + Shot("fit") + "\n" + "key PgDn\nscreenshot " + Shot("zoomed_out") +
+      "\n" + "key Up Up Shift+Left\nscreenshot " + Shot("turned") + "\n" + "text Z\nmouse left " +
+      corner1 + "\nmouse move " + corner2 + "\n" + "screenshot " + Shot("zoom_window") +
+      "\nmouse left " + corner2 + "\n" + "screenshot " + Shot("zoomed_in") + "\n" +
+      "text @\nkey Tab\ntext V\nscreenshot " + Shot("recall") + "\ntext 0\n" + "screenshot " +
+      Shot("recall_standard") + "\ntext 4\nkey Ctrl+B\n" + "screenshot " + Shot("two_windows") +
+      "\n" + "text $\nkey Ctrl+B\nscreenshot " + Shot("four_windows") + "\n" +
+      "text r\nmouse move 200 100\nscreenshot " + Shot("pick") + "\n" + "key Esc\n";
   testing::ViewScreen f(script, {GetParam().width, GetParam().height});
   Views& views = f.views;
   views.Pointer().SetPlaneFrameOn(true);
@@ -65,8 +64,8 @@ TEST_P(ViewScreensTest, BoxInViewsAndWindows) {
 
   const int w = GetParam().width;
   const int top = f.s.screen.Metrics().text_area_top;
-  for (const char* what : {"fit", "zoomed_out", "turned", "zoom_window", "zoomed_in", "recall", "recall_standard",
-                           "two_windows", "four_windows", "pick"}) {
+  for (const char* what : {"fit", "zoomed_out", "turned", "zoom_window", "zoomed_in", "recall",
+                           "recall_standard", "two_windows", "four_windows", "pick"}) {
     const platform::Framebuffer shot = platform::ReadPng(Shot(what));
     EXPECT_EQ(shot.width(), w);
     EXPECT_EQ(shot.height(), GetParam().height);

@@ -123,10 +123,9 @@ TEST(ViewTest, StandardViewsShowTheWorldAxesWhereExpected) {
     Vec3 axis;
     int dx, dy;  // signs of the screen offset from the centre; screen y grows downwards
   } cases[] = {
-      {1, {1, 0, 0}, 1, 0},  {1, {0, 1, 0}, 0, -1}, {1, {0, 0, 1}, 0, 0},
-      {2, {0, 0, 1}, 1, 0},  {2, {0, 1, 0}, 0, -1}, {3, {0, 0, 1}, 0, -1},
-      {3, {1, 0, 0}, 1, 0},  {4, {0, 1, 0}, 0, -1}, {4, {1, 0, 0}, 1, -1},
-      {4, {0, 0, 1}, 1, 1},  {7, {0, 0, 1}, 0, -1}, {8, {1, 0, 0}, 1, 1},
+      {1, {1, 0, 0}, 1, 0},  {1, {0, 1, 0}, 0, -1}, {1, {0, 0, 1}, 0, 0},  {2, {0, 0, 1}, 1, 0},
+      {2, {0, 1, 0}, 0, -1}, {3, {0, 0, 1}, 0, -1}, {3, {1, 0, 0}, 1, 0},  {4, {0, 1, 0}, 0, -1},
+      {4, {1, 0, 0}, 1, -1}, {4, {0, 0, 1}, 1, 1},  {7, {0, 0, 1}, 0, -1}, {8, {1, 0, 0}, 1, 1},
   };
   for (const Case& c : cases) {
     View view = WindowOf(640, 400);
@@ -201,7 +200,7 @@ TEST(ViewTest, PanMovesTheOffsetsBySteps) {
   view.step_y = 100;
   view.scale_x = 2;
   view.scale_y = 3;
-  view.Pan(1, 0);  // Left
+  view.Pan(1, 0);   // Left
   view.Pan(0, -1);  // Up
   EXPECT_DOUBLE_EQ(view.off_x, 320);
   EXPECT_DOUBLE_EQ(view.off_y, -300);
@@ -241,8 +240,8 @@ TEST(ViewTest, PenOperationsDrawAtTheProjectedPoints) {
   s.device.SetViewport(0, 0, 100, 100);
   s.device.ClearViewport();
   s.device.SetColour(15);
-  view.DrawMoveTo3(s.device, {0, 0, 0});      // (49, 49)
-  view.DrawLineTo3(s.device, {20, 0, 5});     // (59, 49)
+  view.DrawMoveTo3(s.device, {0, 0, 0});     // (49, 49)
+  view.DrawLineTo3(s.device, {20, 0, 5});    // (59, 49)
   view.DrawLineTo3(s.device, {1e30, 0, 0});  // far off to the right: clipped, not wrapped
   EXPECT_EQ(s.Count(15, 49, 49, 60, 50), 11);
   EXPECT_EQ(s.Count(15, 0, 0, 100, 100), s.Count(15, 49, 49, 100, 50));

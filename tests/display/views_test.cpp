@@ -30,8 +30,8 @@ TEST(WindowLayoutsTest, SevenWindowsOfTheDrawingArea) {
     int n;
     ui::DrawingWindow window;
   } cases[] = {
-      {1, {0, 0, 640, 423}},   {2, {0, 0, 398, 423}},   {3, {400, 0, 240, 423}},
-      {4, {0, 0, 318, 210}},   {5, {320, 0, 320, 210}}, {6, {0, 212, 318, 212}},
+      {1, {0, 0, 640, 423}},     {2, {0, 0, 398, 423}},   {3, {400, 0, 240, 423}},
+      {4, {0, 0, 318, 210}},     {5, {320, 0, 320, 210}}, {6, {0, 212, 318, 212}},
       {7, {320, 212, 320, 212}},
   };
   for (const Case& c : cases) {
@@ -227,7 +227,8 @@ TEST(ViewsTest, StoreViewGoesToTheSavedViewAndToTheWindowOfThatNumber) {
     for (int n = 1; n <= 9; ++n)
       EXPECT_EQ(f.views.Saved().At(n)->scale_x, n == c.saved ? 6 : 1) << c.keys << " saved " << n;
     for (int n = 1; n <= 7; ++n)
-      EXPECT_EQ(f.views.Windows().At(n)->scale_x, n == c.window ? 6 : 1) << c.keys << " window " << n;
+      EXPECT_EQ(f.views.Windows().At(n)->scale_x, n == c.window ? 6 : 1)
+          << c.keys << " window " << n;
   }
 }
 
@@ -267,7 +268,7 @@ TEST(ViewsTest, ArrowsTurnOrPanAsTheModeAndStepSay) {
       {"key Shift+Up\n", 1, Rotated(3, 15), 0, 0},
       {"key Shift+Right\n", 1, Rotated(3, -15), 0, 0},
       {"key Ctrl+Left\n", 1, kIdentity, 320, 0},  // a quarter of 640 at scale 2
-      {"key Ctrl+Up\n", 1, kIdentity, 0, -210},  // 423 div 4 at scale 2
+      {"key Ctrl+Up\n", 1, kIdentity, 0, -210},   // 423 div 4 at scale 2
       {"text <\nkey Up\n", 2, Rotated(1, -5), 0, 0},
       {"text <\ntext ,\nkey Up\n", 3, Rotated(1, -15), 0, 0},
       {"text .\nkey Right\n", 2, kIdentity, -320, 0},
@@ -371,12 +372,9 @@ TEST(ViewsTest, WindowGroupCommands) {
     int layout;
     int extents;
   } cases[] = {
-      {"text !\n", 3, {1}, 1, 0},
-      {"text @\n", 1, {2, 3}, 2, 0},
-      {"text $\n", 2, {4, 5, 6, 7}, 4, 0},
-      {"key Ctrl+R\n", 3, {2, 3, 3}, 3, 0},
-      {"key Ctrl+R\n", 1, {1, 1}, 1, 0},
-      {"key Ctrl+B\n", 5, {4, 5, 6, 7, 5}, 5, 5},
+      {"text !\n", 3, {1}, 1, 0},          {"text @\n", 1, {2, 3}, 2, 0},
+      {"text $\n", 2, {4, 5, 6, 7}, 4, 0}, {"key Ctrl+R\n", 3, {2, 3, 3}, 3, 0},
+      {"key Ctrl+R\n", 1, {1, 1}, 1, 0},   {"key Ctrl+B\n", 5, {4, 5, 6, 7, 5}, 5, 5},
       {"text B\n", 6, {6}, 6, 1},
   };
   for (const Case& c : cases) {
@@ -406,7 +404,8 @@ TEST(ViewsTest, FourWindowsShowPlanAndElevationsWithTheirOwnScales) {
   f.views.Current().scale_x = 3;
   f.s.screen.ReadCommandKey();
   for (int n = 4; n <= 7; ++n)
-    EXPECT_TRUE(MatrixNear(f.views.Windows().At(n)->Matrix(), *StandardView(n == 7 ? 4 : n - 3), 1e-7))
+    EXPECT_TRUE(
+        MatrixNear(f.views.Windows().At(n)->Matrix(), *StandardView(n == 7 ? 4 : n - 3), 1e-7))
         << n;
   EXPECT_EQ(f.views.Windows().At(5)->scale_x, 4);
   EXPECT_EQ(f.views.Windows().At(1)->scale_x, 3) << "the single window's view was kept";
@@ -479,7 +478,8 @@ TEST(ViewsTest, ZoomWindowFitsTheTwoCornersOrChangesNothing) {
 TEST(ViewsTest, UnknownKeysDoNothing) {
   ViewScreen f("");
   const View before = f.views.Current();
-  for (const int key : {0, 1, int{'A'}, int{'X'}, 200}) f.views.ViewCommand(static_cast<uint8_t>(key));
+  for (const int key : {0, 1, int{'A'}, int{'X'}, 200})
+    f.views.ViewCommand(static_cast<uint8_t>(key));
   f.views.CursorKey(71);  // Home: nothing, though stored and redrawn
   EXPECT_TRUE(MatrixNear(f.views.Current().matrix, before.matrix, 0));
   EXPECT_EQ(f.views.Current().scale_x, before.scale_x);

@@ -39,7 +39,8 @@ TEST(WorkingPlaneTest, PlaneAndWorldCoordinatesAreInverse) {
   const WorkingPlane plane = TiltedPlane();
   const Vec3 abc{2, -5, 1.5};
   const Vec3 world = plane.PlaneToWorld(abc);
-  ExpectNear(world, plane.origin + 2 * plane.U() + -5 * plane.V() + 1.5 * plane.N(), 1e-12, "O + aU + bV + cN");
+  ExpectNear(world, plane.origin + 2 * plane.U() + -5 * plane.V() + 1.5 * plane.N(), 1e-12,
+             "O + aU + bV + cN");
   // The standard views are orthonormal to seven digits.
   ExpectNear(plane.WorldToPlane(world), abc, 1e-5, "back");
 }
