@@ -6,6 +6,7 @@
 #include "base/code_page.h"
 #include "base/fixed_width.h"
 #include "base/io_error.h"
+#include "display/views.h"
 #include "display/window_device.h"
 #include "frame/frame_model.h"
 #include "frame/main_menu.h"
@@ -13,13 +14,12 @@
 #include "platform/clock.h"
 #include "platform/program_window.h"
 #include "storage/matrix_store.h"
+#include "ui/prompts.h"
 #include "ui/stroke_font.h"
 #include "ui/text_screen.h"
 
 namespace programs {
 namespace {
-
-constexpr int kSingleWindow = 1;
 
 // A run-time failure reaches the main loop, which shows it and goes on with the model intact.
 void ShowFailure(ui::TextScreen& screen, const std::runtime_error& e) {
@@ -35,19 +35,26 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   const ui::StrokeFont font;
   ui::TextScreen screen(device, font);
   screen.InitTextScreen();
+  ui::Prompts prompts(screen);
+  display::Views views(screen, prompts);
+  views.Initialise();
   frame::FrameModel model(variant);
   storage::MatrixStore store(variant.store, heapBudget);
   store.Allocate();
 
-  const auto repaint = [&screen] { screen.ResetScreen(kSingleWindow); };
   std::uint8_t key = frame::ShowStartMessage(screen, variant, store.NodeCapacity());
   if (options.rest.empty()) frame::ShowKeyHelp(screen);
+  views.SetAxesIcon(true);
+  views.SetArrowMode(variant.IsPlane() ? display::ArrowMode::kPan : display::ArrowMode::kRotate);
+  views.Pointer().SetGridStep(100);
+  views.hooks.wid_ris = [&screen, &views] { screen.ResetScreen(views.Layout()); };
+  device.SetPaintHook([&views] { views.hooks.wid_ris(); });
+  views.FitRectangle({0, -50, 1000, 1050});
   frame::LoadCommandLineModel(options.rest, model, screen);
-  device.SetPaintHook(repaint);
-  repaint();
+  views.Redraw();
 
   frame::MainMenu menu(model, store, screen, out);
-  menu.redraw = repaint;
+  menu.redraw = [&views] { views.Redraw(); };
   for (;;) {
     try {
       if (menu.Run(key) == frame::kEndProgram) break;
