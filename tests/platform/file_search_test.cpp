@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -33,7 +35,10 @@ TEST(MatchesPatternTest, DosWildcards) {
 class FileSearchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::path(::testing::TempDir()) / "file_search_test";
+    // The cases of this fixture run side by side under ctest: a folder each.
+    root = fs::path(::testing::TempDir()) /
+           ("file_search_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     fs::create_directories(root / "SUB");
     for (const char* name : {"B.SFK", "A.SFK", "C.PLK", "a_very_long_file_name.sfk", "ДОМ.SFK"})

@@ -2,13 +2,16 @@
 // A fresh folder for one test, made the current directory while it runs: the plane frame's
 // overflow file "MAT.TMP" lands there.
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
 class RunFolder {
  public:
   explicit RunFolder(const std::string& name)
-      : path_(std::filesystem::temp_directory_path() / name), prior_(std::filesystem::current_path()) {
+      : path_(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))),
+        prior_(std::filesystem::current_path()) {
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
     std::filesystem::current_path(path_);

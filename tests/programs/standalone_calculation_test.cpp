@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Models, StandaloneCalculation, ::testing::ValuesIn(kCas
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StandaloneCalculationOutput, GoesToTheOutputFileAndLeavesTheModel) {
-  const fs::path dir = fs::temp_directory_path() / "standalone_output";
-  fs::create_directories(dir);
+  RunFolder folder("standalone_output");
+  const fs::path& dir = folder.path();
   frame::FrameModel model = Cantilever(frame::kSpaceFrame);
   std::string message;
   ASSERT_TRUE(frame::SaveModelFile(dir / "in.SFK", model, model.title, message));
@@ -116,7 +116,6 @@ TEST(StandaloneCalculationOutput, GoesToTheOutputFileAndLeavesTheModel) {
   ASSERT_TRUE(frame::LoadModelFile(dir / "out.SFK", result, error));
   EXPECT_EQ(in.loadCase(1).reaction[1], 0);
   EXPECT_NEAR(result.loadCase(1).reaction[1], 5, 0.01);
-  fs::remove_all(dir);
 }
 
 struct UsageCase {
@@ -148,12 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StandaloneCalculationInput, MalformedFileNamesTheLine) {
-  const fs::path file = fs::temp_directory_path() / "standalone_malformed.SFK";
+  RunFolder folder("standalone_malformed");
+  const fs::path file = folder.path() / "malformed.SFK";
   std::ofstream(file, std::ios::binary) << "title\r\n header\r\n     2     1     x\r\n";
   std::ostringstream out, err;
   EXPECT_EQ(programs::RunProgram(frame::kSpaceFrame, {"--calc", file.string()}, out, err), 2);
   EXPECT_NE(err.str().find(":3:"), std::string::npos) << err.str();
-  fs::remove(file);
 }
 
 }  // namespace
