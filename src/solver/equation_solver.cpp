@@ -48,11 +48,14 @@ void ScaleRow(storage::MatrixStore& k, int n, int r, long double q, PivotRow& pi
 void EliminateBelow(storage::MatrixStore& k, int n, int r, const PivotRow& pivot, SolutionVectors& b) {
   for (int g = r + 1; g <= n; ++g) {
     const std::int16_t row = Index(g);
-    const long double t = k.Get(row, Index(r)).ToLongDouble();
+    // Held as a double, which it is exactly: an extended real would be reloaded from memory
+    // for every entry, and such loads are slow.
+    const double t = k.Get(row, Index(r)).ToDouble();
     if (t == 0) continue;
     for (std::size_t i = 0; i < pivot.count; ++i) {
       const std::int16_t h = pivot.columns[i];
-      const long double updated = k.Get(row, h).ToLongDouble() - t * static_cast<long double>(pivot.values[i]);
+      const long double updated =
+          k.Get(row, h).ToLongDouble() - static_cast<long double>(t) * static_cast<long double>(pivot.values[i]);
       k.Set(row, h, Float48::FromLongDouble(updated));
     }
     for (int c = 1; c <= b.Columns(); ++c) b.at(g, c) -= t * b.at(r, c);

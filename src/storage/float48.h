@@ -14,8 +14,14 @@ class Float48 {
  public:
   constexpr Float48() = default;  // zero
   static constexpr Float48 FromBytes(const std::array<std::uint8_t, 6>& b) {
+    std::uint64_t raw = 0;
+    for (int i = 5; i >= 0; --i) raw = raw << 8 | b[static_cast<std::size_t>(i)];
+    return FromRaw(raw);
+  }
+  // The six bytes as one number, byte 0 lowest: how the store moves entries.
+  static constexpr Float48 FromRaw(std::uint64_t raw) {
     Float48 f;
-    f.bytes_ = b;
+    f.raw_ = raw & 0xFFFFFFFFFFFF;
     return f;
   }
 
@@ -29,12 +35,19 @@ class Float48 {
   double ToDouble() const;
   long double ToLongDouble() const { return ToDouble(); }
 
-  const std::array<std::uint8_t, 6>& bytes() const { return bytes_; }
-  bool IsZero() const { return bytes_[0] == 0; }
+  constexpr std::array<std::uint8_t, 6> bytes() const {
+    std::array<std::uint8_t, 6> b{};
+    for (std::size_t i = 0; i < 6; ++i) b[i] = static_cast<std::uint8_t>(raw_ >> (8 * i));
+    return b;
+  }
+  constexpr std::uint64_t raw() const { return raw_; }
+  bool IsZero() const { return (raw_ & 0xFF) == 0; }
   friend bool operator==(const Float48&, const Float48&) = default;
 
  private:
-  std::array<std::uint8_t, 6> bytes_{};
+  // Held in a register-sized number: six-byte aggregates make the compiler shuffle them
+  // through memory.
+  std::uint64_t raw_ = 0;
 };
 
 // Conversions are inline: the elimination calls them for every entry it touches. They stay
@@ -47,18 +60,15 @@ constexpr int kDoubleBias = 1023;
 constexpr std::uint64_t kFractionMask = (std::uint64_t{1} << 39) - 1;
 
 inline Float48 Make(int exponent, std::uint64_t fraction39, bool negative) {
-  const std::uint64_t raw = static_cast<std::uint64_t>(exponent) | (fraction39 << 8) |
-                            (static_cast<std::uint64_t>(negative) << 47);
-  std::array<std::uint8_t, 6> b{};
-  std::memcpy(b.data(), &raw, 6);  // little-endian host
-  return Float48::FromBytes(b);
+  return Float48::FromRaw(static_cast<std::uint64_t>(exponent) | (fraction39 << 8) |
+                          (static_cast<std::uint64_t>(negative) << 47));
 }
 
 inline Float48 Largest(bool negative) { return Make(255, kFractionMask, negative); }
 
 // Every value, read from its x87 bits: 64-bit significand with an explicit integer bit, then
 // the sign and a 15-bit exponent of bias 16383.
-inline Float48 FromExtendedBits(long double v) {
+[[gnu::noinline, gnu::cold]] inline Float48 FromExtendedBits(long double v) {
   static_assert(sizeof(long double) >= 10, "long double must be the 80-bit extended format");
   std::uint64_t significand = 0;
   std::uint16_t signAndExponent = 0;
@@ -100,7 +110,8 @@ inline std::int64_t RoundToInteger(long double v) {
 
 }  // namespace detail48
 
-inline Float48 Float48::FromLongDouble(long double v) {
+// Always inlined: a call would pass v through an 80-bit store and load.
+[[gnu::always_inline]] inline Float48 Float48::FromLongDouble(long double v) {
   // The exponent comes from the value rounded to double. Where that rounding carries into the
   // next power of two, rounding to 40 bits carries there too, so the result is the same.
   const auto doubleBits = std::bit_cast<std::uint64_t>(static_cast<double>(v));
@@ -121,13 +132,7 @@ inline Float48 Float48::FromLongDouble(long double v) {
 }
 
 inline double Float48::ToDouble() const {
-  // Two loads combined in registers: a 6-byte copy into a wider variable would be written and
-  // read back through memory, which stalls.
-  std::uint32_t low = 0;
-  std::uint16_t high = 0;
-  std::memcpy(&low, bytes_.data(), 4);  // little-endian host
-  std::memcpy(&high, bytes_.data() + 4, 2);
-  const std::uint64_t raw = low | static_cast<std::uint64_t>(high) << 32;
+  const std::uint64_t raw = raw_;
   const std::uint64_t exponent = raw & 0xFF;
   if (exponent == 0) return 0.0;
   const std::uint64_t bits = ((raw >> 47) << 63) | ((exponent + detail48::kDoubleBias - detail48::kBias) << 52) |

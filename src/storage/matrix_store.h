@@ -11,7 +11,6 @@
 
 #include "storage/float48.h"
 
-static_assert(sizeof(storage::Float48) == 6);
 
 namespace storage {
 
@@ -53,14 +52,23 @@ class MatrixStore {
   Float48 Get(std::int16_t i, std::int16_t j) {
     const std::int32_t k = LinearIndex(i, j);
     if (k >= inMemory_) return ReadOverflow(k - inMemory_);
-    Float48 v;
-    std::memcpy(&v, entries_.get() + 6 * static_cast<std::ptrdiff_t>(k), sizeof v);
-    return v;
+    // Two loads combined in registers, and two stores: a six-byte copy would go by way of
+    // memory and stall.
+    const std::uint8_t* entry = entries_.get() + 6 * static_cast<std::ptrdiff_t>(k);
+    std::uint32_t low;
+    std::uint16_t high;
+    std::memcpy(&low, entry, 4);  // little-endian host
+    std::memcpy(&high, entry + 4, 2);
+    return Float48::FromRaw(low | static_cast<std::uint64_t>(high) << 32);
   }
   void Set(std::int16_t i, std::int16_t j, const Float48& v) {
     const std::int32_t k = LinearIndex(i, j);
     if (k >= inMemory_) return WriteOverflow(k - inMemory_, v);
-    std::memcpy(entries_.get() + 6 * static_cast<std::ptrdiff_t>(k), &v, sizeof v);
+    std::uint8_t* entry = entries_.get() + 6 * static_cast<std::ptrdiff_t>(k);
+    const auto low = static_cast<std::uint32_t>(v.raw());
+    const auto high = static_cast<std::uint16_t>(v.raw() >> 32);
+    std::memcpy(entry, &low, 4);  // little-endian host
+    std::memcpy(entry + 4, &high, 2);
   }
 
   // Whether rows 1..rows of the current row length can be held: always true with an overflow
