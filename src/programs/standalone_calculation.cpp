@@ -71,7 +71,9 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
     ConsoleHost host(out);
     try {
       store.Allocate();
-      outcome = solver::RunCalculation(model, store, host);
+      // This is the standalone program the main menu's refusal sends users to: say what to do.
+      outcome = model.nn > store.NodeCapacity() ? solver::CalculationOutcome{solver::CalculationResult::OverCapacity}
+                                                : solver::RunCalculation(model, store, host);
     } catch (const base::IoError& e) {
       host.Flush();
       err << e.place() << ": " << e.what() << '\n';
@@ -96,8 +98,8 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
       out << "Расчет не выполнен: элемент нулевой длины\n";
       return 1;
     case solver::CalculationResult::OverCapacity:
-      out << "Расчет не выполнен: матрица не помещается в память (узлов до " << store.NodeCapacity()
-          << ", блоков " << store.Blocks() << "); увеличьте --heap-budget\n";
+      out << "Расчет не выполнен: матрица не помещается в память (узлов " << model.nn << ", до "
+          << store.NodeCapacity() << ", блоков " << store.Blocks() << "); увеличьте --heap-budget\n";
       return 1;
   }
 

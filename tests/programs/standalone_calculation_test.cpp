@@ -94,7 +94,7 @@ const Case kCases[] = {
     {"plane_zero_length", &frame::kPlaneFrame, [](frame::FrameModel& m) { m.node(3) = m.node(2); }, {}, 1,
      " ***   nulewaq dlina stervnq 2   ***", false},
     {"space_small_heap", &frame::kSpaceFrame, nullptr, {"--heap-budget", "12000"}, 1,
-     "матрица не помещается в память (узлов до 0, блоков 0)", false},
+     "Расчет не выполнен: матрица не помещается в память (узлов 3, до 0, блоков 0)", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Models, StandaloneCalculation, ::testing::ValuesIn(kCases),
