@@ -6,4 +6,4 @@ add_executable(test_geometry
 )
 target_include_directories(test_geometry PRIVATE ${CMAKE_SOURCE_DIR}/tests/ui)
 target_link_libraries(test_geometry PRIVATE geometry platform GTest::gtest_main)
-gtest_discover_tests(test_geometry)
+gtest_discover_tests(test_geometry NO_PRETTY_VALUES)

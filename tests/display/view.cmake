@@ -13,4 +13,4 @@ add_executable(test_view
 target_include_directories(test_view PRIVATE ${CMAKE_SOURCE_DIR}/tests/ui)
 target_link_libraries(test_view PRIVATE view platform GTest::gtest_main)
 target_compile_definitions(test_view PRIVATE SCREENS_DIR="${CMAKE_BINARY_DIR}/screens")
-gtest_discover_tests(test_view)
+gtest_discover_tests(test_view NO_PRETTY_VALUES)

@@ -1,6 +1,6 @@
 add_executable(test_stroke_font stroke_font_test.cpp)
 target_link_libraries(test_stroke_font PRIVATE stroke_font GTest::gtest_main)
-gtest_discover_tests(test_stroke_font)
+gtest_discover_tests(test_stroke_font NO_PRETTY_VALUES)
 
 # Draws the character set and sample menus into PNG files, to look at the glyphs.
 find_package(PNG)
