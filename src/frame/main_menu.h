@@ -26,8 +26,6 @@ class MainMenu {
   // Runs the menu with the incoming key until it returns; "~" ends the program.
   std::uint8_t Run(std::uint8_t key);
 
-  int DiagramSide() const { return diagramSide_; }
-
  private:
   // The calculation item; returns the key read after a refusal for too many nodes, or 0.
   std::uint8_t Calculate();
