@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "base/code_page.h"
-#include "frame/frame_model.h"
+#include "frame/model/frame_model.h"
 #include "solver/calculation.h"
 #include "storage/matrix_store.h"
 

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "display/palette.h"
-#include "display/rasteriser.h"
+#include "display/device/palette.h"
+#include "display/device/rasteriser.h"
 #include "platform/framebuffer.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "frame/model_file.h"
+#include "frame/model/model_file.h"
 
 namespace {
 

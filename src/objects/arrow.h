@@ -1,7 +1,7 @@
 #pragma once
 // Arrows for loads and reactions, added to the shape being built.
 
-#include "display/view_math.h"
+#include "display/view/view_math.h"
 #include "storage/paged_buffer.h"
 
 namespace objects {

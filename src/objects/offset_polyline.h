@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "display/plane_lines.h"
+#include "display/view/plane_lines.h"
 
 namespace objects {
 

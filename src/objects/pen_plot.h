@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "display/plane_lines.h"
+#include "display/view/plane_lines.h"
 #include "objects/pen_settings.h"
 #include "ui/stroke_font.h"
 

@@ -1,4 +1,4 @@
-#include "display/extent.h"
+#include "display/view/extent.h"
 #include "objects/shape_renderer.h"
 
 namespace objects {

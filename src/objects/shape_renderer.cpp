@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/code_page.h"
-#include "display/shading.h"
+#include "display/view/shading.h"
 
 namespace objects {
 namespace {

@@ -9,9 +9,9 @@
 #include <ostream>
 #include <vector>
 
-#include "display/graphics_device.h"
-#include "display/plane_lines.h"
-#include "display/view.h"
+#include "display/device/graphics_device.h"
+#include "display/view/plane_lines.h"
+#include "display/view/view.h"
 #include "objects/pen_settings.h"
 #include "storage/paged_buffer.h"
 #include "ui/stroke_font.h"

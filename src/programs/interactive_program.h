@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "frame/variant.h"
+#include "frame/model/variant.h"
 #include "platform/program_options.h"
 
 namespace programs {

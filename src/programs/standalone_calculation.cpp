@@ -6,7 +6,7 @@
 #include <string>
 
 #include "base/io_error.h"
-#include "frame/model_file.h"
+#include "frame/model/model_file.h"
 #include "programs/console_host.h"
 #include "solver/calculation.h"
 #include "solver/equilibrium.h"

@@ -7,7 +7,7 @@
 #include <iosfwd>
 #include <optional>
 
-#include "frame/variant.h"
+#include "frame/model/variant.h"
 
 namespace programs {
 

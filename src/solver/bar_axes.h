@@ -2,7 +2,7 @@
 // The local axes of a space-frame bar: x along the bar from start to end, y in the vertical
 // plane through the bar pointing upward, both turned by the section angle about x.
 
-#include "frame/frame_model.h"
+#include "frame/model/frame_model.h"
 #include "solver/element_matrix.h"
 
 namespace solver {

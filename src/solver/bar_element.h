@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "frame/frame_model.h"
+#include "frame/model/frame_model.h"
 #include "solver/element_matrix.h"
 
 namespace solver {

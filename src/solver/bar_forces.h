@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "frame/frame_model.h"
+#include "frame/model/frame_model.h"
 
 namespace solver {
 

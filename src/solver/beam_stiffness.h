@@ -1,7 +1,7 @@
 #pragma once
 // Stiffness of a straight prismatic space-frame bar without shear deformation, in global axes.
 
-#include "frame/frame_model.h"
+#include "frame/model/frame_model.h"
 #include "solver/element_matrix.h"
 
 namespace solver {

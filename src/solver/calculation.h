@@ -2,7 +2,7 @@
 // The static calculation of a frame: checks, assembly, supports, solution, reactions and bar
 // forces, for every load case. Results go into the model's tables.
 
-#include "frame/frame_model.h"
+#include "frame/model/frame_model.h"
 #include "solver/calculation_host.h"
 #include "storage/matrix_store.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <span>
 
-#include "frame/frame_model.h"
+#include "frame/model/frame_model.h"
 #include "solver/bar_element.h"
 #include "solver/element_matrix.h"
 #include "solver/panel_stiffness.h"

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <span>
 
-#include "frame/frame_model.h"
+#include "frame/model/frame_model.h"
 
 namespace solver {
 

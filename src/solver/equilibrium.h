@@ -3,7 +3,7 @@
 // afresh and not from the factorised store, so that a nearly singular model that "solved"
 // shows itself.
 
-#include "frame/frame_model.h"
+#include "frame/model/frame_model.h"
 
 namespace solver {
 

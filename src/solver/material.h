@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "frame/frame_model.h"
+#include "frame/model/frame_model.h"
 
 namespace solver {
 

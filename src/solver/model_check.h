@@ -2,7 +2,7 @@
 // The checks that stop a calculation before anything is computed. Each problem is shown on
 // message row 0 and waits for a key.
 
-#include "frame/frame_model.h"
+#include "frame/model/frame_model.h"
 #include "solver/calculation_host.h"
 
 namespace solver {

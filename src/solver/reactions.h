@@ -1,7 +1,7 @@
 #pragma once
 // Support reactions from the rows kept below the square before the supports were imposed.
 
-#include "frame/frame_model.h"
+#include "frame/model/frame_model.h"
 #include "solver/calculation_host.h"
 #include "solver/solution_vectors.h"
 #include "storage/matrix_store.h"

@@ -3,7 +3,7 @@
 // right-hand side the prescribed displacement. The row as it was is kept below the square, in
 // the SupportRows, for the reaction.
 
-#include "frame/frame_model.h"
+#include "frame/model/frame_model.h"
 #include "solver/calculation_host.h"
 #include "solver/solution_vectors.h"
 #include "storage/matrix_store.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "frame/frame_model.h"
+#include "frame/model/frame_model.h"
 #include "solver/element_matrix.h"
 
 namespace solver {

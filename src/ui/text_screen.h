@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "display/graphics_device.h"
+#include "display/device/graphics_device.h"
 #include "ui/button_table.h"
 #include "ui/colour_scheme.h"
 #include "ui/menu_items.h"

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "display/palette.h"
-#include "display/standard_views.h"
-#include "display/view.h"
+#include "display/device/palette.h"
+#include "display/view/standard_views.h"
+#include "display/view/view.h"
 #include "objects/shape_renderer.h"
 #include "screen_fixture.h"
 #include "storage/paged_buffer.h"

@@ -16,7 +16,7 @@
 #include <sstream>
 #include <string>
 
-#include "display/window_device.h"
+#include "display/device/window_device.h"
 #include "platform/png_file.h"
 #include "platform/program_window.h"
 

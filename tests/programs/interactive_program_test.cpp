@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "frame/model_file.h"
+#include "frame/model/model_file.h"
 #include "programs/command_line.h"
 #include "run_folder.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <sstream>
 
-#include "frame/model_file.h"
+#include "frame/model/model_file.h"
 #include "programs/command_line.h"
 #include "run_folder.h"
 

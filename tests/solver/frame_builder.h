@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "frame/frame_model.h"
+#include "frame/model/frame_model.h"
 #include "storage/matrix_store.h"
 
 namespace solver::testing {

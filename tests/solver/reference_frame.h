@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "frame/frame_model.h"
+#include "frame/model/frame_model.h"
 
 namespace solver::testing {
 

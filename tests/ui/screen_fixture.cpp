@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "display/palette.h"
+#include "display/device/palette.h"
 
 namespace ui::testing {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string_view>
 
-#include "display/window_device.h"
+#include "display/device/window_device.h"
 #include "platform/clock.h"
 #include "platform/headless_window.h"
 #include "platform/key_script.h"

@@ -1,0 +1,173 @@
+#include "display/device/rasteriser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace display {
+namespace {
+
+constexpr platform::Rgb kBlack = 0;
+constexpr int kPlainDashPeriod = 7;  // six pixels drawn, the seventh left out
+
+long long NonZero(long long d) { return d == 0 ? 1 : d; }
+
+}  // namespace
+
+Rasteriser::Rasteriser(platform::Framebuffer& pixels, const Palette& palette)
+    : pixels_(pixels),
+      palette_(palette),
+      viewport_{0, 0, pixels.width(), pixels.height()},
+      rgb_(palette[colour_]) {}
+
+void Rasteriser::SetColour(int index) {
+  colour_ = index;
+  rgb_ = palette_[index];
+}
+
+ClientRect Rasteriser::Visible() const {
+  return {std::max(viewport_.left, 0), std::max(viewport_.top, 0),
+          std::min(viewport_.right, pixels_.width()), std::min(viewport_.bottom, pixels_.height())};
+}
+
+void Rasteriser::Plot(long long x, long long y, platform::Rgb colour, Mode mode) {
+  if (x < viewport_.left || x >= viewport_.right || y < viewport_.top || y >= viewport_.bottom ||
+      !pixels_.Contains(static_cast<int>(x), static_cast<int>(y)))
+    return;
+  const int px = static_cast<int>(x);
+  const int py = static_cast<int>(y);
+  pixels_.Set(px, py, mode == Mode::Current && xor_ ? colour ^ pixels_.At(px, py) : colour);
+}
+
+void Rasteriser::MoveTo(int x, int y) {
+  pen_ = {x, y};
+  Plot(viewport_.left + pen_.x, viewport_.top + pen_.y, rgb_, Mode::Current);
+}
+
+void Rasteriser::LineTo(int x, int y) {
+  Line(static_cast<int>(pen_.x), static_cast<int>(pen_.y), x, y);
+  MoveTo(x, y);
+}
+
+void Rasteriser::Line(int x1, int y1, int x2, int y2) {
+  Body({viewport_.left + x1, viewport_.top + y1}, {viewport_.left + x2, viewport_.top + y2}, rgb_,
+       Mode::Current);
+}
+
+void Rasteriser::PlotPixel(int x, int y, int index) {
+  Plot(viewport_.left + x, viewport_.top + y, palette_[index], Mode::Current);
+}
+
+void Rasteriser::Body(Point a, Point b, platform::Rgb colour, Mode mode) {
+  const long long left = viewport_.left, right = viewport_.right;
+  const long long top = viewport_.top, bottom = viewport_.bottom;
+  if ((a.x < left && b.x < left) || (a.x > right && b.x > right) || (a.y < top && b.y < top) ||
+      (a.y > bottom && b.y > bottom))
+    return;
+
+  // Each end point outside an edge slides along the line onto it, in integers, truncating.
+  const auto clip_x = [&](Point& p, const Point& q) {
+    const long long edge = std::clamp(p.x, left, right);
+    if (edge == p.x) return;
+    p.y += (edge - p.x) * (q.y - p.y) / NonZero(q.x - p.x);
+    p.x = edge;
+  };
+  const auto clip_y = [&](Point& p, const Point& q) {
+    const long long edge = std::clamp(p.y, top, bottom);
+    if (edge == p.y) return;
+    p.x += (edge - p.y) * (q.x - p.x) / NonZero(q.y - p.y);
+    p.y = edge;
+  };
+  clip_x(a, b);
+  clip_x(b, a);
+  clip_y(a, b);
+  clip_y(b, a);
+
+  if (a.x == b.x && a.y == b.y) {
+    Plot(a.x, a.y, colour, mode);
+    return;
+  }
+
+  const bool y_major = std::abs(b.y - a.y) > std::abs(b.x - a.x) || a.x == b.x;
+  const auto major = [y_major](const Point& p) { return y_major ? p.y : p.x; };
+  const auto minor = [y_major](const Point& p) { return y_major ? p.x : p.y; };
+  if (major(a) > major(b)) std::swap(a, b);
+  const long long start = major(a), d_major = major(b) - major(a);
+  const long long d_minor = minor(b) - minor(a);
+
+  // Only the stretch inside the viewport can show; the dash count still runs from the first
+  // pixel of the whole body.
+  const long long low = y_major ? top : left, high = (y_major ? bottom : right) - 1;
+  const long long first = std::max(start + 1, low), last = std::min(major(b) - 1, high);
+  const bool dashed = dashed_ && mode == Mode::Current;
+  // minor(a) + (m - start) * d_minor / d_major, truncated towards zero, kept as a running
+  // quotient and remainder of the magnitude instead of a division per pixel.
+  const long long sign = d_minor < 0 ? -1 : 1, step = std::abs(d_minor);
+  long long quotient = (first - start) * step / d_major;
+  long long remainder = (first - start) * step % d_major;
+  for (long long m = first; m <= last; ++m) {
+    const long long k = m - start - 1;
+    const bool gap = dashed && (xor_ ? k % 2 == 0 : k % kPlainDashPeriod == kPlainDashPeriod - 1);
+    if (!gap) {
+      const long long n = minor(a) + sign * quotient;
+      if (y_major)
+        Plot(n, m, colour, mode);
+      else
+        Plot(m, n, colour, mode);
+    }
+    remainder += step;
+    if (remainder >= d_major) {
+      remainder -= d_major;
+      ++quotient;
+    }
+  }
+}
+
+void Rasteriser::FillSpans(std::span<const DevicePoint> points, platform::Rgb fill) {
+  const std::size_t n = points.size();
+  std::vector<double> crossings;
+  const ClientRect visible = Visible();
+  for (int y = visible.top; y < visible.bottom; ++y) {
+    // Pixel centres on the scan line, inside by the even-odd rule.
+    const double cy = y - viewport_.top + 0.5;
+    crossings.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+      const DevicePoint& p = points[i];
+      const DevicePoint& q = points[(i + 1) % n];
+      if ((p.y <= cy) == (q.y <= cy)) continue;
+      crossings.push_back(p.x + (cy - p.y) * (q.x - p.x) / (q.y - p.y));
+    }
+    std::sort(crossings.begin(), crossings.end());
+    for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+      const long long from = static_cast<long long>(std::ceil(crossings[i] - 0.5));
+      const long long to = static_cast<long long>(std::ceil(crossings[i + 1] - 0.5));
+      for (long long x = std::max<long long>(from, visible.left - viewport_.left);
+           x < std::min<long long>(to, visible.right - viewport_.left); ++x)
+        Plot(viewport_.left + x, y, fill, Mode::Plain);
+    }
+  }
+}
+
+void Rasteriser::SolidPolygon(std::span<const DevicePoint> points, platform::Rgb fill) {
+  if (points.size() >= 3) FillSpans(points, fill);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const DevicePoint& p = points[i];
+    const DevicePoint& q = points[(i + 1) % points.size()];
+    const Point a{viewport_.left + p.x, viewport_.top + p.y};
+    Body(a, {viewport_.left + q.x, viewport_.top + q.y}, kBlack, Mode::Plain);
+    Plot(a.x, a.y, kBlack, Mode::Plain);
+  }
+}
+
+void Rasteriser::FillViewport(platform::Rgb fill) {
+  const ClientRect visible = Visible();
+  for (int y = visible.top; y < visible.bottom; ++y)
+    for (int x = visible.left; x < visible.right; ++x) {
+      const bool border = x == viewport_.left || x == viewport_.right - 1 || y == viewport_.top ||
+                          y == viewport_.bottom - 1;
+      Plot(x, y, border ? kBlack : fill, Mode::Plain);
+    }
+}
+
+}  // namespace display

@@ -1,0 +1,110 @@
+#include "display/view/view_entry.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "base/io_error.h"
+
+namespace display {
+namespace {
+
+// The run-time error numbers of a malformed number and of reading past the end of a file.
+constexpr int kInvalidNumber = 106;
+constexpr int kReadPastEnd = 100;
+constexpr int kLastColour = 15;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+class EntryLines {
+ public:
+  EntryLines(std::istream& in, std::string_view file, int& line)
+      : in_(in), file_(file), line_(line) {}
+
+  // The next line as `count` numbers.
+  std::vector<double> Numbers(int count, const char* what) {
+    std::string text;
+    if (!std::getline(in_, text))
+      Fail(kReadPastEnd, std::string("the end of the file before ") + what);
+    ++line_;
+    std::vector<double> numbers;
+    const char* p = text.data();
+    const char* end = text.data() + text.size();
+    while (static_cast<int>(numbers.size()) < count) {
+      while (p < end && IsBlank(*p)) ++p;
+      if (p < end && *p == '+') ++p;  // from_chars takes no plus sign
+      double value = 0;
+      const auto [next, error] = std::from_chars(p, end, value);
+      if (p == end || error != std::errc() || !std::isfinite(value) ||
+          (next < end && !IsBlank(*next)))
+        Fail(kInvalidNumber, std::to_string(count) + " numbers: " + what);
+      numbers.push_back(value);
+      p = next;
+    }
+    return numbers;
+  }
+
+  std::int16_t Int16(double value, long low, long high, const char* what) {
+    if (value != std::floor(value) || value < low || value > high)
+      Fail(kInvalidNumber, std::string(what) + " as a whole number from " + std::to_string(low) +
+                               " to " + std::to_string(high));
+    return static_cast<std::int16_t>(value);
+  }
+
+  double Positive(double value, const char* what) {
+    if (!(value > 0)) Fail(kInvalidNumber, std::string(what) + " greater than 0");
+    return value;
+  }
+
+  [[noreturn]] void Fail(int code, const std::string& expected) {
+    throw base::IoError(
+        std::string(file_), code,
+        std::string(file_) + ":" + std::to_string(line_) + ": expected " + expected);
+  }
+
+ private:
+  std::istream& in_;
+  std::string_view file_;
+  int& line_;
+};
+
+ViewSetting ReadView(EntryLines& lines, double colour, double level) {
+  ViewSetting s;
+  s.colour = lines.Int16(colour, 0, kLastColour, "the drawing colour");
+  s.level = lines.Int16(level, std::numeric_limits<std::int16_t>::min(),
+                        std::numeric_limits<std::int16_t>::max(), "the level");
+  for (Vec3& row : s.matrix) {
+    const std::vector<double> r = lines.Numbers(3, "a row of the view matrix");
+    row = {r[0], r[1], r[2]};
+  }
+  const std::vector<double> scales = lines.Numbers(3, "scale x, scale y and the aspect");
+  s.scale_x = lines.Positive(scales[0], "scale x");
+  s.scale_y = lines.Positive(scales[1], "scale y");
+  s.aspect = lines.Positive(scales[2], "the aspect");
+  const std::vector<double> offsets = lines.Numbers(2, "offset x and offset y");
+  s.off_x = offsets[0];
+  s.off_y = offsets[1];
+  return s;
+}
+
+}  // namespace
+
+ViewEntry ParseViewEntry(std::istream& in, std::string_view file_name, int& line) {
+  EntryLines lines(in, file_name, line);
+  const std::vector<double> head = lines.Numbers(3, "the kind of setting and two values");
+  switch (lines.Int16(head[0], 0, 2, "the kind of setting")) {
+    case 0: return ReadView(lines, head[1], head[2]);
+    case 1:
+      return NumberingSetting{lines.Int16(head[1], std::numeric_limits<std::int16_t>::min(),
+                                          std::numeric_limits<std::int16_t>::max(),
+                                          "the numbering option")};
+    default: {
+      const std::vector<double> steps = lines.Numbers(2, "the grid step and the cursor step");
+      return GridSetting{steps[0], steps[1]};
+    }
+  }
+}
+
+}  // namespace display

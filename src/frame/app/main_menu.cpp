@@ -1,0 +1,83 @@
+#include "frame/app/main_menu.h"
+
+#include "base/code_page.h"
+#include "frame/app/program_texts.h"
+#include "frame/app/screen_calculation_host.h"
+#include "solver/calculation.h"
+#include "ui/key_codes.h"
+
+namespace frame {
+namespace {
+
+using ui::key::kCtrlZ;
+
+bool GoesBackToTheMenu(std::uint8_t key) { return ui::key::Finishes(key) || ui::key::Cancels(key) || key == kCtrlZ; }
+
+}  // namespace
+
+MainMenu::MainMenu(FrameModel& model, storage::MatrixStore& store, ui::TextScreen& screen, std::ostream& lines)
+    : model_(model), store_(store), screen_(screen), lines_(lines) {
+  schemeEditor = resultsBrowser = fileMenu = [this] { return NotBuiltYet(); };
+  redraw = [] {};
+}
+
+std::uint8_t MainMenu::NotBuiltYet() {
+  screen_.ShowMessage(0, "Реализовано в другой версии программы"_cp);
+  screen_.Device().ReadKey();
+  return ui::key::kEnter;
+}
+
+std::uint8_t MainMenu::Calculate() {
+  if (model_.nn > store_.NodeCapacity()) {
+    screen_.ShowMessage(0, "***   Много узлов. Для расчета используйте автономную программу   ***"_cp);
+    return screen_.Device().ReadKey();
+  }
+  screen_.ShowMessage(0, "Расчет..."_cp);
+  ScreenCalculationHost host(screen_, lines_);
+  solver::RunCalculation(model_, store_, host);
+  redraw();
+  return 0;
+}
+
+std::uint8_t MainMenu::Run(std::uint8_t key) {
+  for (;;) {
+    if (key != kCtrlZ) {
+      screen_.SetMenuItem(0, MainMenuTitle(model_.variant()));
+      screen_.SetMenuItem(1, "Схема"_cp);
+      screen_.SetMenuItem(2, "Расчет"_cp);
+      screen_.SetMenuItem(3, "Результаты"_cp);
+      screen_.SetMenuItem(4, "Файл"_cp);
+      screen_.SetMenuItem(5, diagramSide_ > 0 ? "Эпюра M на сжатых волокнах"_cp : "Эпюра M на растянутых волокнах"_cp);
+      key = screen_.RunMenu(5);
+    }
+    std::uint8_t returned;
+    switch (key) {
+      case kCtrlZ:
+      case '4':
+        returned = fileMenu();
+        if (returned == kEndProgram) return kEndProgram;
+        break;
+      case '1':
+        returned = schemeEditor();
+        break;
+      case '3':
+        returned = resultsBrowser();
+        break;
+      case '2':
+        key = Calculate();
+        if (key != kCtrlZ) key = 0;
+        continue;
+      case '5':
+        diagramSide_ = diagramSide_ > 0 ? -1 : 1;
+        redraw();
+        key = 0;
+        continue;
+      default:
+        return key;
+    }
+    if (!GoesBackToTheMenu(returned)) return returned;
+    key = returned == kCtrlZ ? kCtrlZ : 0;
+  }
+}
+
+}  // namespace frame

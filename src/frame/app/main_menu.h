@@ -1,0 +1,41 @@
+#pragma once
+// The main menu: scheme, calculation, results, file and the side of the moment diagrams.
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+
+#include "frame/model/frame_model.h"
+#include "storage/matrix_store.h"
+#include "ui/text_screen.h"
+
+namespace frame {
+
+inline constexpr std::uint8_t kEndProgram = '~';
+
+class MainMenu {
+ public:
+  MainMenu(FrameModel& model, storage::MatrixStore& store, ui::TextScreen& screen, std::ostream& lines);
+
+  // The parts the menu opens; each returns the key it ended with (the File menu "~" to end
+  // the program). Until they are built they say so and return Enter.
+  std::function<std::uint8_t()> schemeEditor, resultsBrowser, fileMenu;
+  // Redraws the picture after a calculation or a change of the diagram side.
+  std::function<void()> redraw;
+
+  // Runs the menu with the incoming key until it returns; "~" ends the program.
+  std::uint8_t Run(std::uint8_t key);
+
+ private:
+  // The calculation item; returns the key read after a refusal for too many nodes, or 0.
+  std::uint8_t Calculate();
+  std::uint8_t NotBuiltYet();
+
+  FrameModel& model_;
+  storage::MatrixStore& store_;
+  ui::TextScreen& screen_;
+  std::ostream& lines_;
+  int diagramSide_ = 1;
+};
+
+}  // namespace frame

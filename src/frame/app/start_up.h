@@ -1,0 +1,26 @@
+#pragma once
+// The start of an interactive run: the start message with the node capacity, the key help
+// screen, and the model named on the command line.
+
+#include <cstdint>
+#include <vector>
+#include <string>
+
+#include "frame/model/frame_model.h"
+#include "ui/text_screen.h"
+
+namespace frame {
+
+// The program title and "Число узлов до"; returns the key read, the main menu's first key.
+std::uint8_t ShowStartMessage(ui::TextScreen& screen, const Variant& variant, int nodeCapacity);
+
+// The table of keys over the drawing area; waits for a key.
+void ShowKeyHelp(ui::TextScreen& screen);
+
+// The first parameter names a model, directory included: without an extension, or with the
+// program's own in either case, the name with the program's extension is read. Any other extension, or a file that is not there,
+// loads nothing and says nothing; a file that cannot be read as a model is reported and the
+// model stays as it was. The title of the file does not become the model's.
+void LoadCommandLineModel(const std::vector<std::string>& parameters, FrameModel& model, ui::TextScreen& screen);
+
+}  // namespace frame

@@ -1,0 +1,113 @@
+#pragma once
+// The one structural model a program holds: fixed-capacity tables of nodes, bars, panels,
+// supports and materials, and the per-load-case loads and results. Items are numbered from 1;
+// table index = number - 1. The tables are sized to the variant's capacities once and never
+// shrink; the counts say how much of them is in use.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frame/model/variant.h"
+
+namespace frame {
+
+struct Node {
+  float x = 0, y = 0, z = 0;  // z unused in the plane frame
+};
+
+struct Bar {
+  // Node numbers; in the plane frame a negative number marks a hinge at that end.
+  std::int16_t start = 0, end = 0;
+  std::uint8_t material = 1;
+  float angle = 0;  // degrees, the section's rotation about the bar axis (space frame)
+  // Section values. The plane frame's area F is f and its moment of inertia J is jz, the one
+  // that governs bending in the frame's plane.
+  float f = 0, jy = 0, jz = 0, jk = 0;
+};
+
+// Bar results of one load case in the bar's local axes; bending moments at the middle of the
+// bar. The plane frame's Q is qy and its M is mz.
+struct BarResult {
+  float n = 0, qy = 0, qz = 0, my = 0, mz = 0, mk = 0;
+};
+
+struct Panel {
+  std::uint8_t nodes[4] = {0, 0, 0, 0};
+  std::uint8_t material = 1;
+  float thickness = 0;
+};
+
+struct Support {
+  std::int16_t equation = 0;  // EquationNumber of the constrained degree of freedom
+};
+
+// Everything that depends on the load case, indexed like the tables (equation - 1 for the
+// vectors).
+struct LoadCase {
+  std::vector<float> load;          // LoadVector P
+  std::vector<float> displacement;  // SolutionVector U
+  std::vector<BarResult> barResults;
+  std::vector<float> supportDisplacement;  // prescribed
+  std::vector<float> reaction;
+};
+
+class FrameModel {
+ public:
+  explicit FrameModel(const Variant& variant);
+
+  const Variant& variant() const { return *variant_; }
+  std::int16_t dof() const { return variant_->dofPerNode; }
+  std::int16_t Equations() const { return static_cast<std::int16_t>(nn * dof()); }
+
+  Node& node(int k) { return nodes[static_cast<std::size_t>(k - 1)]; }
+  const Node& node(int k) const { return nodes[static_cast<std::size_t>(k - 1)]; }
+  Bar& bar(int e) { return bars[static_cast<std::size_t>(e - 1)]; }
+  const Bar& bar(int e) const { return bars[static_cast<std::size_t>(e - 1)]; }
+  Panel& panel(int p) { return panels[static_cast<std::size_t>(p - 1)]; }
+  const Panel& panel(int p) const { return panels[static_cast<std::size_t>(p - 1)]; }
+  Support& support(int s) { return supports[static_cast<std::size_t>(s - 1)]; }
+  const Support& support(int s) const { return supports[static_cast<std::size_t>(s - 1)]; }
+  float& modulus(int m) { return moduli[static_cast<std::size_t>(m - 1)]; }
+  float modulus(int m) const { return moduli[static_cast<std::size_t>(m - 1)]; }
+  LoadCase& loadCase(int c) { return cases[static_cast<std::size_t>(c - 1)]; }
+  const LoadCase& loadCase(int c) const { return cases[static_cast<std::size_t>(c - 1)]; }
+
+  // Per-case values by equation number (1-based) or item number.
+  float& load(int c, int equation) { return loadCase(c).load[static_cast<std::size_t>(equation - 1)]; }
+  float& displacement(int c, int equation) {
+    return loadCase(c).displacement[static_cast<std::size_t>(equation - 1)];
+  }
+  float load(int c, int equation) const { return loadCase(c).load[static_cast<std::size_t>(equation - 1)]; }
+  float displacement(int c, int equation) const {
+    return loadCase(c).displacement[static_cast<std::size_t>(equation - 1)];
+  }
+
+  // "Новая схема": counts to 0, NLC and NM to 1, material 1 gets the given modulus. The
+  // title and the tables' old contents stay.
+  void NewScheme(float modulus1);
+
+  std::string title;  // at most 255 characters
+  std::int16_t nn = 0, nb = 0, np = 0, ns = 0, nlc = 1, nm = 1;
+  std::int16_t currentLoadCase = 1;
+  float defaultModulus = 72000;
+
+  std::vector<Node> nodes;
+  std::vector<Bar> bars;
+  std::vector<Panel> panels;
+  std::vector<Support> supports;
+  std::vector<float> moduli;
+  std::vector<LoadCase> cases;
+
+ private:
+  const Variant* variant_;
+};
+
+// Equation number of node k, direction d (1-based), and back.
+inline int EquationNumber(int dofPerNode, int node, int direction) {
+  return dofPerNode * (node - 1) + direction;
+}
+inline int NodeOfEquation(int dofPerNode, int e) { return (e + dofPerNode - 1) / dofPerNode; }
+inline int DirectionOfEquation(int dofPerNode, int e) { return (e + dofPerNode - 1) % dofPerNode + 1; }
+
+}  // namespace frame

@@ -1,0 +1,56 @@
+#include "frame/model/model_file.h"
+
+#include <algorithm>
+
+#include "frame/model/model_layout.h"
+#include "frame/model/model_line_reader.h"
+#include "frame/model/model_line_writer.h"
+
+namespace frame {
+namespace {
+
+// The title is one line of the file: a line break would end it early.
+std::string_view TitleLine(std::string_view title) {
+  return title.substr(0, std::min(title.find_first_of("\r\n"), kMaxTitleLength));
+}
+
+}  // namespace
+
+std::string ReadError::Describe() const {
+  if (line <= 0) return file + ": " + message;
+  return file + ":" + std::to_string(line) + ": " + message;
+}
+
+void WriteModel(std::ostream& out, FrameModel& model, const std::string& title) {
+  if (model.nlc < 1) model.nlc = 1;
+  if (model.nm < 1) model.nm = 1;
+  LineWriter writer(out);
+  writer.Line(TitleLine(title));
+  layout::Model(writer, model);
+}
+
+bool ReadModel(std::istream& in, FrameModel& model, const std::string& fileName, ReadError& error) {
+  FrameModel fresh(model.variant());
+  fresh.defaultModulus = model.defaultModulus;
+  fresh.currentLoadCase = model.currentLoadCase;
+  LineReader reader(in, fileName);
+  try {
+    fresh.title = reader.Title();
+    layout::Model(reader, fresh);
+  } catch (const ReadFailure& failure) {
+    error = failure.error;
+    return false;
+  }
+  model = std::move(fresh);
+  return true;
+}
+
+void ClearModel(FrameModel& model) {
+  model.nn = model.nb = model.ns = 0;
+  if (model.variant().IsPlane())
+    model.nm = 0;
+  else
+    model.np = 0;
+}
+
+}  // namespace frame

@@ -1,0 +1,100 @@
+#include "frame/model/model_line_reader.h"
+
+#include <cstdint>
+
+#include "base/code_page.h"
+#include "frame/model/number_text.h"
+
+namespace frame {
+namespace {
+
+constexpr std::size_t kShownToken = 20;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string Quoted(std::string_view token) {
+  return "«" + text::Cp866ToUtf8(token.substr(0, kShownToken)) + "»";
+}
+
+std::string RangeText(long long min, long long max) {
+  if (min <= INT16_MIN) return " не больше " + std::to_string(max);
+  return " от " + std::to_string(min) + " до " + std::to_string(max);
+}
+
+}  // namespace
+
+std::string LineReader::Title() {
+  if (!NextLine()) Fail(1, "ожидалась строка заголовка, а файл пуст");
+  return line_.substr(0, kMaxTitleLength);
+}
+
+void LineReader::Header(std::string_view /*text*/) {
+  context_.clear();
+  if (!NextLine()) Fail(lineNumber_ + 1, "ожидалась строка заголовка раздела, а файл кончился");
+}
+
+void LineReader::BeginLine(const char* what, int item) {
+  context_ = what;
+  if (item > 0) context_ += " " + std::to_string(item);
+  if (!NextLine()) Fail(lineNumber_ + 1, "ожидалась строка, а файл кончился");
+}
+
+void LineReader::Equation(std::int16_t& equation, int dofPerNode, long long min, long long max) {
+  const std::int64_t node = ReadInteger(INT32_MIN, INT32_MAX, "узел");
+  const std::int64_t direction = ReadInteger(INT32_MIN, INT32_MAX, "направление");
+  const std::int64_t e = dofPerNode * node + direction - dofPerNode;
+  if (e < min || e > max)
+    FailHere("узел " + std::to_string(node) + " и направление " + std::to_string(direction) +
+             " дают уравнение " + std::to_string(e) + ", а ожидалось" + RangeText(min, max));
+  equation = static_cast<std::int16_t>(e);
+}
+
+// Lines end with LF, CR LF accepted; the line number counts every line read.
+bool LineReader::NextLine() {
+  if (!std::getline(in_, line_)) {
+    if (in_.bad()) Fail(lineNumber_ + 1, "файл не читается");
+    return false;
+  }
+  if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+  ++lineNumber_;
+  position_ = 0;
+  return true;
+}
+
+std::string_view LineReader::NextToken() {
+  while (position_ < line_.size() && IsBlank(line_[position_])) ++position_;
+  const std::size_t start = position_;
+  while (position_ < line_.size() && !IsBlank(line_[position_])) ++position_;
+  return std::string_view(line_).substr(start, position_ - start);
+}
+
+std::int64_t LineReader::ReadInteger(long long min, long long max, const char* name) {
+  const std::string expected = std::string("ожидалось целое число (") + name + ")";
+  const std::string_view token = NextToken();
+  if (token.empty()) FailHere(expected + ", а строка кончилась");
+  std::int64_t value = 0;
+  const NumberStatus status = ParseInteger(token, value);
+  if (status == NumberStatus::NotANumber) FailHere(expected + ", а не " + Quoted(token));
+  if (status == NumberStatus::OutOfRange || value < min || value > max)
+    FailHere(expected + RangeText(min, max) + ", а не " + Quoted(token));
+  return value;
+}
+
+float LineReader::ReadReal(const char* name) {
+  const std::string expected = std::string("ожидалось число (") + name + ")";
+  const std::string_view token = NextToken();
+  if (token.empty()) FailHere(expected + ", а строка кончилась");
+  float value = 0;
+  const NumberStatus status = ParseReal(token, value);
+  if (status == NumberStatus::NotANumber) FailHere(expected + ", а не " + Quoted(token));
+  if (status == NumberStatus::OutOfRange)
+    FailHere(expected + " в пределах одинарной точности, а не " + Quoted(token));
+  return value;
+}
+
+void LineReader::Fail(int line, const std::string& message) const {
+  throw ReadFailure{
+      ReadError{fileName_, line, context_.empty() ? message : context_ + ": " + message}};
+}
+
+}  // namespace frame

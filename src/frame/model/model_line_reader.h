@@ -1,0 +1,61 @@
+#pragma once
+// Reading side of the model file's lines (see model_layout.h): each item line is read whole and
+// its blank-separated numbers are taken in order; whatever follows them on the line is ignored.
+// The first problem throws ReadFailure with the file, the line and what was expected.
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "frame/model/model_file.h"
+
+namespace frame {
+
+struct ReadFailure {
+  ReadError error;
+};
+
+class LineReader {
+ public:
+  LineReader(std::istream& in, std::string fileName) : in_(in), fileName_(std::move(fileName)) {}
+
+  std::string Title();
+  void Header(std::string_view text);
+  void Closing(std::string_view /*text*/) {}  // may be missing
+
+  // what and item name the line in messages ("узел", 3); item 0 names none.
+  void BeginLine(const char* what, int item);
+  void EndLine() {}
+
+  void Item(int /*number*/, int /*width*/) { ReadInteger(INT32_MIN, INT32_MAX, "номер"); }
+  template <class T>
+  void Int(T& value, int /*width*/, long long min, long long max, const char* name) {
+    value = static_cast<T>(ReadInteger(min, max, name));
+  }
+  void Real(float& value, int /*width*/, int /*decimals*/, const char* name) {
+    value = ReadReal(name);
+  }
+  void GluedReal(float& value, int width, int decimals, const char* name) {
+    Real(value, width, decimals, name);
+  }
+  void Equation(std::int16_t& equation, int dofPerNode, long long min, long long max);
+
+ private:
+  bool NextLine();
+  std::string_view NextToken();
+  std::int64_t ReadInteger(long long min, long long max, const char* name);
+  float ReadReal(const char* name);
+  [[noreturn]] void Fail(int line, const std::string& message) const;
+  [[noreturn]] void FailHere(const std::string& message) const { Fail(lineNumber_, message); }
+
+  std::istream& in_;
+  std::string fileName_;
+  int lineNumber_ = 0;
+  std::string line_;
+  std::size_t position_ = 0;
+  std::string context_;
+};
+
+}  // namespace frame

@@ -1,0 +1,81 @@
+#include "frame/model/section.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace frame {
+namespace {
+
+constexpr long double kPi = std::numbers::pi_v<long double>;
+
+struct Exact {
+  long double f = 0, jy = 0, jz = 0, jk = 0;
+};
+
+std::size_t DimensionCount(const Variant& variant, SectionKind kind) {
+  switch (kind) {
+    case SectionKind::Explicit:
+      return variant.IsPlane() ? 2 : 4;
+    case SectionKind::Pipe:
+    case SectionKind::RectangularBar:
+      return 2;
+    case SectionKind::IBeam:
+    case SectionKind::Box:
+      return 4;
+  }
+  return 0;
+}
+
+// Space-frame values; the plane frame keeps F and JZ of them. Empty when the area of an I-beam
+// or a box is not positive.
+std::optional<Exact> Compute(const Variant& variant, SectionKind kind,
+                             std::span<const long double> d) {
+  switch (kind) {
+    case SectionKind::Explicit:
+      if (variant.IsPlane()) return Exact{d[0], 0, d[1], 0};
+      return Exact{d[0], d[2], d[1], d[3]};
+    case SectionKind::Pipe: {
+      const long double outer = d[0] * d[0], inner = d[1] * d[1];
+      const long double j = kPi * std::fabs(outer * outer - inner * inner) / 32;
+      return Exact{kPi * std::fabs(outer - inner) / 4, j, j, 2 * j};
+    }
+    case SectionKind::RectangularBar: {
+      const long double h = d[0], w = d[1];
+      return Exact{h * w, h * w * w * w / 12, w * h * h * h / 12, h * h * w * w / 12};
+    }
+    case SectionKind::IBeam: {
+      const long double h = d[0], t = d[1], top = d[2], bottom = d[3];
+      const long double a = bottom + top + h * t;
+      if (a <= 0) return std::nullopt;
+      const long double c = h * (h * t / 2 + top) / a;  // centroid above the bottom flange
+      const long double jy = h * t * t * t / 12;
+      return Exact{a, jy, h * h * (h * t / 3 + top) - a * c * c, 4 * jy};
+    }
+    case SectionKind::Box: {
+      const long double h = d[0], w = d[1], tv = d[2], th = d[3];
+      const long double a = 2 * (tv * h + th * w);
+      if (a <= 0) return std::nullopt;
+      return Exact{a, w * w * (th * w / 6 + tv * h / 2), h * h * (th * w / 2 + tv * h / 6),
+                   a * w * h};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<SectionValues> ComputeSection(const Variant& variant, SectionKind kind,
+                                            std::span<const long double> dims) {
+  if (dims.size() < DimensionCount(variant, kind)) return std::nullopt;
+  const std::optional<Exact> exact = Compute(variant, kind, dims);
+  if (!exact) return std::nullopt;
+  SectionValues values{static_cast<float>(exact->f), static_cast<float>(exact->jy),
+                       static_cast<float>(exact->jz), static_cast<float>(exact->jk)};
+  if (variant.IsPlane()) values.jy = values.jk = 0;
+  // A value beyond single precision would make a bar that no model file can hold.
+  for (float v : {values.f, values.jy, values.jz, values.jk})
+    if (!std::isfinite(v)) return std::nullopt;
+  return values;
+}
+
+}  // namespace frame

@@ -1,9 +1,0 @@
-#include "frame/screen_calculation_host.h"
-
-#include "base/code_page.h"
-
-namespace frame {
-
-void ScreenCalculationHost::WriteLine(std::string_view text) { lines_ << text::Cp866ToUtf8(text) << std::endl; }
-
-}  // namespace frame

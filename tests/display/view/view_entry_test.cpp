@@ -1,0 +1,119 @@
+// Settings entries of drawing files: what they set, and the messages of malformed ones.
+
+#include "display/view/view_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "base/io_error.h"
+#include "display/view/standard_views.h"
+#include "view_fixture.h"
+
+namespace display {
+namespace {
+
+using testing::MatrixNear;
+using testing::ViewScreen;
+
+constexpr const char* kViewEntry =
+    "0 0 3\n"
+    "0.7071068 0 0.7071068\n"
+    "0.5 0.7071068 -0.5\n"
+    "-0.5 0.7071068 0.5\n"
+    "2.5 2 1.25\n"
+    "-10 +20.5\n"
+    "-1\n";
+
+TEST(ViewEntryTest, ViewEntrySetsTheViewColourLevelAndSavedView) {
+  ViewScreen f("");
+  std::istringstream in(std::string("0 5 2 ignored\n") + (kViewEntry + 6));
+  int line = 40;
+  EXPECT_EQ(f.views.ReadViewEntry(in, "A.SGA", line), std::nullopt);
+  EXPECT_EQ(line, 46);
+  const View& view = f.views.Current();
+  EXPECT_TRUE(MatrixNear(view.matrix, *StandardView(4), 1e-12));
+  EXPECT_EQ(view.scale_x, 2.5);
+  EXPECT_EQ(view.scale_y, 2);
+  EXPECT_EQ(view.scale_z, 2.5);
+  EXPECT_EQ(view.aspect, 1.25);
+  EXPECT_EQ(view.off_x, -10);
+  EXPECT_EQ(view.off_y, 20.5);
+  EXPECT_EQ(f.s.screen.DrawingColour(), 5);
+  EXPECT_EQ(f.s.screen.Level(), 2);
+  EXPECT_EQ(f.views.Saved().At(2)->scale_x, 1) << "saved only with colour 0";
+  std::string rest;
+  std::getline(in, rest);
+  EXPECT_EQ(rest, "-1");
+}
+
+TEST(ViewEntryTest, ColourZeroAlsoStoresTheSavedViewOfTheLevel) {
+  ViewScreen f("");
+  std::istringstream in(kViewEntry);
+  int line = 0;
+  f.views.ReadViewEntry(in, "A.SGA", line);
+  EXPECT_EQ(f.views.Saved().At(3)->scale_x, 2.5f);
+  EXPECT_EQ(f.views.Saved().At(3)->off_y, 20.5f);
+}
+
+TEST(ViewEntryTest, NumberingAndGridEntries) {
+  ViewScreen f("");
+  std::istringstream in("1 1 0\n2 0 0\n0.5 0.25\n");
+  int line = 0;
+  EXPECT_EQ(f.views.ReadViewEntry(in, "A.SGA", line), 1);
+  EXPECT_EQ(f.views.ReadViewEntry(in, "A.SGA", line), std::nullopt);
+  EXPECT_EQ(line, 3);
+  EXPECT_EQ(f.views.Pointer().GridStep(), 0.5);
+  EXPECT_EQ(f.views.Pointer().Steps().a, 0.25);
+  EXPECT_EQ(f.views.Pointer().Steps().offered, 0.25);
+}
+
+TEST(ViewEntryTest, MalformedEntriesNameTheFileAndLine) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"", "B.SGA:0: expected the end of the file before the kind of setting and two values"},
+      {"3 0 0\n", "B.SGA:1: expected the kind of setting as a whole number from 0 to 2"},
+      {"0.5 0 0\n", "B.SGA:1: expected the kind of setting as a whole number from 0 to 2"},
+      {"0 0\n", "B.SGA:1: expected 3 numbers: the kind of setting and two values"},
+      {"0 16 1\n", "B.SGA:1: expected the drawing colour as a whole number from 0 to 15"},
+      {"0 1 40000\n", "B.SGA:1: expected the level as a whole number from -32768 to 32767"},
+      {"1 1e9 0\n",
+       "B.SGA:1: expected the numbering option as a whole number from -32768 to 32767"},
+      {"0 1 1\n1 0 0\n0 1 x\n", "B.SGA:3: expected 3 numbers: a row of the view matrix"},
+      {"0 1 1\n1 0 0\n0 1 0\n0 0 1\n",
+       "B.SGA:4: expected the end of the file before scale x, scale y and the aspect"},
+      {"0 1 1\n1 0 0\n0 1 0\n0 0 1\n0 1 1\n", "B.SGA:5: expected scale x greater than 0"},
+      {"0 1 1\n1 0 0\n0 1 0\n0 0 1\n1 nan 1\n",
+       "B.SGA:5: expected 3 numbers: scale x, scale y and the aspect"},
+      {"0 1 1\n1 0 0\n0 1 0\n0 0 1\n1 1 -1\n", "B.SGA:5: expected the aspect greater than 0"},
+      {"0 1 1\n1 0 0\n0 1 0\n0 0 1\n1 1 1\n5 1e999\n",
+       "B.SGA:6: expected 2 numbers: offset x and offset y"},
+      {"2 0 0\n10\n", "B.SGA:2: expected 2 numbers: the grid step and the cursor step"},
+      {"2 0 0\n10 5,5\n", "B.SGA:2: expected 2 numbers: the grid step and the cursor step"},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.text);
+    int line = 0;
+    try {
+      ParseViewEntry(in, "B.SGA", line);
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const base::IoError& error) {
+      EXPECT_EQ(std::string(error.what()), c.message) << c.text;
+      EXPECT_EQ(error.place(), "B.SGA");
+    }
+  }
+}
+
+TEST(ViewEntryTest, AMalformedViewChangesNothing) {
+  ViewScreen f("");
+  std::istringstream in("0 3 1\n1 0 0\n0 1 0\n0 0 1\n0 1 1\n");
+  int line = 0;
+  EXPECT_THROW(f.views.ReadViewEntry(in, "C.SGA", line), base::IoError);
+  EXPECT_EQ(f.s.screen.DrawingColour(), 15);
+  EXPECT_EQ(f.views.Current().scale_x, 1);
+}
+
+}  // namespace
+}  // namespace display

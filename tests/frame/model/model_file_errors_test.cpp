@@ -1,0 +1,109 @@
+// Files that cannot be read as the model layout: the reader names the line and what it
+// expected, and the model in memory stays exactly as it was.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "frame/model/model_file.h"
+#include "model_fixtures.h"
+
+namespace frame {
+namespace {
+
+using testing::FileText;
+
+constexpr const char* kEnd = nullptr;  // the file ends before the line
+
+struct BadFile {
+  const char* name;
+  const Variant* variant;
+  int line;                 // 1-based line to replace, or where the file ends
+  const char* replacement;  // kEnd: the file ends before the line
+  const char* fragment;     // expected in the message
+  int errorLine = 0;        // where the error is found, when not at line
+};
+
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+
+std::string TextOf(const BadFile& c) {
+  std::vector<std::string> lines =
+      c.variant->IsPlane() ? testing::kPlaneGolden : testing::kSpaceGolden;
+  const auto at = static_cast<std::size_t>(c.line - 1);
+  if (c.replacement == kEnd)
+    lines.resize(at);
+  else
+    lines[at] = c.replacement;
+  return FileText(lines);
+}
+
+class ModelFileErrorTest : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(ModelFileErrorTest, NamesTheLineAndKeepsTheModel) {
+  const BadFile& c = GetParam();
+  FrameModel model = c.variant->IsPlane() ? testing::MakePlaneModel() : testing::MakeSpaceModel();
+  const std::string before = testing::Write(model, model.title);
+
+  ReadError error;
+  ASSERT_FALSE(testing::Read(TextOf(c), model, &error));
+  EXPECT_EQ(error.file, "TEST.MOD");
+  const int line = c.errorLine ? c.errorLine : c.line;
+  EXPECT_EQ(error.line, line);
+  EXPECT_NE(error.message.find(c.fragment), std::string::npos) << error.message;
+  EXPECT_EQ(error.Describe().rfind("TEST.MOD:" + std::to_string(line) + ": ", 0), 0u);
+  EXPECT_EQ(testing::Write(model, model.title), before);
+}
+
+const BadFile kSpace[] = {
+    {"EmptyFile", &kSpaceFrame, 1, kEnd, "пуст"},
+    {"NoCounts", &kSpaceFrame, 3, kEnd, "файл кончился"},
+    {"NodesAboveCapacity", &kSpaceFrame, 3, "    84     1     1     1     1     1", "от 0 до 83"},
+    {"NegativeBarCount", &kSpaceFrame, 3, "     2    -1     1     1     1     1", "NB"},
+    {"PanelsAboveCapacity", &kSpaceFrame, 3, "     2     1    21     1     1     1", "от 0 до 20"},
+    {"TooManyLoadCases", &kSpaceFrame, 3, "     2     1     1     1    10     1", "не больше 9"},
+    {"TooManyMaterials", &kSpaceFrame, 3, "     2     1     1     1     1   256", "от 0 до 255"},
+    {"RealForACount", &kSpaceFrame, 3, "     2.0   1     1     1     1     1", "целое число"},
+    {"CountMissing", &kSpaceFrame, 3, "     2     1     1     1     1", "строка кончилась"},
+    {"ItemNumberNotANumber", &kSpaceFrame, 5, "    x    0.0    0.0    0.0    0.0    0.0    0.0",
+     "номер"},
+    {"NumberMissing", &kSpaceFrame, 6, "    2   12.3", "(Y)"},
+    {"TextForANumber", &kSpaceFrame, 6, "    2   12.3   -3.5  abc    1.5   -2.0    0.0 0 0 0",
+     "«abc»"},
+    {"NaNText", &kSpaceFrame, 6, "    2   nan   -3.5  100.0    1.5   -2.0    0.0 0 0 0", "«nan»"},
+    {"InfinityText", &kSpaceFrame, 8, "    1   -inf   0.0000   0.0000  0.00000  0.00000  0.00000",
+     "(UX)"},
+    {"BeyondSinglePrecision", &kSpaceFrame, 6, "    2   1e39   -3.5  100.0 1.5 -2.0 0 0 0 0",
+     "одинарной"},
+    {"GarbageAfterDigits", &kSpaceFrame, 6, "    2   12.3x  -3.5  100.0 1.5 -2.0 0 0 0 0",
+     "«12.3x»"},
+    {"BarNodeAbove255", &kSpaceFrame, 11, "     1   256     2  90.00 0 12.5 1000 3.25 1",
+     "от 0 до 255"},
+    {"BarMaterialAbove255", &kSpaceFrame, 11, "     1     1     2  90.00 0 12.5 1000 3.25   256",
+     "материал"},
+    {"PanelNodeAbove255", &kSpaceFrame, 15, "     1     1   300     2     1   0.20     1",
+     "от 0 до 255"},
+    {"SupportEquationBeyond16Bits", &kSpaceFrame, 17, "     1  6000     1  0.00  0.00", "35995"},
+    {"MissingHeader", &kSpaceFrame, 16, kEnd, "заголовка"},
+    {"MissingMaterial", &kSpaceFrame, 19, kEnd, "материал 1"},
+    // Two cases announced, one given: the materials header is taken for the second block's.
+    {"FewerBlocksThanCases", &kSpaceFrame, 3, "     2     1     1     1     2     1", "узел 1", 19},
+};
+
+const BadFile kPlane[] = {
+    {"SupportsAboveCapacity", &kPlaneFrame, 3, "     2     1    17     1     1", "от 0 до 16"},
+    {"SupportEquationBeyond16Bits", &kPlaneFrame, 10, "     1 20000     1        0.50       -99.99",
+     "59998"},
+    {"HingeBeyond16Bits", &kPlaneFrame, 8, "     1-40000     2 20 1500 3.5 -0.2 7000 1",
+     "«1-40000»"},
+    {"BarNodeBeyond16Bits", &kPlaneFrame, 8, "     1 -40000     2 20 1500 3.5 -0.2 7000 1",
+     "-32767"},
+    {"NodeLineCut", &kPlaneFrame, 6, "    2 -1000.0  250.0      5.0", "(PY)"},
+};
+
+std::string CaseName(const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(SpaceFrame, ModelFileErrorTest, ::testing::ValuesIn(kSpace), CaseName);
+INSTANTIATE_TEST_SUITE_P(PlaneFrame, ModelFileErrorTest, ::testing::ValuesIn(kPlane), CaseName);
+
+}  // namespace
+}  // namespace frame

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "frame/model/model_file.h"
+#include "model_fixtures.h"
+
+namespace frame {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Contents(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class ModelFileSaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("model_save_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    target_ = dir_ / "FRAME.SFK";
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // An old model file at target, to be kept by a failed save.
+  void WriteOld() { std::ofstream(target_, std::ios::binary) << kOld; }
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir_))
+      names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  static constexpr const char* kOld = "old model\r\n";
+  fs::path dir_;
+  fs::path target_;
+  FrameModel model_ = testing::MakeSpaceModel();
+  std::string message_;
+};
+
+TEST_F(ModelFileSaveTest, WritesWhatWriteModelWritesAndLeavesNoTemporary) {
+  const fs::path& path = target_;
+  WriteOld();
+  ::chmod(path.c_str(), 0640);
+  ASSERT_TRUE(SaveModelFile(path, model_, "Title", message_)) << message_;
+  EXPECT_EQ(Contents(path), testing::Write(model_, "Title"));
+  EXPECT_EQ(Entries(), std::vector<std::string>{"FRAME.SFK"});
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST_F(ModelFileSaveTest, ReplacesATemporaryLeftByAnInterruptedSave) {
+  const fs::path& path = target_;
+  std::ofstream(path.string() + ".TMP") << "stale";
+  ASSERT_TRUE(SaveModelFile(path, model_, "Title", message_)) << message_;
+  EXPECT_EQ(Contents(path), testing::Write(model_, "Title"));
+  EXPECT_EQ(Entries(), std::vector<std::string>{"FRAME.SFK"});
+}
+
+TEST_F(ModelFileSaveTest, SavedFileLoadsBack) {
+  const fs::path& path = target_;
+  ASSERT_TRUE(SaveModelFile(path, model_, "Title", message_)) << message_;
+  FrameModel back(kSpaceFrame);
+  ReadError error;
+  ASSERT_TRUE(LoadModelFile(path, back, error)) << error.Describe();
+  EXPECT_EQ(testing::Write(back, "Title"), testing::Write(model_, "Title"));
+}
+
+// Restores the file size limit and the signal it raises.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    oldSignal_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    ::signal(SIGXFSZ, oldSignal_);
+  }
+
+ private:
+  rlimit old_{};
+  sighandler_t oldSignal_;
+};
+
+TEST_F(ModelFileSaveTest, AFullDiskKeepsTheOldFile) {
+  const fs::path& path = target_;
+  WriteOld();
+  {
+    FileSizeLimit limit(64);  // the disk fills after 64 bytes
+    EXPECT_FALSE(SaveModelFile(path, model_, "Title", message_));
+  }
+  EXPECT_NE(message_.find("FRAME.SFK"), std::string::npos) << message_;
+  EXPECT_NE(message_.find("ошибка записи"), std::string::npos) << message_;
+  EXPECT_EQ(Contents(path), kOld);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"FRAME.SFK"});
+}
+
+TEST_F(ModelFileSaveTest, ATemporaryThatCannotBeCreatedKeepsTheOldFile) {
+  const fs::path& path = target_;
+  WriteOld();
+  fs::create_directory(path.string() + ".TMP");  // neither removable nor writable as a file
+  EXPECT_FALSE(SaveModelFile(path, model_, "Title", message_));
+  EXPECT_NE(message_.find("FRAME.SFK.TMP"), std::string::npos) << message_;
+  EXPECT_EQ(Contents(path), kOld);
+}
+
+TEST_F(ModelFileSaveTest, AMissingDirectoryIsReported) {
+  EXPECT_FALSE(SaveModelFile(dir_ / "missing" / "FRAME.SFK", model_, "Title", message_));
+  EXPECT_NE(message_.find("missing/FRAME.SFK"), std::string::npos) << message_;
+}
+
+TEST_F(ModelFileSaveTest, AFileThatDoesNotOpenLeavesTheModel) {
+  const std::string before = testing::Write(model_, model_.title);
+  ReadError error;
+  EXPECT_FALSE(LoadModelFile(dir_ / "NONE.SFK", model_, error));
+  EXPECT_NE(error.Describe().find("NONE.SFK: "), std::string::npos) << error.Describe();
+  EXPECT_EQ(testing::Write(model_, model_.title), before);
+}
+
+}  // namespace
+}  // namespace frame
