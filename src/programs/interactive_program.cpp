@@ -1,5 +1,6 @@
 #include "programs/interactive_program.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "frame/model/frame_model.h"
 #include "frame/app/main_menu.h"
 #include "frame/app/start_up.h"
+#include "objects/drawing_kernel.h"
 #include "platform/clock.h"
 #include "platform/program_window.h"
 #include "storage/matrix_store.h"
@@ -38,6 +40,8 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   ui::Prompts prompts(screen);
   display::Views views(screen, prompts);
   views.Initialise();
+  objects::DrawingKernel drawing(screen, views.Current(), font, heapBudget, std::filesystem::current_path());
+  objects::InstallStoreHooks(views, drawing.store);
   frame::FrameModel model(variant);
   storage::MatrixStore store(variant.store, heapBudget);
   store.Allocate();
@@ -47,7 +51,6 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   views.SetAxesIcon(true);
   views.SetArrowMode(variant.IsPlane() ? display::ArrowMode::kPan : display::ArrowMode::kRotate);
   views.Pointer().SetGridStep(100);
-  views.hooks.wid_ris = [&screen, &views] { screen.ResetScreen(views.Layout()); };
   device.SetPaintHook([&views] { views.hooks.wid_ris(); });
   views.FitRectangle({0, -50, 1000, 1050});
   frame::LoadCommandLineModel(options.rest, model, screen);
