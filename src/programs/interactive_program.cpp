@@ -10,7 +10,11 @@
 #include "display/view/views.h"
 #include "display/device/window_device.h"
 #include "frame/model/frame_model.h"
+#include "frame/app/banner.h"
 #include "frame/app/main_menu.h"
+#include "frame/app/picture.h"
+#include "frame/app/program_texts.h"
+#include "frame/app/start_file.h"
 #include "frame/app/start_up.h"
 #include "objects/drawing_kernel.h"
 #include "platform/clock.h"
@@ -32,6 +36,9 @@ void ShowFailure(ui::TextScreen& screen, const std::runtime_error& e) {
   screen.Device().ReadKey();
 }
 
+constexpr double kVersion = 2.2;
+constexpr int kYear = 2005;
+
 void Run(const frame::Variant& variant, const platform::ProgramOptions& options, std::int64_t heapBudget,
          display::WindowDevice& device, std::ostream& out) {
   const ui::StrokeFont font;
@@ -46,14 +53,27 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   storage::MatrixStore store(variant.store, heapBudget);
   store.Allocate();
 
+  const frame::BannerText banner{frame::ProgramTitle(variant), kVersion, kYear};
+  device.SetPaintHook([&screen, &banner] { frame::DrawBanner(screen, banner); });
+  frame::ShowBanner(screen, banner);
   std::uint8_t key = frame::ShowStartMessage(screen, variant, store.NodeCapacity());
   if (options.rest.empty()) frame::ShowKeyHelp(screen);
   views.SetAxesIcon(true);
+  views.Pointer().SetPlaneFollowsView(false);
+  views.Pointer().SetPlaneFrameOn(false);
   views.SetArrowMode(variant.IsPlane() ? display::ArrowMode::kPan : display::ArrowMode::kRotate);
   views.Pointer().SetGridStep(100);
-  device.SetPaintHook([&views] { views.hooks.wid_ris(); });
+  frame::Picture picture(screen, views, drawing.renderer);
+  picture.drawObjects = [&drawing] { drawing.store.RedrawObjects(); };
+  picture.Install();
   views.FitRectangle({0, -50, 1000, 1050});
-  frame::LoadCommandLineModel(options.rest, model, screen);
+  if (options.rest.empty()) {
+    frame::ReadStartFile();
+  } else {
+    frame::LoadCommandLineModel(options.rest, model, screen);
+    views.FitRectangle(views.hooks.wid_gran());
+  }
+  views.Redraw();
   views.Redraw();
 
   frame::MainMenu menu(model, store, screen, out);
