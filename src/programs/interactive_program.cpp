@@ -11,13 +11,19 @@
 #include "display/device/window_device.h"
 #include "frame/model/frame_model.h"
 #include "frame/app/banner.h"
+#include "frame/app/display_settings.h"
 #include "frame/app/main_menu.h"
+#include "frame/app/node_bar_picker.h"
+#include "frame/app/results_browser.h"
+#include "frame/app/scheme_editor.h"
+#include "frame/app/scheme_painter.h"
 #include "frame/app/picture.h"
 #include "frame/app/program_texts.h"
 #include "frame/app/start_file.h"
 #include "frame/app/start_up.h"
 #include "objects/drawing_kernel.h"
 #include "platform/clock.h"
+#include "objects/point_picker.h"
 #include "platform/program_window.h"
 #include "storage/matrix_store.h"
 #include "ui/prompts.h"
@@ -77,7 +83,18 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   views.Redraw();
 
   frame::MainMenu menu(model, store, screen, out);
-  menu.redraw = [&views] { views.Redraw(); };
+  const auto redraw = [&views] { views.Redraw(); };
+  menu.redraw = redraw;
+  objects::PointPicker points(views, screen, prompts);
+  frame::NodeBarPicker picker(model, views, points);
+  frame::SchemePainter painter;
+  frame::DisplaySettings settings;
+  frame::SchemeEditor editor(model, screen, prompts, picker, painter);
+  editor.redraw = redraw;
+  frame::ResultsBrowser browser(model, settings, screen, prompts, picker, painter);
+  browser.redraw = redraw;
+  menu.schemeEditor = [&editor] { return editor.Run(); };
+  menu.resultsBrowser = [&browser] { return browser.Run(); };
   for (;;) {
     try {
       if (menu.Run(key) == frame::kEndProgram) break;
