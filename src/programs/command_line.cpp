@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "platform/program_options.h"
+#include "programs/drawing_batch.h"
 #include "programs/interactive_program.h"
 #include "programs/standalone_calculation.h"
 #include "storage/matrix_store.h"
@@ -20,7 +21,10 @@ void PrintUsage(const frame::Variant& v, std::ostream& out) {
       << "      one is named; --keys plays a key script, --screenshot writes the picture at the end.\n"
       << "  " << v.name << " --calc MODEL" << ext << " [-o OUT" << ext << "]\n"
       << "      Calculates the model and writes it with its results to OUT, or back over MODEL.\n"
-      << "  Both take --heap-budget BYTES, the memory figure the matrix blocks are taken from (default "
+      << "  " << v.name << " --drawing FILE.SGA... [--list] [--picture OUT.png] [--size WxH]\n"
+      << "      Reads the drawings into one object store; --list prints it, --picture draws it as the\n"
+      << "      main window would. A refused file is reported by its line and adds nothing.\n"
+      << "  All take --heap-budget BYTES, the memory figure the matrix blocks are taken from (default "
       << storage::kDefaultHeapBudget << ").\n"
       << "  " << v.name << " --help\n"
       << "Exit status: 0 done (solved); 1 model refused; 2 file not readable or wrong usage;\n"
@@ -51,6 +55,8 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
 
   CalculationOptions calc{{}, std::nullopt, storage::kDefaultHeapBudget};
   bool calculate = false;
+  bool drawing = false;
+  DrawingOptions draw;
   std::vector<std::string> parameters;
   const std::vector<std::string>& rest = window.rest;
   for (std::size_t i = 0; i < rest.size(); ++i) {
@@ -62,6 +68,13 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
     } else if (a == "--calc" && hasValue) {
       calculate = true;
       calc.model = rest[++i];
+    } else if (a == "--drawing") {
+      drawing = true;
+      while (i + 1 < rest.size() && !rest[i + 1].starts_with("--")) draw.files.push_back(rest[++i]);
+    } else if (a == "--list") {
+      draw.list = true;
+    } else if (a == "--picture" && hasValue) {
+      draw.picture = rest[++i];
     } else if (a == "-o" && hasValue) {
       calc.output = rest[++i];
     } else if (a == "--heap-budget" && hasValue && ParseBytes(rest[i + 1], calc.heapBudget)) {
@@ -72,6 +85,15 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
       parameters.push_back(a);
     }
   }
+  if (drawing) {
+    if (calculate || calc.output || !parameters.empty())
+      return WrongUsage(variant, "--drawing goes with --list, --picture, --size and --heap-budget only", err);
+    if (draw.files.empty()) return WrongUsage(variant, "--drawing needs a file", err);
+    draw.size = window.size;
+    draw.heapBudget = calc.heapBudget;
+    return RunDrawing(variant, draw, out, err);
+  }
+  if (draw.list || draw.picture) return WrongUsage(variant, "--list and --picture go with --drawing", err);
   if (calculate) {
     if (!parameters.empty()) return WrongUsage(variant, "unexpected argument '" + parameters.front() + "'", err);
     return RunStandaloneCalculation(variant, calc, out, err);
