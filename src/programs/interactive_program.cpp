@@ -1,5 +1,6 @@
 #include "programs/interactive_program.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "display/device/window_device.h"
 #include "frame/model/frame_model.h"
 #include "frame/app/main_menu.h"
+#include "frame/app/scheme_display.h"
 #include "frame/app/start_up.h"
 #include "platform/clock.h"
 #include "platform/program_window.h"
@@ -47,13 +49,15 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   views.SetAxesIcon(true);
   views.SetArrowMode(variant.IsPlane() ? display::ArrowMode::kPan : display::ArrowMode::kRotate);
   views.Pointer().SetGridStep(100);
-  views.hooks.wid_ris = [&screen, &views] { screen.ResetScreen(views.Layout()); };
-  device.SetPaintHook([&views] { views.hooks.wid_ris(); });
+  frame::DisplaySettings settings;
+  frame::SchemeDisplay scheme(model, settings, screen, views, font, std::filesystem::current_path());
+  scheme.Install();
   views.FitRectangle({0, -50, 1000, 1050});
   frame::LoadCommandLineModel(options.rest, model, screen);
+  if (!options.rest.empty()) views.FitRectangle(views.hooks.wid_gran());
   views.Redraw();
 
-  frame::MainMenu menu(model, store, screen, out);
+  frame::MainMenu menu(model, settings, store, screen, out);
   menu.redraw = [&views] { views.Redraw(); };
   for (;;) {
     try {
