@@ -8,8 +8,6 @@
 
 namespace frame {
 
-inline constexpr int kPlaneSupportColour = 11;
-
 class PlaneScheme : public SchemeDrawing {
  public:
   PlaneScheme(const FrameModel& model, DisplaySettings& settings, storage::PagedBuffer& buffer,

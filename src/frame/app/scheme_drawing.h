@@ -23,6 +23,8 @@ inline constexpr int kMomentColour = 9;
 inline constexpr int kShearColour = 14;
 inline constexpr int kNormalColour = 10;
 inline constexpr int kTorsionColour = 13;
+inline constexpr int kSpaceSupportColour = 8;
+inline constexpr int kPlaneSupportColour = 11;
 
 class SchemeDrawing {
  public:

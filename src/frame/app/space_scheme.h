@@ -6,8 +6,6 @@
 
 namespace frame {
 
-inline constexpr int kSpaceSupportColour = 8;
-
 class SpaceScheme : public SchemeDrawing {
  public:
   using SchemeDrawing::SchemeDrawing;
