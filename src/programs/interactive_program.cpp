@@ -11,7 +11,12 @@
 #include "display/device/window_device.h"
 #include "frame/model/frame_model.h"
 #include "frame/app/banner.h"
+#include "frame/app/display_settings.h"
 #include "frame/app/main_menu.h"
+#include "frame/app/node_bar_picker.h"
+#include "frame/app/results_browser.h"
+#include "frame/app/scheme_editor.h"
+#include "frame/app/scheme_painter.h"
 #include "frame/app/picture.h"
 #include "frame/app/program_texts.h"
 #include "frame/app/scheme_drawing.h"
@@ -19,6 +24,7 @@
 #include "frame/app/start_file.h"
 #include "frame/app/start_up.h"
 #include "platform/clock.h"
+#include "objects/point_picker.h"
 #include "objects/shape_renderer.h"
 #include "platform/program_window.h"
 #include "storage/matrix_store.h"
@@ -84,7 +90,21 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   views.Redraw();
 
   frame::MainMenu menu(model, settings, store, screen, out);
-  menu.redraw = [&views] { views.Redraw(); };
+  const auto redraw = [&views] { views.Redraw(); };
+  menu.redraw = redraw;
+  objects::PointPicker points(views, screen, prompts);
+  frame::NodeBarPicker picker(model, views, points);
+  frame::SchemePainter painter;
+  painter.node = [&scheme](int node) { scheme->DrawNode(node); };
+  painter.bar = [&scheme](int bar) { scheme->DrawBar(bar); };
+  painter.panel = [&scheme](int panel) { scheme->DrawPanel(panel); };
+  painter.support = [&scheme](int support) { scheme->DrawSupport(support); };
+  frame::SchemeEditor editor(model, screen, prompts, picker, painter);
+  editor.redraw = redraw;
+  frame::ResultsBrowser browser(model, settings, screen, prompts, picker, painter);
+  browser.redraw = redraw;
+  menu.schemeEditor = [&editor] { return editor.Run(); };
+  menu.resultsBrowser = [&browser] { return browser.Run(); };
   for (;;) {
     try {
       if (menu.Run(key) == frame::kEndProgram) break;

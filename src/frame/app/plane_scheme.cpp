@@ -57,7 +57,7 @@ void PlaneScheme::DrawBar(int bar) {
     return;
   }
   const BarResult& r = Case().barResults[static_cast<std::size_t>(bar - 1)];
-  const Vec3 normal{-g.s, g.c, 0};
+  const Vec3 normal{static_cast<double>(-g.s), static_cast<double>(g.c), 0};
   const double half = g.length / 2.0, forceScale = settings_.forceScale;
   const double bending = settings_.momentScale * settings_.diagramSide;
   if (settings_.mDiagram > 0)

@@ -46,7 +46,7 @@ display::Vec3 SchemeDrawing::GlobalAxis(int axis) {
 }
 
 const LoadCase& SchemeDrawing::Case() const {
-  return model_.loadCase(std::clamp<int>(settings_.loadCase, 1, std::max<int>(model_.nlc, 1)));
+  return model_.loadCase(std::clamp<int>(model_.currentLoadCase, 1, std::max<int>(model_.nlc, 1)));
 }
 
 display::Vec3 SchemeDrawing::Translation(const LoadCase& c, int node, int components) const {

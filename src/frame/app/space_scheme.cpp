@@ -15,7 +15,7 @@ constexpr int kDof = 6;
 
 Vec3 AxisOf(const solver::Axes& axes, int row) {
   const auto& r = axes[static_cast<std::size_t>(row)];
-  return {r[0], r[1], r[2]};
+  return {static_cast<double>(r[0]), static_cast<double>(r[1]), static_cast<double>(r[2])};
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ class FrameModel {
 
   std::string title;  // at most 255 characters
   std::int16_t nn = 0, nb = 0, np = 0, ns = 0, nlc = 1, nm = 1;
+  std::int16_t currentLoadCase = 1;
   float defaultModulus = 72000;
 
   std::vector<Node> nodes;

@@ -32,6 +32,7 @@ void WriteModel(std::ostream& out, FrameModel& model, const std::string& title) 
 bool ReadModel(std::istream& in, FrameModel& model, const std::string& fileName, ReadError& error) {
   FrameModel fresh(model.variant());
   fresh.defaultModulus = model.defaultModulus;
+  fresh.currentLoadCase = model.currentLoadCase;
   LineReader reader(in, fileName);
   try {
     fresh.title = reader.Title();

@@ -30,8 +30,8 @@ void WriteModel(std::ostream& out, FrameModel& model, const std::string& title);
 
 // Reads into a fresh model of the same variant and swaps it in only when the whole file was
 // read; on failure the model is unchanged and the error says where and what was expected.
-// The title read from line 1 goes into model.title; DefaultModulus, which the file does not
-// hold, carries over. Counts above the tables' capacities, node numbers and
+// The title read from line 1 goes into model.title; DefaultModulus and CurrentLoadCase, which
+// the file does not hold, carry over. Counts above the tables' capacities, node numbers and
 // support equations that the tables cannot hold are errors.
 bool ReadModel(std::istream& in, FrameModel& model, const std::string& fileName, ReadError& error);
 

@@ -173,13 +173,12 @@ TEST(SchemeNodeTest, LoadsOfTheCaseShown) {
   b.model().nlc = 2;
   b.model().load(2, 1) = 100;
   SchemeRecorder r(b.model());
-  EXPECT_EQ(r.settings.loadCase, 1);
   r.Drawing().DrawNode(1);
   EXPECT_TRUE(Arrows(r.Take().at(0)).empty());
-  r.settings.loadCase = 2;
+  b.model().currentLoadCase = 2;
   r.Drawing().DrawNode(1);
   ASSERT_EQ(Arrows(r.Take().at(0)).size(), 1u);
-  r.settings.loadCase = 7;  // beyond the model's cases: the last one
+  b.model().currentLoadCase = 7;  // beyond the model's cases: the last one
   r.Drawing().DrawNode(1);
   EXPECT_EQ(Arrows(r.Take().at(0)).size(), 1u);
 }

@@ -20,6 +20,7 @@ TEST(FrameModelTest, StartsEmptyWithTablesOfTheVariantsCapacities) {
     EXPECT_EQ(m.nn + m.nb + m.np + m.ns, 0);
     EXPECT_EQ(m.nlc, 1);
     EXPECT_EQ(m.nm, 1);
+    EXPECT_EQ(m.currentLoadCase, 1);
     EXPECT_EQ(m.modulus(1), 72000.0f);
     EXPECT_EQ(m.defaultModulus, 72000.0f);
     EXPECT_TRUE(m.title.empty());
