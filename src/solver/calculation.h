@@ -7,6 +7,7 @@
 #include "frame/model/frame_model.h"
 #include "solver/calculation_host.h"
 #include "solver/calculation_results.h"
+#include "solver/solution_vectors.h"
 #include "storage/matrix_store.h"
 
 namespace solver {
@@ -23,6 +24,9 @@ enum class CalculationResult {
 struct CalculationOutcome {
   CalculationResult result = CalculationResult::Solved;
   int failedEquation = 0;  // NoSolution: the equation whose pivot vanished
+  // Solved: the displacements as the solver left them, one column per load case, before
+  // they were rounded into the model's tables.
+  SolutionVectors solution{0, 0};
   // TooLittleMemory: what the factor would take and what it may take, in bytes.
   std::int64_t neededBytes = 0, limitBytes = 0;
 };

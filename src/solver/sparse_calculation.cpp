@@ -166,7 +166,12 @@ CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHos
     SparseCholesky factor(options.ordering);
     factor.Analyze(s.free);
     const std::int64_t needed = factor.FactorBytes(model.nlc);
-    if (needed > options.memoryLimit) return {CalculationResult::TooLittleMemory, 0, needed, options.memoryLimit};
+    if (needed > options.memoryLimit) {
+      CalculationOutcome refused{CalculationResult::TooLittleMemory};
+      refused.neededBytes = needed;
+      refused.limitBytes = options.memoryLimit;
+      return refused;
+    }
 
     stages.Begin(Stage::Factorization);
     SparseCholesky::SetThreads(options.threads > 0 ? options.threads : BlasThreadsFor(factor.Operations()));

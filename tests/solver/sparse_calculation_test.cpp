@@ -103,6 +103,9 @@ frame::FrameModel HingedPortal() {
 struct AgreementCase {
   const char* name;
   std::function<frame::FrameModel()> build;
+  // Of the largest displacement. The exact elimination rounds every entry to 39 bits: on the
+  // braced grid its own equilibrium residual reaches 1.4e-9 against the sparse one's 3e-13.
+  double tolerance;
 };
 
 class SparseAgainstExact : public ::testing::TestWithParam<AgreementCase> {};
@@ -122,7 +125,7 @@ TEST_P(SparseAgainstExact, AgreeToTheirPrecisionInEveryLoadCase) {
       const double scale = Largest(x.displacement);
       ASSERT_GT(scale, 0);
       for (std::size_t e = 0; e < x.displacement.size(); ++e)
-        EXPECT_NEAR(y.displacement[e], x.displacement[e], 1e-9 * scale) << "case " << c + 1 << " equation " << e + 1;
+        EXPECT_NEAR(y.displacement[e], x.displacement[e], GetParam().tolerance * scale) << "case " << c + 1 << " equation " << e + 1;
       const double reactions = Largest(x.reaction);
       for (std::size_t s = 0; s < x.reaction.size(); ++s)
         EXPECT_NEAR(y.reaction[s], x.reaction[s], 1e-7 * reactions) << "case " << c + 1 << " support " << s + 1;
@@ -141,8 +144,8 @@ TEST_P(SparseAgainstExact, AgreeToTheirPrecisionInEveryLoadCase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, SparseAgainstExact,
-                         ::testing::Values(AgreementCase{"braced_grid", BracedGrid},
-                                           AgreementCase{"hinged_portal", HingedPortal}),
+                         ::testing::Values(AgreementCase{"braced_grid", BracedGrid, 2e-9},
+                                           AgreementCase{"hinged_portal", HingedPortal, 1e-9}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Singular frames: which node and direction the calculation names.
