@@ -8,10 +8,12 @@
 #include "base/fixed_width.h"
 #include "base/io_error.h"
 #include "display/view/views.h"
+#include "exchange/file_menu.h"
 #include "display/device/window_device.h"
 #include "frame/model/frame_model.h"
 #include "frame/app/banner.h"
 #include "frame/app/main_menu.h"
+#include "frame/app/model_file_hooks.h"
 #include "frame/app/picture.h"
 #include "frame/app/program_texts.h"
 #include "frame/app/screen_calculation_host.h"
@@ -68,6 +70,10 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   views.Pointer().SetGridStep(100);
   frame::Picture picture(screen, views, renderer);
   picture.Install();
+  // Ctrl-Z reaches the menus, which open the File menu themselves.
+  views.hooks.ctrl_z = [] {};
+  exchange::FileMenu fileMenu(screen, prompts, model.title, std::string(variant.extension), [&views] { views.Redraw(); });
+  frame::InstallModelFileHooks(fileMenu, model);
   views.FitRectangle({0, -50, 1000, 1050});
   if (options.rest.empty()) {
     frame::ReadStartFile();
@@ -80,6 +86,7 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
 
   frame::MainMenu menu(model, store, screen, out);
   menu.redraw = [&views] { views.Redraw(); };
+  menu.fileMenu = [&fileMenu](std::uint8_t k) { return fileMenu.Run(k); };
   for (;;) {
     try {
       if (menu.Run(key) == frame::kEndProgram) break;

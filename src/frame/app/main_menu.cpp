@@ -17,7 +17,8 @@ bool GoesBackToTheMenu(std::uint8_t key) { return ui::key::Finishes(key) || ui::
 
 MainMenu::MainMenu(FrameModel& model, storage::MatrixStore& store, ui::TextScreen& screen, std::ostream& lines)
     : model_(model), store_(store), screen_(screen), lines_(lines) {
-  schemeEditor = resultsBrowser = fileMenu = [this] { return NotBuiltYet(); };
+  schemeEditor = resultsBrowser = [this] { return NotBuiltYet(); };
+  fileMenu = [this](std::uint8_t) { return NotBuiltYet(); };
   redraw = [] {};
 }
 
@@ -30,6 +31,10 @@ std::uint8_t MainMenu::NotBuiltYet() {
 std::uint8_t MainMenu::Calculate() {
   if (model_.nn > store_.NodeCapacity()) {
     screen_.ShowMessage(0, "***   Много узлов. Для расчета используйте автономную программу   ***"_cp);
+    return screen_.Device().ReadKey();
+  }
+  if (model_.Equations() == 0) {
+    screen_.ShowMessage(0, "Схема пуста: нет узлов, рассчитывать нечего"_cp);
     return screen_.Device().ReadKey();
   }
   screen_.ShowMessage(0, "Расчет..."_cp);
@@ -54,7 +59,7 @@ std::uint8_t MainMenu::Run(std::uint8_t key) {
     switch (key) {
       case kCtrlZ:
       case '4':
-        returned = fileMenu();
+        returned = fileMenu(key);
         if (returned == kEndProgram) return kEndProgram;
         break;
       case '1':
