@@ -12,18 +12,22 @@
 #include "display/device/window_device.h"
 #include "frame/model/frame_model.h"
 #include "frame/app/banner.h"
+#include "frame/app/display_settings.h"
 #include "frame/app/main_menu.h"
 #include "frame/app/model_file_hooks.h"
+#include "frame/app/node_bar_picker.h"
+#include "frame/app/results_browser.h"
+#include "frame/app/scheme_editor.h"
+#include "frame/app/scheme_painter.h"
 #include "frame/app/picture.h"
 #include "frame/app/program_texts.h"
-#include "frame/app/screen_calculation_host.h"
 #include "frame/app/start_file.h"
 #include "frame/app/start_up.h"
+#include "objects/drawing_kernel.h"
 #include "platform/clock.h"
-#include "objects/shape_renderer.h"
+#include "objects/point_picker.h"
 #include "platform/program_window.h"
 #include "storage/matrix_store.h"
-#include "storage/paged_buffer.h"
 #include "ui/prompts.h"
 #include "ui/stroke_font.h"
 #include "ui/text_screen.h"
@@ -51,9 +55,8 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   ui::Prompts prompts(screen);
   display::Views views(screen, prompts);
   views.Initialise();
-  frame::ScreenCalculationHost host(screen, out);
-  storage::PagedBuffer buffer(host, [&device] { return device.CurrentColour(); }, std::filesystem::current_path());
-  objects::ShapeRenderer renderer(screen, views.Current(), buffer, font);
+  objects::DrawingKernel drawing(screen, views.Current(), font, heapBudget, std::filesystem::current_path());
+  objects::InstallStoreHooks(views, drawing.store);
   frame::FrameModel model(variant);
   storage::MatrixStore store(variant.store, heapBudget);
   store.Allocate();
@@ -68,7 +71,8 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   views.Pointer().SetPlaneFrameOn(false);
   views.SetArrowMode(variant.IsPlane() ? display::ArrowMode::kPan : display::ArrowMode::kRotate);
   views.Pointer().SetGridStep(100);
-  frame::Picture picture(screen, views, renderer);
+  frame::Picture picture(screen, views, drawing.renderer);
+  picture.drawObjects = [&drawing] { drawing.store.RedrawObjects(); };
   picture.Install();
   // Ctrl-Z reaches the menus, which open the File menu themselves.
   views.hooks.ctrl_z = [] {};
@@ -85,8 +89,19 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   views.Redraw();
 
   frame::MainMenu menu(model, store, screen, out);
-  menu.redraw = [&views] { views.Redraw(); };
   menu.fileMenu = [&fileMenu](std::uint8_t k) { return fileMenu.Run(k); };
+  const auto redraw = [&views] { views.Redraw(); };
+  menu.redraw = redraw;
+  objects::PointPicker points(views, screen, prompts);
+  frame::NodeBarPicker picker(model, views, points);
+  frame::SchemePainter painter;
+  frame::DisplaySettings settings;
+  frame::SchemeEditor editor(model, screen, prompts, picker, painter);
+  editor.redraw = redraw;
+  frame::ResultsBrowser browser(model, settings, screen, prompts, picker, painter);
+  browser.redraw = redraw;
+  menu.schemeEditor = [&editor] { return editor.Run(); };
+  menu.resultsBrowser = [&browser] { return browser.Run(); };
   for (;;) {
     try {
       if (menu.Run(key) == frame::kEndProgram) break;
