@@ -47,9 +47,16 @@ void GenerateArc(ObjectStore& store, std::int32_t address) {
   buffer.EndShape();
 }
 
+std::string CheckArc(std::span<const float> reals, std::int16_t p, std::int16_t t) {
+  if (std::string wrong = ExactReals(kArcReals, "an arc")(reals, p, t); !wrong.empty()) return wrong;
+  if (!(reals[12] >= 0 && reals[12] <= storage::kMaxShapePoints))
+    return "an arc's point count from 0 to " + std::to_string(storage::kMaxShapePoints);
+  return {};
+}
+
 }  // namespace
 
-void RegisterArcKind(KindTable& kinds) { kinds.Register(kArcKind, {"ARC", true, GenerateArc, {}}); }
+void RegisterArcKind(KindTable& kinds) { kinds.Register(kArcKind, {"ARC", true, GenerateArc, {}, CheckArc}); }
 
 std::int32_t NewArc(ObjectStore& store) { return NewFromStack(store, kArcReals); }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 namespace objects {
@@ -14,12 +15,16 @@ class ObjectStore;
 
 // Procedures take the store and the address of the object's record.
 using KindProcedure = std::function<void(ObjectStore& store, std::int32_t address)>;
+// Whether a record read from a file fits the kind: the reals, the count of integers and of
+// texts. Gives what was expected ("R = 3 for a point"), or nothing when the record fits.
+using KindCheck = std::function<std::string(std::span<const float> reals, std::int16_t p, std::int16_t t)>;
 
 struct KindEntry {
   std::string name;              // as listings show the kind: "POINT", "LINE", ...
   bool stores_geometry = false;  // generated once and kept behind the record
   KindProcedure generate;        // the geometry into the shape buffer
   KindProcedure complete;        // after loading or generating: what is never stored
+  KindCheck check;               // default: every record fits
 };
 
 class KindTable {

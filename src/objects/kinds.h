@@ -18,6 +18,9 @@ namespace objects {
 // Every kind of this system, in one table.
 void RegisterKinds(KindTable& kinds);
 
+// A check that takes exactly r reals: "R = <r> for <what>".
+KindCheck ExactReals(std::int32_t r, const char* what);
+
 // One registration per kind file.
 void RegisterPointKinds(KindTable& kinds);  // POINT, LINE, MLIN
 void RegisterArcKind(KindTable& kinds);

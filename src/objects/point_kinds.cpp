@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "objects/kinds.h"
 
@@ -43,12 +44,30 @@ void GeneratePolyline(ObjectStore& store, std::int32_t address) {
   buffer.EndShape();
 }
 
+std::string CheckPolyline(std::span<const float> reals, std::int16_t, std::int16_t) {
+  if (reals.empty()) return "R = 3 |m| + 1 for a polyline of m nodes";
+  const float m = reals[0];
+  if (m != std::trunc(m) || std::fabs(m) > storage::kMaxShapePoints)
+    return "a whole node count m of at most " + std::to_string(storage::kMaxShapePoints) + " for a polyline";
+  if (reals.size() != 3 * static_cast<std::size_t>(std::fabs(m)) + 1)
+    return "R = 3 |m| + 1 = " + std::to_string(3 * static_cast<long>(std::fabs(m)) + 1) + " for a polyline of m = " +
+           std::to_string(static_cast<long>(m)) + " nodes";
+  return {};
+}
+
 }  // namespace
 
+KindCheck ExactReals(std::int32_t r, const char* what) {
+  return [r, what](std::span<const float> reals, std::int16_t, std::int16_t) {
+    return static_cast<std::int32_t>(reals.size()) == r ? std::string()
+                                                        : "R = " + std::to_string(r) + " for " + what;
+  };
+}
+
 void RegisterPointKinds(KindTable& kinds) {
-  kinds.Register(kPointKind, {"POINT", false, GeneratePoint, {}});
-  kinds.Register(kLineKind, {"LINE", false, GenerateLine, {}});
-  kinds.Register(kPolylineKind, {"MLIN", false, GeneratePolyline, {}});
+  kinds.Register(kPointKind, {"POINT", false, GeneratePoint, {}, ExactReals(3, "a point")});
+  kinds.Register(kLineKind, {"LINE", false, GenerateLine, {}, ExactReals(6, "a line")});
+  kinds.Register(kPolylineKind, {"MLIN", false, GeneratePolyline, {}, CheckPolyline});
 }
 
 std::int32_t NewFromStack(ObjectStore& store, std::int16_t r) {

@@ -21,8 +21,13 @@ void CompleteText(ObjectStore& store, std::int32_t address) {
   store.Buffer().AddLabel(store.Texts().TxtGet(line), placement, font);
 }
 
+std::string CheckText(std::span<const float> reals, std::int16_t p, std::int16_t t) {
+  if (std::string wrong = ExactReals(kTextReals, "a text")(reals, p, t); !wrong.empty()) return wrong;
+  return t == 1 ? std::string() : "T = 1 for a text";
+}
+
 }  // namespace
 
-void RegisterTextKind(KindTable& kinds) { kinds.Register(kTextKind, {"TXT", false, {}, CompleteText}); }
+void RegisterTextKind(KindTable& kinds) { kinds.Register(kTextKind, {"TXT", false, {}, CompleteText, CheckText}); }
 
 }  // namespace objects

@@ -49,7 +49,9 @@ TEST(ArcPointCountTest, CountFollowsTheTolerance) {
     EXPECT_EQ(values.PopReal(), c.a1);
     EXPECT_FLOAT_EQ(values.PopReal(), c.a0_after) << c.rho;
     const float rho = values.PopReal();
-    if (!std::isnan(c.rho)) EXPECT_EQ(rho, c.rho);
+    if (!std::isnan(c.rho)) {
+      EXPECT_EQ(rho, c.rho);
+    }
     EXPECT_EQ(values.PopReal(), 7);
   }
 }
@@ -105,7 +107,9 @@ TEST(PointKindsTest, PointLineAndPolylineSections) {
     EXPECT_EQ(scene.Sections(), c.sections) << c.kind << " " << c.reals.size();
     storage::Segment first;
     scene.buffer.BUF_GETNA(1, first);
-    if (!c.sections.empty()) EXPECT_EQ(first.first < 0, c.pieces) << c.kind << " " << c.reals.size();
+    if (!c.sections.empty()) {
+      EXPECT_EQ(first.first < 0, c.pieces) << c.kind << " " << c.reals.size();
+    }
   }
 }
 
