@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "exchange/file_menu.h"
+#include "frame/app/display_settings.h"
 #include "frame/model/frame_model.h"
 #include "storage/matrix_store.h"
 #include "ui/text_screen.h"
@@ -16,7 +17,8 @@ inline constexpr std::uint8_t kEndProgram = exchange::kEndProgram;
 
 class MainMenu {
  public:
-  MainMenu(FrameModel& model, storage::MatrixStore& store, ui::TextScreen& screen, std::ostream& lines);
+  MainMenu(FrameModel& model, DisplaySettings& settings, storage::MatrixStore& store, ui::TextScreen& screen,
+           std::ostream& lines);
 
   // The parts the menu opens; each returns the key it ended with. Until they are built they say
   // so and return Enter.
@@ -37,10 +39,10 @@ class MainMenu {
   std::uint8_t NotBuiltYet();
 
   FrameModel& model_;
+  DisplaySettings& settings_;
   storage::MatrixStore& store_;
   ui::TextScreen& screen_;
   std::ostream& lines_;
-  int diagramSide_ = 1;
 };
 
 }  // namespace frame
