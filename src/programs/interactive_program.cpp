@@ -27,6 +27,7 @@
 #include "objects/drawing_kernel.h"
 #include "platform/clock.h"
 #include "objects/point_picker.h"
+#include "objects/store_snapping.h"
 #include "platform/program_window.h"
 #include "storage/matrix_store.h"
 #include "ui/prompts.h"
@@ -99,6 +100,7 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   const auto redraw = [&views] { views.Redraw(); };
   menu.redraw = redraw;
   objects::PointPicker points(views, screen, prompts);
+  objects::InstallStoreSnapping(points, drawing.store);
   frame::NodeBarPicker picker(model, views, points);
   frame::SchemePainter painter;
   painter.node = [&scheme](int node) { scheme->DrawNode(node); };
