@@ -41,7 +41,7 @@ const float r2 = std::sqrt(2.0f);
 INSTANTIATE_TEST_SUITE_P(
     Cases, SplineTangentsTest,
     ::testing::Values(
-        TangentCase{"collinear evenly spaced nodes have the line's direction",
+        TangentCase{"collinear evenly spaced nodes share the line direction",
                     {{0, 0, 0}, {1, 2, 2}, {2, 4, 4}}, false, false, Triples(3),
                     {{1 / 3.f, 2 / 3.f, 2 / 3.f}, {1 / 3.f, 2 / 3.f, 2 / 3.f}, {1 / 3.f, 2 / 3.f, 2 / 3.f}}},
         // x: 2 m1 + m2 = 3/d, m1 + 4 m2 + m3 = 6/d, m2 + 2 m3 = 3/d; y likewise with 3/d, 0, -3/d.
