@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         TangentCase{"a repeated first node",
                     {{0, 0, 0}, {0, 0, 0}, {1, 0, 0}}, false, false, Triples(3),
                     {{0, 0, 0}, {0, 0, 0}, {1.5f, 0, 0}}},
-        TangentCase{"two nodes give the chord's direction",
+        TangentCase{"two nodes give the chord direction",
                     {{1, 1, 1}, {4, 5, 1}}, false, false, Triples(2), {{0.6f, 0.8f, 0}, {0.6f, 0.8f, 0}}},
         TangentCase{"one node is left alone", {{1, 1, 1}}, false, false, {{7, 8, 9}}, {{7, 8, 9}}}),
     testing::CaseName());
