@@ -1,5 +1,6 @@
 #include "programs/interactive_program.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -9,11 +10,24 @@
 #include "display/view/views.h"
 #include "display/device/window_device.h"
 #include "frame/model/frame_model.h"
+#include "frame/app/banner.h"
+#include "frame/app/display_settings.h"
 #include "frame/app/main_menu.h"
+#include "frame/app/node_bar_picker.h"
+#include "frame/app/results_browser.h"
+#include "frame/app/scheme_editor.h"
+#include "frame/app/scheme_painter.h"
+#include "frame/app/picture.h"
+#include "frame/app/program_texts.h"
+#include "frame/app/screen_calculation_host.h"
+#include "frame/app/start_file.h"
 #include "frame/app/start_up.h"
 #include "platform/clock.h"
+#include "objects/point_picker.h"
+#include "objects/shape_renderer.h"
 #include "platform/program_window.h"
 #include "storage/matrix_store.h"
+#include "storage/paged_buffer.h"
 #include "ui/prompts.h"
 #include "ui/stroke_font.h"
 #include "ui/text_screen.h"
@@ -30,6 +44,9 @@ void ShowFailure(ui::TextScreen& screen, const std::runtime_error& e) {
   screen.Device().ReadKey();
 }
 
+constexpr double kVersion = 2.2;
+constexpr int kYear = 2005;
+
 void Run(const frame::Variant& variant, const platform::ProgramOptions& options, std::int64_t heapBudget,
          display::WindowDevice& device, std::ostream& out) {
   const ui::StrokeFont font;
@@ -38,23 +55,48 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   ui::Prompts prompts(screen);
   display::Views views(screen, prompts);
   views.Initialise();
+  frame::ScreenCalculationHost host(screen, out);
+  storage::PagedBuffer buffer(host, [&device] { return device.CurrentColour(); }, std::filesystem::current_path());
+  objects::ShapeRenderer renderer(screen, views.Current(), buffer, font);
   frame::FrameModel model(variant);
   storage::MatrixStore store(variant.store, heapBudget);
   store.Allocate();
 
+  const frame::BannerText banner{frame::ProgramTitle(variant), kVersion, kYear};
+  device.SetPaintHook([&screen, &banner] { frame::DrawBanner(screen, banner); });
+  frame::ShowBanner(screen, banner);
   std::uint8_t key = frame::ShowStartMessage(screen, variant, store.NodeCapacity());
   if (options.rest.empty()) frame::ShowKeyHelp(screen);
   views.SetAxesIcon(true);
+  views.Pointer().SetPlaneFollowsView(false);
+  views.Pointer().SetPlaneFrameOn(false);
   views.SetArrowMode(variant.IsPlane() ? display::ArrowMode::kPan : display::ArrowMode::kRotate);
   views.Pointer().SetGridStep(100);
-  views.hooks.wid_ris = [&screen, &views] { screen.ResetScreen(views.Layout()); };
-  device.SetPaintHook([&views] { views.hooks.wid_ris(); });
+  frame::Picture picture(screen, views, renderer);
+  picture.Install();
   views.FitRectangle({0, -50, 1000, 1050});
-  frame::LoadCommandLineModel(options.rest, model, screen);
+  if (options.rest.empty()) {
+    frame::ReadStartFile();
+  } else {
+    frame::LoadCommandLineModel(options.rest, model, screen);
+    views.FitRectangle(views.hooks.wid_gran());
+  }
+  views.Redraw();
   views.Redraw();
 
   frame::MainMenu menu(model, store, screen, out);
-  menu.redraw = [&views] { views.Redraw(); };
+  const auto redraw = [&views] { views.Redraw(); };
+  menu.redraw = redraw;
+  objects::PointPicker points(views, screen, prompts);
+  frame::NodeBarPicker picker(model, views, points);
+  frame::SchemePainter painter;
+  frame::DisplaySettings settings;
+  frame::SchemeEditor editor(model, screen, prompts, picker, painter);
+  editor.redraw = redraw;
+  frame::ResultsBrowser browser(model, settings, screen, prompts, picker, painter);
+  browser.redraw = redraw;
+  menu.schemeEditor = [&editor] { return editor.Run(); };
+  menu.resultsBrowser = [&browser] { return browser.Run(); };
   for (;;) {
     try {
       if (menu.Run(key) == frame::kEndProgram) break;

@@ -42,14 +42,14 @@ std::pair<int, long double> LargestDisplacement(const frame::FrameModel& m, int 
   return best;
 }
 
-void PrintSummary(const frame::FrameModel& m, std::ostream& out) {
+void PrintSummary(const frame::FrameModel& m, const solver::SolutionVectors& solution, std::ostream& out) {
   out << "Узлов " << m.nn << ", элементов " << m.nb;
   if (!m.variant().IsPlane()) out << ", панелей " << m.np;
   out << ", опор " << m.ns << ", нагружений " << m.nlc << ", уравнений " << m.Equations() << '\n';
   for (int c = 1; c <= m.nlc; ++c) {
     const auto [node, u] = LargestDisplacement(m, c);
     out << "Нагружение " << c << ": наибольшее перемещение " << Scientific(u) << " в узле " << node
-        << ", невязка равновесия max|Ku-p|/max|p| = " << Scientific(solver::EquilibriumResidual(m, c))
+        << ", невязка равновесия max|Ku-p|/max|p| = " << Scientific(solver::EquilibriumResidual(m, c, solution.Column(c)))
         << '\n';
   }
 }
@@ -103,7 +103,7 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
       return 1;
   }
 
-  PrintSummary(model, out);
+  PrintSummary(model, outcome.solution, out);
   const std::filesystem::path target = options.output.value_or(options.model);
   std::string message;
   if (!frame::SaveModelFile(target, model, model.title, message)) {

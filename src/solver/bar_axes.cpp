@@ -22,7 +22,7 @@ BarAxesResult BarAxes(const frame::FrameModel& model, int bar) {
   const long double cosBeta = std::cos(beta), sinBeta = std::sin(beta);
   Vector3 x = PositionOf(model.node(b.end)) - PositionOf(model.node(b.start));
   const long double length = Normalise(x);
-  result.length = static_cast<float>(length);
+  result.length = length;
   StoreAxis(result.lambda, 0, x);
 
   Vector3 z0 = {-x[2], 0, x[0]};  // x cross the vertical

@@ -10,7 +10,7 @@ namespace solver {
 struct BarAxesResult {
   int start = 0, end = 0;  // node numbers
   Axes lambda{};           // all zero when the bar has no length
-  float length = 0;
+  long double length = 0;
 };
 
 // A bar whose node numbers lie outside 1..NN gets length 0 and zero axes.

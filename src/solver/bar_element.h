@@ -15,7 +15,7 @@ struct BarElement {
   // The bar's node numbers as the assembly uses them (without the plane frame's hinge sign).
   std::array<int, 2> (*nodes)(const frame::Bar& bar);
   // 0 when the ends coincide or a node number lies outside 1..NN.
-  float (*length)(const frame::FrameModel& model, int bar);
+  long double (*length)(const frame::FrameModel& model, int bar);
   // Rows and columns 1 .. 2 x dofPerNode, in global axes.
   void (*stiffness)(const frame::FrameModel& model, int bar, ElementMatrix& m);
   frame::BarResult (*forces)(const frame::FrameModel& model, int bar, std::span<const long double> u);

@@ -12,7 +12,7 @@ std::array<long double, 3> Local(const Axes& lambda, std::span<const long double
   std::array<long double, 3> local{};
   for (std::size_t axis = 0; axis < 3; ++axis)
     for (std::size_t i = 0; i < 3; ++i)
-      local[axis] += static_cast<long double>(lambda[axis][i]) * u[base + i];
+      local[axis] += lambda[axis][i] * u[base + i];
   return local;
 }
 

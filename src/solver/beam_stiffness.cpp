@@ -63,8 +63,8 @@ void BeamStiffness(long double e, long double length, long double f, long double
           long double sum = 0;
           for (std::size_t a = 0; a < 3; ++a)
             for (std::size_t b = 0; b < 3; ++b)
-              sum += static_cast<long double>(lambda[a][r]) * k[3 * p + a][3 * q + b] * lambda[b][s];
-          m[3 * p + r][3 * q + s] = static_cast<float>(sum);
+              sum += lambda[a][r] * k[3 * p + a][3 * q + b] * lambda[b][s];
+          m[3 * p + r][3 * q + s] = sum;
         }
 }
 

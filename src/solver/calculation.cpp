@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
 #include "base/code_page.h"
 #include "solver/assembly.h"
@@ -19,7 +20,7 @@ namespace {
 CalculationOutcome Refuse(CalculationResult result, std::string_view message, CalculationHost& host) {
   host.ShowMessage(0, message);
   host.WaitForKey();
-  return {result, 0};
+  return {result, 0, {0, 0}};
 }
 
 void DefaultMaterials(frame::FrameModel& model) {
@@ -71,17 +72,17 @@ CalculationOutcome RunCalculation(frame::FrameModel& model, storage::MatrixStore
     return Refuse(CalculationResult::OverCapacity, "***   Не хватает памяти для матрицы жесткости   ***"_cp,
                   host);
 
-  if (CheckModel(model, host) > 0) return {CalculationResult::ModelErrors, 0};
-  if (CheckElementLengths(model, host) > 0) return {CalculationResult::ZeroLengthBar, 0};
+  if (CheckModel(model, host) > 0) return {CalculationResult::ModelErrors, 0, {0, 0}};
+  if (CheckElementLengths(model, host) > 0) return {CalculationResult::ZeroLengthBar, 0, {0, 0}};
 
   DefaultMaterials(model);
   Assemble(model, store, n, host);
   SolutionVectors u = Loads(model, n);
   ApplySupports(store, model, n, u, host);
   const SolveResult solved = SolveEquations(store, n, u, host);
-  if (!solved.solved) return {CalculationResult::NoSolution, solved.failedEquation};
+  if (!solved.solved) return {CalculationResult::NoSolution, solved.failedEquation, {0, 0}};
   StoreResults(model, store, n, u, host);
-  return {};
+  return {CalculationResult::Solved, 0, std::move(u)};
 }
 
 }  // namespace solver

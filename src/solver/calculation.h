@@ -4,6 +4,7 @@
 
 #include "frame/model/frame_model.h"
 #include "solver/calculation_host.h"
+#include "solver/solution_vectors.h"
 #include "storage/matrix_store.h"
 
 namespace solver {
@@ -19,6 +20,9 @@ enum class CalculationResult {
 struct CalculationOutcome {
   CalculationResult result = CalculationResult::Solved;
   int failedEquation = 0;  // NoSolution: the equation whose pivot vanished
+  // Solved: the displacements as the solver left them, one column per load case, before
+  // they were rounded into the model's tables.
+  SolutionVectors solution{0, 0};
 };
 
 // Everything but Solved leaves the earlier results in the model, reports itself through the

@@ -9,7 +9,7 @@
 
 namespace solver {
 
-long double EquilibriumResidual(const frame::FrameModel& model, int loadCase) {
+long double EquilibriumResidual(const frame::FrameModel& model, int loadCase, std::span<const long double> u) {
   const int n = model.Equations(), dof = model.dof();
   if (n < 1) return 0;
   // K u, element by element.
@@ -19,8 +19,7 @@ long double EquilibriumResidual(const frame::FrameModel& model, int loadCase) {
     const ElementEquations t = EquationsOf(dof, nodes);
     for (std::size_t q = 0; q < t.size; ++q)
       for (std::size_t r = 0; r < t.size; ++r)
-        ku[static_cast<std::size_t>(t.equation[q] - 1)] +=
-            static_cast<long double>(m[q][r]) * model.displacement(loadCase, t.equation[r]);
+        ku[static_cast<std::size_t>(t.equation[q] - 1)] += m[q][r] * u[static_cast<std::size_t>(t.equation[r] - 1)];
   });
 
   std::vector<bool> supported(static_cast<std::size_t>(n), false);

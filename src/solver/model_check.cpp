@@ -1,5 +1,6 @@
 #include "solver/model_check.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,16 +35,28 @@ int MarkNodes(int element, const Nodes& nodes, int nn, std::vector<bool>& connec
   return errors;
 }
 
+// A material number beyond NM has no modulus; 0 counts as material 1.
+int CheckMaterial(int element, int material, int nm, CalculationHost& host) {
+  if (material >= 0 && material <= std::max(nm, 1)) return 0;
+  Report(host, ElementPrefix(element) + std::string("  Материал"_cp) + text::FormatInt(material, 5) +
+                   std::string("  Номер материала выходит за границы"_cp));
+  return 1;
+}
+
 }  // namespace
 
 int CheckModel(const frame::FrameModel& model, CalculationHost& host) {
   const BarElement& element = BarElementOf(model.variant());
   std::vector<bool> connected(static_cast<std::size_t>(model.nn < 0 ? 1 : model.nn + 1), false);
   int errors = 0;
-  for (int i = 1; i <= model.nb; ++i)
+  for (int i = 1; i <= model.nb; ++i) {
     errors += MarkNodes(i, element.nodes(model.bar(i)), model.nn, connected, host);
-  for (int i = 1; i <= model.np; ++i)
+    errors += CheckMaterial(i, model.bar(i).material, model.nm, host);
+  }
+  for (int i = 1; i <= model.np; ++i) {
     errors += MarkNodes(i, PanelNodes(model.panel(i)), model.nn, connected, host);
+    errors += CheckMaterial(i, model.panel(i).material, model.nm, host);
+  }
   for (int i = 1; i <= model.nn; ++i) {
     if (connected[static_cast<std::size_t>(i)]) continue;
     Report(host, std::string(" Узел"_cp) + text::FormatInt(i, 5) + std::string(" не связан с элементами"_cp));

@@ -7,8 +7,8 @@
 
 namespace solver {
 
-// Node numbers of bars and panels outside 1..NN, and nodes no element uses. Returns the number
-// of errors.
+// Node numbers of bars and panels outside 1..NN, material numbers beyond NM, and nodes no
+// element uses. Returns the number of errors.
 int CheckModel(const frame::FrameModel& model, CalculationHost& host);
 
 // Bars whose ends coincide and panels with two coincident corners, whose stiffness would divide

@@ -59,7 +59,7 @@ void PanelStiffness(const frame::FrameModel& model, int panel, ElementMatrix& m)
     for (std::size_t i = 0; i < 12; ++i)
       for (std::size_t j = 0; j < 12; ++j) {
         const std::size_t row = ends[i / 6] + i % 6, column = ends[j / 6] + j % 6;
-        m[row][column] = static_cast<float>(static_cast<long double>(m[row][column]) + member[i][j]);
+        m[row][column] += member[i][j];
       }
   }
 }

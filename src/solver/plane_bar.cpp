@@ -50,9 +50,9 @@ PlaneBarGeometryResult PlaneBarGeometry(const frame::FrameModel& model, int bar)
   const long double squared = dx * dx + dy * dy;
   if (squared > 0) {
     const long double l = std::sqrt(squared);
-    g.length = static_cast<float>(l);
-    g.c = static_cast<float>(dx / l);
-    g.s = static_cast<float>(dy / l);
+    g.length = l;
+    g.c = dx / l;
+    g.s = dy / l;
   }
   return g;
 }
@@ -78,7 +78,7 @@ void PlaneBarStiffness(const frame::FrameModel& model, int bar, ElementMatrix& m
       {0, 0, 0, 0, 0, t.rEnd},
   };
   for (std::size_t i = 0; i < 6; ++i)
-    for (std::size_t j = i; j < 6; ++j) m[i][j] = m[j][i] = static_cast<float>(upper[i][j]);
+    for (std::size_t j = i; j < 6; ++j) m[i][j] = m[j][i] = upper[i][j];
 }
 
 frame::BarResult PlaneBarForces(const frame::FrameModel& model, int bar, std::span<const long double> u) {

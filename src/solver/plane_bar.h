@@ -13,8 +13,8 @@ namespace solver {
 struct PlaneBarGeometryResult {
   int start = 0, end = 0;  // node numbers without the hinge sign
   bool startHinged = false, endHinged = false;
-  float c = 0, s = 0;  // cosine and sine of the bar's angle to X
-  float length = 0;    // 0 also when a node number lies outside 1..NN
+  long double c = 0, s = 0;  // cosine and sine of the bar's angle to X
+  long double length = 0;    // 0 also when a node number lies outside 1..NN
 };
 
 PlaneBarGeometryResult PlaneBarGeometry(const frame::FrameModel& model, int bar);

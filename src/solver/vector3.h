@@ -34,9 +34,6 @@ inline long double Normalise(Vector3& a) {
   return length;
 }
 
-// Rounds v into row `row` of an axis triad.
-inline void StoreAxis(Axes& lambda, std::size_t row, const Vector3& v) {
-  for (std::size_t i = 0; i < 3; ++i) lambda[row][i] = static_cast<float>(v[i]);
-}
+inline void StoreAxis(Axes& lambda, std::size_t row, const Vector3& v) { lambda[row] = v; }
 
 }  // namespace solver

@@ -10,9 +10,9 @@ namespace solver {
 namespace {
 
 using testing::FrameBuilder;
-using Triad = std::array<std::array<float, 3>, 3>;
+using Triad = Axes;
 
-void ExpectAxes(const Axes& actual, const Triad& expected, float tolerance) {
+void ExpectAxes(const Axes& actual, const Triad& expected, long double tolerance) {
   for (std::size_t r = 0; r < 3; ++r)
     for (std::size_t c = 0; c < 3; ++c)
       EXPECT_NEAR(actual[r][c], expected[r][c], tolerance) << "axis "

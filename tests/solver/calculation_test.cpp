@@ -231,18 +231,22 @@ TEST(Calculation, ReportsEveryModelErrorAndComputesNothing) {
   b.Bar(6, 3);
   b.Panel(1, 2, 0, 3, 0.1f);
   b.Fix(1);
+  b.model().bar(2).material = 3;  // beyond NM = 1
+  b.model().panel(1).material = 7;
   b.model().displacement(1, 1) = 42;
   TestStore store(frame::kSpaceFrame);
   RecordingHost host;
   EXPECT_EQ(RunCalculation(b.model(), store.get(), host).result, CalculationResult::ModelErrors);
   const std::vector<ShownMessage> expected = {
+      {0, std::string(" Элемент    2  Материал    3  Номер материала выходит за границы"_cp)},
       {0, std::string(" Элемент    3  Узел   90  Номер узла выходит за границы"_cp)},
       {0, std::string(" Элемент    1  Узел    0  Номер узла выходит за границы"_cp)},
+      {0, std::string(" Элемент    1  Материал    7  Номер материала выходит за границы"_cp)},
       {0, std::string(" Узел    4 не связан с элементами"_cp)},
       {0, std::string(" Узел    5 не связан с элементами"_cp)},
   };
   EXPECT_EQ(host.messages, expected);
-  EXPECT_EQ(host.keysWaited, 4);
+  EXPECT_EQ(host.keysWaited, 6);
   EXPECT_EQ(b.model().displacement(1, 1), 42);
 }
 

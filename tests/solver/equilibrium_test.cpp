@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <vector>
+
 #include "frame_builder.h"
 #include "recording_host.h"
 #include "solver/calculation.h"
@@ -29,37 +32,50 @@ class Equilibrium : public ::testing::TestWithParam<const frame::Variant*> {
     b.Load(2, 1, 5);
     b.Load(3, 2, -8);
   }
-  void Solve() {
+  // The solution as the solver left it, by equation number - 1.
+  std::vector<long double> Solve() {
     TestStore store(*GetParam());
     RecordingHost host;
-    ASSERT_EQ(RunCalculation(b.model(), store.get(), host).result, CalculationResult::Solved);
+    const CalculationOutcome outcome = RunCalculation(b.model(), store.get(), host);
+    EXPECT_EQ(outcome.result, CalculationResult::Solved);
+    const std::span<const long double> u = outcome.solution.Column(1);
+    return {u.begin(), u.end()};
+  }
+  // The displacement table as the model holds it, rounded to single precision.
+  std::vector<long double> Table() {
+    std::vector<long double> u;
+    for (int e = 1; e <= b.model().Equations(); ++e) u.push_back(b.model().displacement(1, e));
+    return u;
   }
   FrameBuilder b;
 };
 
-TEST_P(Equilibrium, SolvedDisplacementsBalanceTheLoadsAwayFromTheSupports) {
-  Solve();
-  EXPECT_LT(EquilibriumResidual(b.model(), 1), 1e-4);
+TEST_P(Equilibrium, SolvedDisplacementsBalanceTheLoadsToWhatTheSolverAchieved) {
+  const std::vector<long double> u = Solve();
+  EXPECT_LT(EquilibriumResidual(b.model(), 1, u), 1e-9);
+  // The rounded table cannot show that much: the figure is the solution's, not the table's.
+  EXPECT_GT(EquilibriumResidual(b.model(), 1, Table()), 1e-8);
 }
 
 TEST_P(Equilibrium, WrongDisplacementsShow) {
-  Solve();
-  b.model().displacement(1, b.Equation(3, 2)) *= 1.1f;
-  EXPECT_GT(EquilibriumResidual(b.model(), 1), 0.05);
+  std::vector<long double> u = Solve();
+  u[static_cast<std::size_t>(b.Equation(3, 2) - 1)] *= 1.1L;
+  EXPECT_GT(EquilibriumResidual(b.model(), 1, u), 0.05);
 }
 
 TEST_P(Equilibrium, IsZeroWithoutLoadsAndForAnEmptyModel) {
   for (int e = 1; e <= b.model().Equations(); ++e) b.model().load(1, e) = 0;
-  b.model().displacement(1, 4) = 1;
-  EXPECT_EQ(EquilibriumResidual(b.model(), 1), 0);
+  std::vector<long double> u(static_cast<std::size_t>(b.model().Equations()), 0);
+  u[3] = 1;
+  EXPECT_EQ(EquilibriumResidual(b.model(), 1, u), 0);
   FrameBuilder empty(*GetParam());
-  EXPECT_EQ(EquilibriumResidual(empty.model(), 1), 0);
+  EXPECT_EQ(EquilibriumResidual(empty.model(), 1, {}), 0);
 }
 
 TEST_P(Equilibrium, SkipsElementsWithNodesOutsideTheModel) {
-  Solve();
+  const std::vector<long double> u = Solve();
   b.Bar(2, 9);
-  EXPECT_LT(EquilibriumResidual(b.model(), 1), 1e-4);
+  EXPECT_LT(EquilibriumResidual(b.model(), 1, u), 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, Equilibrium, ::testing::Values(&frame::kSpaceFrame, &frame::kPlaneFrame),

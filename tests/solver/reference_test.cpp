@@ -40,16 +40,18 @@ struct FrameCase {
   std::uint64_t seed;
   bool panel;   // space frame: a panel on four grid nodes
   bool hinges;  // plane frame: hinges on the bars that close loops
+  // Sections with a large F L^2 / J: the axial entries of a leaning bar's matrix dwarf its
+  // bending entries, which then keep only what survives the larger ones' rounding.
+  bool slender;
 };
 
-// Stocky sections: single-precision element matrices of slender, flexible frames would blur
-// the results beyond the decimals compared.
-Section RandomSection(Random& r, bool withAngle) {
+Section RandomSection(Random& r, bool withAngle, bool slender) {
   Section s;
+  const double inertia = slender ? 5e-6 : 2e-4;
   s.f = float(r.Uniform(0.04, 0.09));
-  s.jy = float(r.Uniform(2e-4, 7e-4));
-  s.jz = float(r.Uniform(2e-4, 7e-4));
-  s.jk = float(r.Uniform(2e-4, 7e-4));
+  s.jy = float(r.Uniform(inertia, 3.5 * inertia));
+  s.jz = float(r.Uniform(inertia, 3.5 * inertia));
+  s.jk = float(r.Uniform(inertia, 3.5 * inertia));
   s.angle = withAngle ? float(r.Uniform(-90, 90)) : 0;
   return s;
 }
@@ -62,18 +64,19 @@ frame::FrameModel Generate(const FrameCase& c) {
   const bool plane = c.variant->IsPlane();
   FrameBuilder b(*c.variant, 2e7f);
   const int columns = 4, rows = 3, layers = plane ? 1 : 2;
+  const double jitter = c.slender ? 0.7 : 0.4;  // slender bars lean further
   for (int k = 0; k < layers; ++k)
     for (int j = 0; j < rows; ++j)
       for (int i = 0; i < columns; ++i)
-        b.Node(float(2 * i + r.Uniform(-0.4, 0.4)), float(2 * j + r.Uniform(-0.4, 0.4)),
-               plane ? 0 : float(2 * k + r.Uniform(-0.4, 0.4)));
+        b.Node(float(2 * i + r.Uniform(-jitter, jitter)), float(2 * j + r.Uniform(-jitter, jitter)),
+               plane ? 0 : float(2 * k + r.Uniform(-jitter, jitter)));
   if (!plane) {
     // A column standing exactly upright, and one hanging down, with section angles.
     const frame::Node base = b.model().node(1);
     const int top = b.Node(base.x, base.y + 2.5f, base.z);
     const int bottom = b.Node(base.x, base.y - 1.5f, base.z);
-    b.Bar(1, top, RandomSection(r, true));
-    b.Bar(1, bottom, RandomSection(r, true));
+    b.Bar(1, top, RandomSection(r, true, c.slender));
+    b.Bar(1, bottom, RandomSection(r, true, c.slender));
   }
   const int grid = columns * rows * layers;
   const auto nodeAt = [&](int i, int j, int l) { return 1 + i + columns * (j + rows * l); };
@@ -83,7 +86,7 @@ frame::FrameModel Generate(const FrameCase& c) {
     if (i > 0) before[count++] = nodeAt(i - 1, j, l);
     if (j > 0) before[count++] = nodeAt(i, j - 1, l);
     if (l > 0) before[count++] = nodeAt(i, j, l - 1);
-    b.Bar(before[r.Below(count)], k, RandomSection(r, !plane));
+    b.Bar(before[r.Below(count)], k, RandomSection(r, !plane, c.slender));
   }
   for (int extra = 0; extra < 8; ++extra) {
     // To the next node along Y or Z, or diagonally one further along X.
@@ -91,7 +94,7 @@ frame::FrameModel Generate(const FrameCase& c) {
     const bool alongZ = !plane && r.Uniform(0, 1) < 0.5;
     const int from = nodeAt(i, j, l), to = nodeAt(i + r.Below(2), j + (alongZ ? 0 : 1), l + (alongZ ? 1 : 0));
     const bool hingeStart = c.hinges && r.Uniform(0, 1) < 0.5, hingeEnd = c.hinges && r.Uniform(0, 1) < 0.5;
-    b.Bar(hingeStart ? -from : from, hingeEnd ? -to : to, RandomSection(r, !plane));
+    b.Bar(hingeStart ? -from : from, hingeEnd ? -to : to, RandomSection(r, !plane, c.slender));
   }
   if (c.panel) b.Panel(6, 7, 11, 10, 0.05f);  // on a face of the grid, off the fixed node
   b.Fix(1);
@@ -110,7 +113,8 @@ TEST_P(AgainstReference, AgreesToTheDecimalsTheModelFileCarries) {
   const ReferenceResults expected = testing::ReferenceSolve(model);
   TestStore store(model.variant());
   RecordingHost host;
-  ASSERT_EQ(RunCalculation(model, store.get(), host).result, CalculationResult::Solved);
+  const CalculationOutcome outcome = RunCalculation(model, store.get(), host);
+  ASSERT_EQ(outcome.result, CalculationResult::Solved);
 
   const int dof = model.dof();
   for (int e = 1; e <= model.Equations(); ++e) {
@@ -136,17 +140,22 @@ TEST_P(AgainstReference, AgreesToTheDecimalsTheModelFileCarries) {
       EXPECT_NEAR(actual[i], f[i], tolerance) << "bar " << bar << " force "
                                               << "N Qy Qz My Mz Mk"[3 * i];
   }
-  EXPECT_LT(EquilibriumResidual(model, 1), 1e-2);  // single-precision displacements
+  EXPECT_LT(EquilibriumResidual(model, 1, outcome.solution.Column(1)), 1e-5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, AgainstReference,
-    ::testing::Values(FrameCase{"space", &frame::kSpaceFrame, 11, false, false},
-                      FrameCase{"space_other", &frame::kSpaceFrame, 29, false, false},
-                      FrameCase{"space_with_panel", &frame::kSpaceFrame, 47, true, false},
-                      FrameCase{"plane", &frame::kPlaneFrame, 5, false, false},
-                      FrameCase{"plane_with_hinges", &frame::kPlaneFrame, 13, false, true},
-                      FrameCase{"plane_with_hinges_other", &frame::kPlaneFrame, 71, false, true}),
+    ::testing::Values(FrameCase{"space", &frame::kSpaceFrame, 11, false, false, false},
+                      FrameCase{"space_other", &frame::kSpaceFrame, 29, false, false, false},
+                      FrameCase{"space_with_panel", &frame::kSpaceFrame, 47, true, false, false},
+                      FrameCase{"space_slender", &frame::kSpaceFrame, 3, false, false, true},
+                      FrameCase{"space_slender_other", &frame::kSpaceFrame, 83, false, false, true},
+                      FrameCase{"space_slender_with_panel", &frame::kSpaceFrame, 19, true, false, true},
+                      FrameCase{"plane", &frame::kPlaneFrame, 5, false, false, false},
+                      FrameCase{"plane_with_hinges", &frame::kPlaneFrame, 13, false, true, false},
+                      FrameCase{"plane_with_hinges_other", &frame::kPlaneFrame, 71, false, true, false},
+                      FrameCase{"plane_slender", &frame::kPlaneFrame, 7, false, false, true},
+                      FrameCase{"plane_slender_with_hinges", &frame::kPlaneFrame, 37, false, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

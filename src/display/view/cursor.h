@@ -70,7 +70,9 @@ class Cursor {
   // Lets the user point from `start`: the cursor follows the mouse, or moves by the steps with
   // the arrow keys and snaps to them; the view commands work meanwhile. Ends with Space or a
   // left click (the point under it), Enter or a right click, or any key that is no command here.
-  PickResult PickPoint(const Vec3& start);
+  // `also_ends` (0: none) is a view command that ends this pick instead, for a caller that gives
+  // the key a meaning of its own.
+  PickResult PickPoint(const Vec3& start, std::uint8_t also_ends = 0);
   // The two corners of a window, picked with a crosshair and then a rubber rectangle.
   WindowPick PickWindow();
 
@@ -99,7 +101,7 @@ class Cursor {
   // (true).
   bool FollowPointer(const MouseState& last, Vec3& abc);
   // A key inside the pick; false when it ends the pick.
-  bool HandleKey(std::uint8_t key, Vec3& abc);
+  bool HandleKey(std::uint8_t key, std::uint8_t also_ends, Vec3& abc);
   // The code after 0: a cursor step, or a change of the view.
   void MoveOrView(std::uint8_t code, Vec3& abc);
   Pixel PlanePixel(const Vec3& abc) const;

@@ -66,7 +66,7 @@ Pixel Cursor::PlanePixel(const Vec3& abc) const {
   return views_.Current().Project(plane_.PlaneToWorld(abc));
 }
 
-PickResult Cursor::PickPoint(const Vec3& start) {
+PickResult Cursor::PickPoint(const Vec3& start, std::uint8_t also_ends) {
   const View& view = views_.Current();
   screen_.SelectDrawingInterior();
   const PickScope scope(device_, CaptureBottom());
@@ -88,7 +88,7 @@ PickResult Cursor::PickPoint(const Vec3& start) {
     ShowCoordinates(abc);
     if (FollowPointer(pointer, abc)) continue;
     key = device_.ReadKey();
-    picking = HandleKey(key, abc);
+    picking = HandleKey(key, also_ends, abc);
   }
   hook_(abc);
   position_ = plane_.PlaneToWorld(abc);
@@ -117,7 +117,8 @@ bool Cursor::FollowPointer(const MouseState& last, Vec3& abc) {
   }
 }
 
-bool Cursor::HandleKey(std::uint8_t key, Vec3& abc) {
+bool Cursor::HandleKey(std::uint8_t key, std::uint8_t also_ends, Vec3& abc) {
+  if (also_ends != 0 && key == also_ends) return false;
   if (IsPickViewCommand(key)) {
     hook_(abc);
     views_.ViewCommand(key);

@@ -7,6 +7,7 @@
 #include "base/fixed_width.h"
 #include "frame/model/model_file.h"
 #include "frame/app/program_texts.h"
+#include "platform/file_lookup.h"
 
 namespace frame {
 namespace {
@@ -53,6 +54,11 @@ std::optional<std::filesystem::path> ModelFileOf(const std::string& parameter, c
   return file.replace_extension(std::string(v.extension));
 }
 
+void ShowAndWait(ui::TextScreen& screen, std::string_view message) {
+  screen.ShowMessage(0, message);
+  screen.Device().ReadKey();
+}
+
 }  // namespace
 
 std::uint8_t ShowStartMessage(ui::TextScreen& screen, const Variant& variant, int nodeCapacity) {
@@ -80,15 +86,19 @@ void ShowKeyHelp(ui::TextScreen& screen) {
 void LoadCommandLineModel(const std::vector<std::string>& parameters, FrameModel& model, ui::TextScreen& screen) {
   if (parameters.empty()) return;
   const std::optional<std::filesystem::path> file = ModelFileOf(parameters.front(), model.variant());
-  if (!file || !std::filesystem::exists(*file)) return;
+  if (!file) return;
+  const std::optional<std::filesystem::path> found = platform::FindIgnoringCase(*file);
+  if (!found) {
+    ShowAndWait(screen, std::string("Файл "_cp) + text::Utf8ToCp866(file->string()) + std::string(" не найден"_cp));
+    return;
+  }
   const std::string title = model.title;
   ReadError error;
-  if (LoadModelFile(*file, model, error)) {
+  if (LoadModelFile(*found, model, error)) {
     model.title = title;
     return;
   }
-  screen.ShowMessage(0, text::Utf8ToCp866(error.Describe()));
-  screen.Device().ReadKey();
+  ShowAndWait(screen, text::Utf8ToCp866(error.Describe()));
 }
 
 }  // namespace frame

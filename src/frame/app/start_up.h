@@ -18,9 +18,10 @@ std::uint8_t ShowStartMessage(ui::TextScreen& screen, const Variant& variant, in
 void ShowKeyHelp(ui::TextScreen& screen);
 
 // The first parameter names a model, directory included: without an extension, or with the
-// program's own in either case, the name with the program's extension is read. Any other extension, or a file that is not there,
-// loads nothing and says nothing; a file that cannot be read as a model is reported and the
-// model stays as it was. The title of the file does not become the model's.
+// program's own in either case, the name with the program's extension is read, its letters in
+// any case. Any other extension loads nothing and says nothing. A file that is not there, or
+// cannot be read as a model, is reported on the message rows and waits for a key; the model
+// stays as it was. The title of the file does not become the model's.
 void LoadCommandLineModel(const std::vector<std::string>& parameters, FrameModel& model, ui::TextScreen& screen);
 
 }  // namespace frame

@@ -1,8 +1,8 @@
 #pragma once
-// The one structural model a program holds: fixed-capacity tables of nodes, bars, panels,
-// supports and materials, and the per-load-case loads and results. Items are numbered from 1;
-// table index = number - 1. The tables are sized to the variant's capacities once and never
-// shrink; the counts say how much of them is in use.
+// The one structural model a program holds: tables of nodes, bars, panels, supports and
+// materials, and the per-load-case loads and results. Items are numbered from 1; table index =
+// number - 1. The tables start at the variant's capacities, grow to what a model file declares
+// and never shrink; the counts say how much of them is in use.
 
 #include <cstdint>
 #include <string>
@@ -18,8 +18,8 @@ struct Node {
 
 struct Bar {
   // Node numbers; in the plane frame a negative number marks a hinge at that end.
-  std::int16_t start = 0, end = 0;
-  std::uint8_t material = 1;
+  std::int32_t start = 0, end = 0;
+  std::int32_t material = 1;
   float angle = 0;  // degrees, the section's rotation about the bar axis (space frame)
   // Section values. The plane frame's area F is f and its moment of inertia J is jz, the one
   // that governs bending in the frame's plane.
@@ -33,13 +33,13 @@ struct BarResult {
 };
 
 struct Panel {
-  std::uint8_t nodes[4] = {0, 0, 0, 0};
-  std::uint8_t material = 1;
+  std::int32_t nodes[4] = {0, 0, 0, 0};
+  std::int32_t material = 1;
   float thickness = 0;
 };
 
 struct Support {
-  std::int16_t equation = 0;  // EquationNumber of the constrained degree of freedom
+  std::int32_t equation = 0;  // EquationNumber of the constrained degree of freedom
 };
 
 // Everything that depends on the load case, indexed like the tables (equation - 1 for the
@@ -58,7 +58,7 @@ class FrameModel {
 
   const Variant& variant() const { return *variant_; }
   std::int16_t dof() const { return variant_->dofPerNode; }
-  std::int16_t Equations() const { return static_cast<std::int16_t>(nn * dof()); }
+  std::int32_t Equations() const { return nn * dof(); }
 
   Node& node(int k) { return nodes[static_cast<std::size_t>(k - 1)]; }
   const Node& node(int k) const { return nodes[static_cast<std::size_t>(k - 1)]; }
@@ -87,8 +87,13 @@ class FrameModel {
   // title and the tables' old contents stay.
   void NewScheme(float modulus1);
 
+  // Grows the tables to hold at least these many items, every new one as a new item starts.
+  // Throws std::bad_alloc when memory runs out.
+  void Reserve(std::int32_t nodes, std::int32_t bars, std::int32_t panels, std::int32_t supports,
+               std::int32_t loadCases, std::int32_t materials);
+
   std::string title;  // at most 255 characters
-  std::int16_t nn = 0, nb = 0, np = 0, ns = 0, nlc = 1, nm = 1;
+  std::int32_t nn = 0, nb = 0, np = 0, ns = 0, nlc = 1, nm = 1;
   std::int16_t currentLoadCase = 1;
   float defaultModulus = 72000;
 

@@ -1,6 +1,8 @@
 #include "frame/model/model_file.h"
 
 #include <algorithm>
+#include <iterator>
+#include <sstream>
 
 #include "frame/model/model_layout.h"
 #include "frame/model/model_line_reader.h"
@@ -30,6 +32,12 @@ void WriteModel(std::ostream& out, FrameModel& model, const std::string& title) 
 }
 
 bool ReadModel(std::istream& in, FrameModel& model, const std::string& fileName, ReadError& error) {
+  if (in.tellg() < 0) {
+    // A stream that cannot tell its length (a pipe) is read whole first, so that declared
+    // counts can be held against what it carries.
+    std::istringstream whole(std::string(std::istreambuf_iterator<char>(in), {}));
+    return ReadModel(whole, model, fileName, error);
+  }
   FrameModel fresh(model.variant());
   fresh.defaultModulus = model.defaultModulus;
   fresh.currentLoadCase = model.currentLoadCase;

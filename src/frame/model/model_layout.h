@@ -11,21 +11,35 @@
 
 namespace frame::layout {
 
-inline constexpr long long kAnySigned16 = INT16_MIN;
+// What a file may declare: nodes as memory allows, up to kMaxFileNodes, and every other count
+// and number as far as 32 bits go. The file's length bounds the counts further.
+inline constexpr long long kMaxFileNodes = 10'000'000;
+inline constexpr long long kAnyCount = INT32_MAX;
+inline constexpr long long kAnySigned = INT32_MIN;  // no lower bound
+
+// The fewest bytes that the lines after the counts can take: every number at least a digit and
+// a blank or line end, every header at least its line end.
+inline long double LeastBytesAfterCounts(const FrameModel& m) {
+  const long double nn = m.nn, nb = m.nb, np = m.np, ns = m.ns;
+  const long double perCase = m.variant().IsPlane() ? 3 + 2 * (9 * nn + 9 * nb + 5 * ns)
+                                                    : 6 + 2 * (17 * nn + 16 * nb + 7 * np + 5 * ns);
+  return m.nlc * perCase + 1 + 4.0L * m.nm;
+}
 
 template <class Io>
 void Counts(Io& io, FrameModel& m) {
   const Variant& v = m.variant();
   io.Header(" Узлов Элементов Опор Р.сл.  Материалов"_cp);
   io.BeginLine("строка количеств", 0);
-  io.Int(m.nn, 6, 0, v.maxNodes, "число узлов NN");
-  io.Int(m.nb, 6, 0, v.maxBars, "число элементов NB");
-  if (!v.IsPlane()) io.Int(m.np, 6, 0, v.maxPanels, "число панелей NP");
-  io.Int(m.ns, 6, 0, v.maxSupports, "число опор NS");
-  io.Int(m.nlc, 6, kAnySigned16, v.maxLoadCases, "число нагружений NLC");
-  io.Int(m.nm, 6, 0, v.maxMaterials, "число материалов NM");
-  io.EndLine();
+  io.Int(m.nn, 6, 0, kMaxFileNodes, "число узлов NN");
+  io.Int(m.nb, 6, 0, kAnyCount, "число элементов NB");
+  if (!v.IsPlane()) io.Int(m.np, 6, 0, kAnyCount, "число панелей NP");
+  io.Int(m.ns, 6, 0, kAnyCount, "число опор NS");
+  io.Int(m.nlc, 6, kAnySigned, kAnyCount, "число нагружений NLC");
+  io.Int(m.nm, 6, 0, kAnyCount, "число материалов NM");
   if (m.nlc < 1) m.nlc = 1;
+  io.Declared(m, LeastBytesAfterCounts(m));
+  io.EndLine();
 }
 
 // Blank-separated reals, in line order.
@@ -40,16 +54,14 @@ void Reals(Io& io, std::initializer_list<RealField> fields) {
   for (const RealField& f : fields) io.Real(f.value, f.width, f.decimals, f.name);
 }
 
-// Bar and panel node numbers: one byte in the space frame, a signed number marking a hinge in
-// the plane frame.
-inline long long MinNodeNumber(const Variant& v) { return v.IsPlane() ? -v.maxNodeNumber : 0; }
+// Bar node numbers; in the plane frame a negative one marks a hinge. A number that is not a
+// node of the model is the calculation's to report.
+inline long long MinNodeNumber(const Variant& v) { return v.IsPlane() ? -kAnyCount : 0; }
 template <class Io>
 void BarEnds(Io& io, Bar& b, const Variant& v) {
-  io.Int(b.start, 6, MinNodeNumber(v), v.maxNodeNumber, "начальный узел");
-  io.Int(b.end, 6, MinNodeNumber(v), v.maxNodeNumber, "конечный узел");
+  io.Int(b.start, 6, MinNodeNumber(v), kAnyCount, "начальный узел");
+  io.Int(b.end, 6, MinNodeNumber(v), kAnyCount, "конечный узел");
 }
-
-inline long long MinSupportEquation(const Variant& v) { return v.IsPlane() ? 0 : kAnySigned16; }
 
 template <class Io>
 void Supports(Io& io, FrameModel& m, LoadCase& lc) {
@@ -59,7 +71,7 @@ void Supports(Io& io, FrameModel& m, LoadCase& lc) {
     const auto i = static_cast<std::size_t>(s - 1);
     io.BeginLine("опора", s);
     io.Item(s, 6);
-    io.Equation(m.support(s).equation, v.dofPerNode, MinSupportEquation(v), v.maxSupportEquation);
+    io.Equation(m.support(s).equation, v.dofPerNode);
     Reals(io, {{lc.supportDisplacement[i], 11, 2, "смещение"}, {lc.reaction[i], 12, 2, "реакция"}});
     io.EndLine();
   }
@@ -110,7 +122,7 @@ void SpaceFrameCase(Io& io, FrameModel& m, int c) {
                {b.jy, 9, 2, "JY"},
                {b.jz, 9, 2, "JZ"},
                {b.jk, 9, 2, "JK"}});
-    io.Int(b.material, 6, 0, v.maxMaterials, "материал");
+    io.Int(b.material, 6, 0, kAnyCount, "материал");
     io.EndLine();
   }
   io.Header(" Элемент      N          QY         QZ         MY          MZ        MK"_cp);
@@ -131,9 +143,9 @@ void SpaceFrameCase(Io& io, FrameModel& m, int c) {
     Panel& panel = m.panel(p);
     io.BeginLine("панель", p);
     io.Item(p, 6);
-    for (std::uint8_t& node : panel.nodes) io.Int(node, 6, 0, v.maxNodeNumber, "узел");
+    for (std::int32_t& node : panel.nodes) io.Int(node, 6, 0, kAnyCount, "узел");
     io.Real(panel.thickness, 6, 2, "толщина");
-    io.Int(panel.material, 6, 0, v.maxMaterials, "материал");
+    io.Int(panel.material, 6, 0, kAnyCount, "материал");
     io.EndLine();
   }
   Supports(io, m, lc);
@@ -172,7 +184,7 @@ void PlaneFrameCase(Io& io, FrameModel& m, int c) {
                {r.n, 10, 2, "N"},
                {r.qy, 10, 2, "Q"},
                {r.mz, 10, 2, "M"}});
-    io.Int(b.material, 6, 0, v.maxMaterials, "материал");
+    io.Int(b.material, 6, 0, kAnyCount, "материал");
     io.EndLine();
   }
   Supports(io, m, lc);

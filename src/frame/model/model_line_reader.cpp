@@ -1,6 +1,7 @@
 #include "frame/model/model_line_reader.h"
 
 #include <cstdint>
+#include <new>
 
 #include "base/code_page.h"
 #include "frame/model/number_text.h"
@@ -17,7 +18,7 @@ std::string Quoted(std::string_view token) {
 }
 
 std::string RangeText(long long min, long long max) {
-  if (min <= INT16_MIN) return " не больше " + std::to_string(max);
+  if (min <= INT32_MIN) return " не больше " + std::to_string(max);
   return " от " + std::to_string(min) + " до " + std::to_string(max);
 }
 
@@ -46,14 +47,30 @@ bool LineReader::NextDataLine(const char* what) {
   return false;
 }
 
-void LineReader::Equation(std::int16_t& equation, int dofPerNode, long long min, long long max) {
+void LineReader::Equation(std::int32_t& equation, int dofPerNode) {
   const std::int64_t node = ReadInteger(INT32_MIN, INT32_MAX, "узел");
-  const std::int64_t direction = ReadInteger(INT32_MIN, INT32_MAX, "направление");
+  // Another direction would name a freedom of another node.
+  const std::int64_t direction = ReadInteger(1, dofPerNode, "направление");
   const std::int64_t e = dofPerNode * node + direction - dofPerNode;
-  if (e < min || e > max)
-    FailHere("узел " + std::to_string(node) + " и направление " + std::to_string(direction) +
-             " дают уравнение " + std::to_string(e) + ", а ожидалось" + RangeText(min, max));
-  equation = static_cast<std::int16_t>(e);
+  if (e < INT32_MIN || e > INT32_MAX)
+    FailHere("узел " + std::to_string(node) + " дает уравнение " + std::to_string(e) +
+             ", а ожидалось" + RangeText(INT32_MIN, INT32_MAX));
+  equation = static_cast<std::int32_t>(e);
+}
+
+void LineReader::Declared(FrameModel& model, long double leastBytes) {
+  const std::streampos here = in_.tellg();
+  in_.seekg(0, std::ios::end);
+  const std::streampos end = in_.tellg();
+  in_.seekg(here);
+  if (here >= 0 && end >= here && leastBytes > static_cast<long double>(end - here))
+    FailHere("объявленные количества требуют не меньше " + std::to_string(static_cast<long long>(leastBytes)) +
+             " байт после этой строки, а в файле их " + std::to_string(static_cast<long long>(end - here)));
+  try {
+    model.Reserve(model.nn, model.nb, model.np, model.ns, model.nlc, model.nm);
+  } catch (const std::bad_alloc&) {
+    FailHere("для объявленных количеств не хватает памяти");
+  }
 }
 
 // Lines end with LF, CR LF accepted; the line number counts every line read.

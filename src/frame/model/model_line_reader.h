@@ -43,7 +43,11 @@ class LineReader {
   void GluedReal(float& value, int width, int decimals, const char* name) {
     Real(value, width, decimals, name);
   }
-  void Equation(std::int16_t& equation, int dofPerNode, long long min, long long max);
+  // A support's node and direction; the direction must be one of the node's.
+  void Equation(std::int32_t& equation, int dofPerNode);
+  // After the counts: refuses counts that the rest of the file is too short to carry, before
+  // anything is allocated for them, then grows the model's tables to them.
+  void Declared(FrameModel& model, long double leastBytes);
 
  private:
   bool NextLine();

@@ -13,8 +13,7 @@ void LineWriter::GluedReal(float& value, int width, int decimals, const char* /*
   Field(text::FormatReal(std::isfinite(value) ? value : 0.0f, width, decimals));
 }
 
-void LineWriter::Equation(std::int16_t& equation, int dofPerNode, long long /*min*/,
-                          long long /*max*/) {
+void LineWriter::Equation(std::int32_t& equation, int dofPerNode) {
   Field(text::FormatInt(NodeOfEquation(dofPerNode, equation), 6));
   Field(text::FormatInt(DirectionOfEquation(dofPerNode, equation), 6));
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/fixed_width.h"
+#include "frame/model/frame_model.h"
 
 namespace frame {
 
@@ -37,7 +38,8 @@ class LineWriter {
   }
   void GluedReal(float& value, int width, int decimals, const char* name);
   // A support's equation as its node and direction.
-  void Equation(std::int16_t& equation, int dofPerNode, long long min, long long max);
+  void Equation(std::int32_t& equation, int dofPerNode);
+  void Declared(FrameModel& /*model*/, long double /*leastBytes*/) {}
 
  private:
   void Field(const std::string& text);

@@ -57,11 +57,17 @@ TEST_P(ModelFileErrorTest, NamesTheLineAndKeepsTheModel) {
 const BadFile kSpace[] = {
     {"EmptyFile", &kSpaceFrame, 1, kEnd, "пуст"},
     {"NoCounts", &kSpaceFrame, 3, kEnd, "файл кончился"},
-    {"NodesAboveCapacity", &kSpaceFrame, 3, "    84     1     1     1     1     1", "от 0 до 83"},
+    // Counts beyond what the rest of the file can carry are refused before anything is taken
+    // for them: the bar count would take tens of gigabytes.
+    {"NodesBeyondTheFile", &kSpaceFrame, 3, "    84     1     1     1     1     1", "требуют не меньше"},
+    {"BarsFarBeyondTheFile", &kSpaceFrame, 3, "     2 2147483647     1     1     1     1", "требуют не меньше"},
+    {"NodesBeyondTenMillion", &kSpaceFrame, 3, "  10000001     1     1     1     1     1", "от 0 до 10000000"},
     {"NegativeBarCount", &kSpaceFrame, 3, "     2    -1     1     1     1     1", "NB"},
-    {"PanelsAboveCapacity", &kSpaceFrame, 3, "     2     1    21     1     1     1", "от 0 до 20"},
-    {"TooManyLoadCases", &kSpaceFrame, 3, "     2     1     1     1    10     1", "не больше 9"},
-    {"TooManyMaterials", &kSpaceFrame, 3, "     2     1     1     1     1   256", "от 0 до 255"},
+    // A count the file's length allows but its lines do not meet: the next section's header
+    // is not an item line.
+    {"MorePanelsThanLines", &kSpaceFrame, 3, "     2     1    21     1     1     1", "панель 2", 16},
+    {"LoadCasesBeyondTheFile", &kSpaceFrame, 3, "     2     1     1     1 100000     1", "требуют не меньше"},
+    {"MaterialsBeyondTheFile", &kSpaceFrame, 3, "     2     1     1     1     1 100000", "требуют не меньше"},
     {"RealForACount", &kSpaceFrame, 3, "     2.0   1     1     1     1     1", "целое число"},
     {"CountMissing", &kSpaceFrame, 3, "     2     1     1     1     1", "строка кончилась"},
     {"ItemNumberNotANumber", &kSpaceFrame, 5, "    x    0.0    0.0    0.0    0.0    0.0    0.0",
@@ -76,13 +82,19 @@ const BadFile kSpace[] = {
      "одинарной"},
     {"GarbageAfterDigits", &kSpaceFrame, 6, "    2   12.3x  -3.5  100.0 1.5 -2.0 0 0 0 0",
      "«12.3x»"},
-    {"BarNodeAbove255", &kSpaceFrame, 11, "     1   256     2  90.00 0 12.5 1000 3.25 1",
-     "от 0 до 255"},
-    {"BarMaterialAbove255", &kSpaceFrame, 11, "     1     1     2  90.00 0 12.5 1000 3.25   256",
+    {"NegativeBarNode", &kSpaceFrame, 11, "     1    -2     2  90.00 0 12.5 1000 3.25 1",
+     "от 0 до 2147483647"},
+    {"NegativeBarMaterial", &kSpaceFrame, 11, "     1     1     2  90.00 0 12.5 1000 3.25    -1",
      "материал"},
-    {"PanelNodeAbove255", &kSpaceFrame, 15, "     1     1   300     2     1   0.20     1",
-     "от 0 до 255"},
-    {"SupportEquationBeyond16Bits", &kSpaceFrame, 17, "     1  6000     1  0.00  0.00", "35995"},
+    {"BarNodeBeyond32Bits", &kSpaceFrame, 11, "     1 2147483648     2  90.00 0 12.5 1000 3.25 1",
+     "начальный узел"},
+    {"NegativePanelNode", &kSpaceFrame, 15, "     1     1    -3     2     1   0.20     1",
+     "от 0 до 2147483647"},
+    // A direction beyond the node's would name a freedom of the next node.
+    {"SupportDirectionBeyondTheNode", &kSpaceFrame, 17, "     1     2     7  0.00  0.00", "от 1 до 6"},
+    {"SupportDirectionZero", &kSpaceFrame, 17, "     1     2     0  0.00  0.00", "направление"},
+    {"SupportEquationBeyond32Bits", &kSpaceFrame, 17, "     1 2000000000     1  0.00  0.00",
+     "11999999995"},
     {"MissingHeader", &kSpaceFrame, 16, kEnd, "заголовка"},
     {"MissingMaterial", &kSpaceFrame, 19, kEnd, "материал 1"},
     // Two cases announced, one given: the materials header is taken for the second block's.
@@ -90,13 +102,14 @@ const BadFile kSpace[] = {
 };
 
 const BadFile kPlane[] = {
-    {"SupportsAboveCapacity", &kPlaneFrame, 3, "     2     1    17     1     1", "от 0 до 16"},
-    {"SupportEquationBeyond16Bits", &kPlaneFrame, 10, "     1 20000     1        0.50       -99.99",
-     "59998"},
-    {"HingeBeyond16Bits", &kPlaneFrame, 8, "     1-40000     2 20 1500 3.5 -0.2 7000 1",
+    {"MoreSupportsThanLines", &kPlaneFrame, 3, "     2     1    17     1     1", "опора 2", 11},
+    {"SupportsBeyondTheFile", &kPlaneFrame, 3, "     2     1  1000     1     1", "требуют не меньше"},
+    {"SupportDirectionBeyondTheNode", &kPlaneFrame, 10, "     1     1     4        0.50       -99.99",
+     "от 1 до 3"},
+    {"HingeRunIntoTheItemNumber", &kPlaneFrame, 8, "     1-40000     2 20 1500 3.5 -0.2 7000 1",
      "«1-40000»"},
-    {"BarNodeBeyond16Bits", &kPlaneFrame, 8, "     1 -40000     2 20 1500 3.5 -0.2 7000 1",
-     "-32767"},
+    {"HingeBeyond32Bits", &kPlaneFrame, 8, "     1 -2147483648     2 20 1500 3.5 -0.2 7000 1",
+     "-2147483647"},
     {"NodeLineCut", &kPlaneFrame, 6, "    2 -1000.0  250.0      5.0", "(PY)"},
 };
 

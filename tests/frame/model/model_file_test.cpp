@@ -71,6 +71,60 @@ TEST(ModelFileRoundTrip, KeepsHingesCasesAndWideFieldsApart) {
   EXPECT_NE(spaceText.find("     2 10000000000.00\r\n"), std::string::npos);
 }
 
+// Beyond the editor's tables: node numbers past one byte and 16 bits, supports on any
+// equation, materials past the seed's table. A number that outgrows its field keeps the one
+// blank before it, so the file reads back both ways.
+TEST(ModelFileRoundTrip, NumbersBeyondTheEditorsTablesAndTheirFields) {
+  FrameModel space = testing::TinySpaceModel();
+  space.bar(1).start = 1234567;
+  space.bar(1).material = 7654321;
+  space.panel(1).nodes[2] = 300;
+  space.support(1).equation = EquationNumber(6, 2345678, 6);
+  const std::string text = Write(space);
+  EXPECT_NE(text.find("     1 1234567     2"), std::string::npos) << text;
+  EXPECT_NE(text.find("  3.25 7654321\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("     1 2345678     6"), std::string::npos) << text;
+  FrameModel back(kSpaceFrame);
+  ASSERT_TRUE(Read(text, back)) << text;
+  EXPECT_EQ(back.bar(1).start, 1234567);
+  EXPECT_EQ(back.bar(1).material, 7654321);
+  EXPECT_EQ(back.panel(1).nodes[2], 300);
+  EXPECT_EQ(back.support(1).equation, EquationNumber(6, 2345678, 6));
+  EXPECT_EQ(Write(back), text);
+
+  FrameModel plane = testing::TinyPlaneModel();
+  plane.bar(1).end = -40000;
+  plane.support(1).equation = EquationNumber(3, 90000, 2);
+  const std::string planeText = Write(plane);
+  FrameModel planeBack(kPlaneFrame);
+  ASSERT_TRUE(Read(planeText, planeBack)) << planeText;
+  EXPECT_EQ(planeBack.bar(1).end, -40000);
+  EXPECT_EQ(planeBack.support(1).equation, EquationNumber(3, 90000, 2));
+}
+
+// The tables grow to the counts a file declares, past the editor's capacities.
+TEST(ModelFileRoundTrip, TablesGrowToTheDeclaredCounts) {
+  FrameModel big(kPlaneFrame);
+  const int nodes = 3000, cases = 12, materials = 300;
+  big.Reserve(nodes, nodes - 1, 0, nodes * 3, cases, materials);
+  big.nn = nodes, big.nb = nodes - 1, big.ns = nodes * 3, big.nlc = cases, big.nm = materials;
+  for (int k = 1; k <= nodes; ++k) big.node(k) = {static_cast<float>(k), 0, 0};
+  for (int e = 1; e < nodes; ++e) big.bar(e) = Bar{e, e + 1, 1 + e % materials, 0, 1, 0, 1, 0};
+  for (int s = 1; s <= big.ns; ++s) big.support(s).equation = s;
+  for (int c = 1; c <= cases; ++c) big.load(c, 3 * nodes) = static_cast<float>(c);
+  for (int m = 1; m <= materials; ++m) big.modulus(m) = static_cast<float>(1000 + m);
+  const std::string text = Write(big);
+  FrameModel back(kPlaneFrame);
+  ASSERT_TRUE(Read(text, back));
+  EXPECT_EQ(back.nn, nodes);
+  EXPECT_EQ(back.ns, nodes * 3);
+  EXPECT_EQ(back.support(back.ns).equation, nodes * 3);
+  EXPECT_EQ(back.load(cases, 3 * nodes), cases);
+  EXPECT_EQ(back.modulus(materials), 1000 + materials);
+  EXPECT_EQ(back.bar(nodes - 1).material, 1 + (nodes - 1) % materials);
+  EXPECT_EQ(Write(back), text);
+}
+
 TEST(ModelFileEdges, EmptyTablesWriteOnlyTheirHeaders) {
   FrameModel m(kSpaceFrame);
   m.nn = 1;

@@ -1,0 +1,68 @@
+// Chains of bars and panels: the nodes are picked one after the other, a free point making a
+// new node there.
+
+#include <array>
+
+#include "base/code_page.h"
+#include "frame/app/scheme_editor.h"
+
+namespace frame {
+namespace {
+
+constexpr std::string_view kFirstNode = "Стержень. Узел 1 ( Q - существующий, Пробел - создать новый) :"_cp;
+constexpr std::string_view kSecondNode = "Стержень. Узел 2 ( Q - существующий, Пробел - создать новый) :"_cp;
+
+}  // namespace
+
+void SchemeEditor::Chain(const SectionValues& section, bool hinge) {
+  for (;;) {
+    screen_.ShowMessage(0, kFirstNode);
+    NodeOrBar pick = picker_.Pick();
+    if (pick.kind == NodeOrBar::Kind::kNothing) return;
+    const std::optional<int> first = NodeOf(pick);
+    if (!first) continue;
+    int previous = IsPlane() && hinge ? -*first : *first;
+    screen_.ShowMessage(0, kSecondNode);
+    for (;;) {
+      pick = picker_.Pick();
+      if (pick.kind == NodeOrBar::Kind::kNothing) break;
+      if (pick.IsBar()) continue;
+      // No node is made for a bar that has no room.
+      if (model_.nb >= model_.variant().maxBars) return Tell(AppendBar(model_, previous, 0, section).refusal);
+      const std::optional<int> next = NodeOf(pick);
+      if (!next) continue;
+      const Appended bar = AppendBar(model_, previous, *next, section);
+      painter_.bar(bar.number);
+      if (const std::string warning = BarWarning(model_, bar.number); !warning.empty()) Tell(warning);
+      previous = *next;
+      if (IsPlane()) {
+        screen_.ShowMessage(0, "Продолжение цепочки стержней. Узел (Q-существующий,Пробел-создать новый)"_cp);
+      } else {
+        screen_.ShowMessage(0, "Продолжение цепочки стержней. Следующий узел :"_cp);
+        screen_.ShowMessage(1, "( Q - существующий, Пробел - создать новый)"_cp);
+      }
+    }
+  }
+}
+
+void SchemeEditor::Panels() {
+  if (!Ask("Панель. Толщина ="_cp, memory_.thickness)) return;
+  for (;;) {
+    if (model_.np >= model_.variant().maxPanels)
+      return Tell(AppendPanel(model_, {}, memory_.thickness).refusal);
+    std::array<int, 4> corners{};
+    for (int& corner : corners) {
+      screen_.ShowMessage(0, "Панель. Узел 1 ( Q - существующий, Пробел - создать новый) :"_cp);
+      NodeOrBar pick = picker_.Pick();
+      std::optional<int> node;
+      while (pick.kind != NodeOrBar::Kind::kNothing && !(node = NodeOf(pick))) pick = picker_.Pick();
+      if (!node) return;
+      corner = *node;
+    }
+    const Appended panel = AppendPanel(model_, corners, memory_.thickness);
+    painter_.panel(panel.number);
+    if (const std::string warning = PanelWarning(model_, panel.number); !warning.empty()) Tell(warning);
+  }
+}
+
+}  // namespace frame

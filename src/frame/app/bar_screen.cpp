@@ -1,0 +1,93 @@
+// A bar's screen: its length, section and forces; the section can be corrected there.
+
+#include <cmath>
+#include <cstdlib>
+
+#include "base/code_page.h"
+#include "base/fixed_width.h"
+#include "frame/app/results_browser.h"
+
+namespace frame {
+namespace {
+
+using text::FormatInt;
+using text::FormatReal;
+
+// What stands for the length of a bar whose ends lie outside the model.
+constexpr std::string_view kNoLength = "     нет"_cp;
+
+}  // namespace
+
+std::optional<double> ResultsBrowser::BarLength(int bar) const {
+  const int s = std::abs(model_.bar(bar).start), e = std::abs(model_.bar(bar).end);
+  if (!NodeInModel(s) || !NodeInModel(e)) return std::nullopt;
+  const Node& a = model_.node(s);
+  const Node& b = model_.node(e);
+  const double dz = IsPlane() ? 0.0 : static_cast<double>(b.z) - a.z;
+  return std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y, dz);
+}
+
+void ResultsBrowser::SpaceBarMenu(int bar, double length, bool lengthKnown) {
+  const Bar& b = model_.bar(bar);
+  const BarResult& r = model_.loadCase(model_.currentLoadCase).barResults[static_cast<std::size_t>(bar - 1)];
+  const auto ends = [length](float m, float q) {
+    const double half = static_cast<double>(q) * length / 2;
+    return FormatReal(m - half, 6, 0) + " " + FormatReal(m + half, 6, 0);
+  };
+  screen_.SetMenuItem(0, std::string("Элемент "_cp) + FormatInt(bar, 3) + std::string("   Узлы "_cp) +
+                             FormatInt(b.start, 3) + FormatInt(b.end, 3));
+  screen_.SetMenuItem(1, std::string("Длина           "_cp) +
+                             (lengthKnown ? FormatReal(length, 8, 2) : std::string(kNoLength)));
+  screen_.SetMenuItem(2, "F=" + FormatReal(b.f, 8, 2) + " Jk=" + FormatReal(b.jk, 8, 1));
+  screen_.SetMenuItem(3, "Jz=" + FormatReal(b.jz, 8, 1) + "Jy=" + FormatReal(b.jy, 8, 1));
+  screen_.SetMenuItem(4, std::string("Продольная сила N="_cp) + FormatReal(r.n, 8, 2));
+  screen_.SetMenuItem(5, std::string("Перерез.сила Qy="_cp) + FormatReal(r.qy, 8, 2));
+  screen_.SetMenuItem(6, std::string("Перерез.сила Qz="_cp) + FormatReal(r.qz, 8, 2));
+  screen_.SetMenuItem(7, std::string("Крутящий момент="_cp) + FormatReal(r.mk, 8, 2));
+  screen_.SetMenuItem(8, std::string("Изг.мом.Mz="_cp) + ends(r.mz, r.qy));
+  screen_.SetMenuItem(9, std::string("Изг.мом.My="_cp) + ends(r.my, r.qz));
+}
+
+void ResultsBrowser::PlaneBarMenu(int bar, double length, bool lengthKnown) {
+  const Bar& b = model_.bar(bar);
+  const BarResult& r = model_.loadCase(model_.currentLoadCase).barResults[static_cast<std::size_t>(bar - 1)];
+  const double half = static_cast<double>(r.qy) * length / 2;
+  screen_.SetMenuItem(0, std::string("Элемент "_cp) + FormatInt(bar, 3) + std::string("   Узлы "_cp) +
+                             FormatInt(std::abs(b.start), 3) + FormatInt(std::abs(b.end), 3));
+  if (lengthKnown)
+    screen_.SetMenuItemValue(1, "Длина"_cp, length, 8, 2);
+  else
+    screen_.SetMenuItem(1, std::string("Длина"_cp) + std::string(kNoLength));
+  screen_.SetMenuItemValue(2, "Площадь сечения"_cp, b.f, 8, 2);
+  screen_.SetMenuItemValue(3, "Момент инерции"_cp, b.jz, 8, 2);
+  screen_.SetMenuItemValue(4, "Продольная сила     N="_cp, r.n, 8, 2);
+  screen_.SetMenuItemValue(5, "Перерезывающая сила Q="_cp, r.qy, 8, 2);
+  screen_.SetMenuItem(6, std::string("Изгибающий момент  M1="_cp) + FormatReal(r.mz - half, 10, 2) + "   M2=" +
+                             FormatReal(r.mz + half, 10, 2));
+}
+
+std::uint8_t ResultsBrowser::BarScreen(int bar) {
+  Bar& b = model_.bar(bar);
+  const int items = IsPlane() ? 6 : 9;
+  for (;;) {
+    Flash(painter_.bar, bar);
+    const std::optional<double> length = BarLength(bar);
+    IsPlane() ? PlaneBarMenu(bar, length.value_or(0), length.has_value())
+              : SpaceBarMenu(bar, length.value_or(0), length.has_value());
+    const std::uint8_t key = screen_.RunMenu(items);
+    if (key < '1' || key > '0' + items) return key;
+    if (key == '2') {
+      prompts_.PromptNumber("Площадь сечения"_cp, b.f);
+      if (!IsPlane()) prompts_.PromptNumber("Момент инерции кручения"_cp, b.jk);
+    } else if (key == '3') {
+      if (IsPlane()) {
+        prompts_.PromptNumber("Момент инерции"_cp, b.jz);
+      } else {
+        prompts_.PromptNumber("Момент инерции Jz"_cp, b.jz);
+        prompts_.PromptNumber("Момент инерции Jy"_cp, b.jy);
+      }
+    }
+  }
+}
+
+}  // namespace frame

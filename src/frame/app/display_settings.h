@@ -1,0 +1,24 @@
+#pragma once
+// How the scheme and its results are drawn: scales, the side of the moment diagrams, the
+// diagram switches and the load case shown. Kept for the whole run, never saved with the
+// model; the results browser and the main menu change it, the scheme drawing reads it.
+
+#include <cstdint>
+
+namespace frame {
+
+struct DisplaySettings {
+  float forceScale = 0.1f;         // drawing units per unit of force
+  float momentScale = 0.001f;      // drawing units per unit of moment
+  float displacementScale = 1;     // factor on the displacements of the deformed shape
+  float supportSize = 5;           // support post length, hinge circle radius
+  float diagramSide = 1;           // +1 or -1, factor on the bending-moment ordinates
+  // Each diagram kind is drawn while its switch is > 0; a switch s is toggled by s := 1 - s.
+  std::int16_t nDiagram = 1, qDiagram = 1, mDiagram = 1, mkDiagram = 1;
+  std::int16_t loadCase = 1;       // the column of loads and results shown
+
+  void FlipDiagramSide() { diagramSide = diagramSide > 0 ? -1.0f : 1.0f; }
+  static void Toggle(std::int16_t& diagramSwitch) { diagramSwitch = static_cast<std::int16_t>(1 - diagramSwitch); }
+};
+
+}  // namespace frame

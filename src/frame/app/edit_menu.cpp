@@ -1,0 +1,103 @@
+// The edit menu: moving, turning and copying nodes, and clearing the scheme.
+
+#include "base/code_page.h"
+#include "frame/app/scheme_editor.h"
+#include "ui/key_codes.h"
+
+namespace frame {
+namespace {
+
+constexpr double kDegreesPerRadian = 57.295779;
+
+}  // namespace
+
+void SchemeEditor::EditMenu() {
+  editMemory_ = {};
+  for (;;) {
+    screen_.SetMenuItem(0, "Редактировать схему"_cp);
+    screen_.SetMenuItem(1, "Сместить узел"_cp);
+    screen_.SetMenuItem(2, "Сместить узлы"_cp);
+    screen_.SetMenuItem(3, "Повернуть"_cp);
+    screen_.SetMenuItem(4, "Копировать узлы"_cp);
+    screen_.SetMenuItem(5, "Новая схема"_cp);
+    switch (screen_.RunMenu(5)) {
+      case '1': MoveNode(); break;
+      case '2': MoveNodes(false); break;
+      case '3': RotateNodes(); break;
+      case '4': MoveNodes(true); break;
+      case '5': return NewScheme();
+      default: return;
+    }
+  }
+}
+
+void SchemeEditor::MoveNode() {
+  for (;;) {
+    const std::optional<int> node = ExistingNode("Сместить узел - Q :"_cp);
+    if (!node) return;
+    const std::optional<display::Vec3> to = PointOf("Сместить узел - новое положение :"_cp);
+    if (!to) return;
+    PlaceNode(model_, *node, *to);
+    painter_.node(*node);
+  }
+}
+
+void SchemeEditor::MoveNodes(bool copy) {
+  const std::optional<display::Vec3> from =
+      PointOf(copy ? "Копировать узлы. Исходная точка :"_cp : "Сместить узлы. Исходная точка :"_cp);
+  if (!from) return;
+  const std::optional<display::Vec3> to =
+      PointOf(copy ? "Копировать узлы. Конечная точка :"_cp : "Сместить узлы. Конечная точка :"_cp);
+  if (!to) return;
+  const display::Vec3 shift = *to - *from;
+  for (;;) {
+    const std::optional<int> node =
+        ExistingNode(copy ? "Копировать узлы. Укажите узел - Q :"_cp : "Сместить узлы. Укажите узел - Q :"_cp);
+    if (!node) return;
+    const display::Vec3 at = NodePoint(model_, *node) + shift;
+    if (copy) {
+      if (NewNode(at) == 0) return;
+    } else {
+      PlaceNode(model_, *node, at);
+      painter_.node(*node);
+    }
+  }
+}
+
+void SchemeEditor::RotateNodes() {
+  display::Vec3 a, b;
+  if (IsPlane()) {
+    const std::optional<display::Vec3> centre = PointOf("Повернуть узлы. Центр :"_cp);
+    if (!centre) return;
+    a = *centre;
+    b = *centre - display::Vec3{0, 0, 100};
+  } else {
+    const std::optional<display::Vec3> start = PointOf("Повернуть узлы. Начало оси :"_cp);
+    if (!start) return;
+    const std::optional<display::Vec3> end = PointOf("Повернуть узлы. Конец оси :"_cp);
+    if (!end) return;
+    a = *start;
+    b = *end;
+    if (a == b) return Tell("***   Ось поворота нулевой длины: концы оси совпадают   ***"_cp);
+  }
+  prompts_.PromptNumber("Угол (против часовой стрелки) = "_cp, editMemory_.angle);
+  const double angle = editMemory_.angle / kDegreesPerRadian;
+  for (;;) {
+    const std::optional<int> node = ExistingNode("Повернуть узлы. Укажите узел - Q :"_cp);
+    if (!node) return;
+    RotateNode(model_, *node, a, b, angle);
+    painter_.node(*node);
+  }
+}
+
+void SchemeEditor::NewScheme() {
+  screen_.ShowMessage(0, "Удалить схему (Y/N) ?"_cp);
+  const std::uint8_t answer = screen_.Device().ReadKey();
+  if (answer != 'Y' && answer != 'y') return;
+  model_.NewScheme(model_.modulus(1));
+  if (IsPlane()) return;
+  prompts_.PromptNumber("Модуль упругости ="_cp, model_.defaultModulus);
+  model_.modulus(1) = model_.defaultModulus;
+}
+
+}  // namespace frame

@@ -1,0 +1,63 @@
+#pragma once
+// The results browser: the diagram switches and the scales the scheme drawing reads, and the
+// screens that show a node's, a bar's or a support's values and let some of them be corrected.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <functional>
+#include <optional>
+
+#include "frame/app/display_settings.h"
+#include "frame/app/node_bar_picker.h"
+#include "frame/app/scheme_painter.h"
+#include "frame/model/frame_model.h"
+#include "ui/prompts.h"
+#include "ui/text_screen.h"
+
+namespace frame {
+
+class ResultsBrowser {
+ public:
+  ResultsBrowser(FrameModel& model, DisplaySettings& settings, ui::TextScreen& screen, ui::Prompts& prompts,
+                 NodeBarPicker& picker, const SchemePainter& painter);
+
+  std::function<void()> redraw = [] {};
+
+  // The results menu until a key outside "1".."9"; returns that key.
+  std::uint8_t Run();
+
+  // The screens; each returns the key that closed it.
+  std::uint8_t NodeScreen(int node);
+  std::uint8_t BarScreen(int bar);
+  // Row 0 and row 1 of a support's screen.
+  std::array<std::string, 2> SupportRows(int support) const;
+
+ private:
+  bool IsPlane() const { return model_.variant().IsPlane(); }
+  void SetMenu();
+  // The node or bar loop; Ctrl-Z when a screen was closed with it, to go on to the File menu.
+  std::optional<std::uint8_t> NodeLoop();
+  std::optional<std::uint8_t> BarLoop();
+  void Supports();
+  void SpaceNodeMenu(int node);
+  void PlaneNodeMenu(int node);
+  void SpaceBarMenu(int bar, double length, bool lengthKnown);
+  void PlaneBarMenu(int bar, double length, bool lengthKnown);
+  // XOR, colour 15, drawn twice 200 ms apart.
+  void Flash(const std::function<void(int)>& draw, int item);
+  bool NodeInModel(int node) const { return node >= 1 && node <= model_.nn; }
+  // The distance of the bar's end nodes (the plane frame: in X-Y); nothing when an end lies
+  // outside the model.
+  std::optional<double> BarLength(int bar) const;
+
+  FrameModel& model_;
+  DisplaySettings& settings_;
+  ui::TextScreen& screen_;
+  ui::Prompts& prompts_;
+  NodeBarPicker& picker_;
+  const SchemePainter& painter_;
+  std::int16_t lastSupport_ = 0;
+};
+
+}  // namespace frame

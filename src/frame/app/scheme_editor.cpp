@@ -1,0 +1,196 @@
+#include "frame/app/scheme_editor.h"
+
+#include <cmath>
+#include <vector>
+
+#include "base/code_page.h"
+#include "ui/key_codes.h"
+
+namespace frame {
+namespace {
+
+constexpr std::uint8_t kCtrlD = 4;
+
+std::string_view BarItem(const Variant& v) { return v.IsPlane() ? "Стержень(шарнир)"_cp : "Стержень, Панель"_cp; }
+
+struct SectionPrompts {
+  SectionKind kind;
+  std::vector<std::string_view> titles;
+};
+
+const SectionPrompts& PromptsOf(SectionKind kind) {
+  static const SectionPrompts kTable[] = {
+      {SectionKind::Pipe, {"Стержень-труба. Наружный диаметр ="_cp, "Стержень-труба. Внутренний диаметр ="_cp}},
+      {SectionKind::RectangularBar, {"Стержень-брус. Высота сечения ="_cp, "Стержень-брус. Ширина сечения ="_cp}},
+      {SectionKind::IBeam,
+       {"Стержень-балка. Высота сечения ="_cp, "Стержень-балка. Толщина стенки ="_cp,
+        "Стержень-балка. Площадь сечения верхнего пояса ="_cp, "Стержень-балка. Площадь сечения нижнего пояса ="_cp}},
+      {SectionKind::Box,
+       {"Стержень-короб. Высота сечения ="_cp, "Стержень-короб. Ширина сечения ="_cp,
+        "Стержень-короб. Толщина вертикальных стенок ="_cp, "Стержень-короб. Толщина горизонтальных стенок ="_cp}},
+  };
+  for (const SectionPrompts& p : kTable)
+    if (p.kind == kind) return p;
+  return kTable[0];
+}
+
+}  // namespace
+
+SchemeEditor::SchemeEditor(FrameModel& model, ui::TextScreen& screen, ui::Prompts& prompts, NodeBarPicker& picker,
+                           const SchemePainter& painter)
+    : model_(model), screen_(screen), prompts_(prompts), picker_(picker), painter_(painter) {}
+
+std::uint8_t SchemeEditor::Run() {
+  memory_ = {};
+  for (;;) {
+    screen_.SetMenuItem(0, "Задание схемы"_cp);
+    screen_.SetMenuItem(1, "Узел"_cp);
+    screen_.SetMenuItem(2, BarItem(model_.variant()));
+    screen_.SetMenuItem(3, "Труба"_cp);
+    screen_.SetMenuItem(4, "Брус"_cp);
+    screen_.SetMenuItem(5, "Балка"_cp);
+    screen_.SetMenuItem(6, "Короб"_cp);
+    screen_.SetMenuItem(7, "Опоры"_cp);
+    screen_.SetMenuItem(8, "Нагрузки"_cp);
+    screen_.SetMenuItem(9, "Редактировать"_cp);
+    const std::uint8_t key = screen_.RunMenu(9);
+    switch (key) {
+      case '1': Nodes(); break;
+      case '2': IsPlane() ? PlaneBars() : BarOrPanel(); break;
+      case '3': ComputedBars(SectionKind::Pipe); break;
+      case '4': ComputedBars(SectionKind::RectangularBar); break;
+      case '5': ComputedBars(SectionKind::IBeam); break;
+      case '6': ComputedBars(SectionKind::Box); break;
+      case '7': Supports(); break;
+      case '8':
+        if (const std::uint8_t out = Loads(); out != 0) return out;
+        break;
+      case '9': EditMenu(); break;
+      default: return key;
+    }
+  }
+}
+
+void SchemeEditor::Tell(std::string_view message) {
+  screen_.ShowMessage(0, message);
+  screen_.Device().ReadKey();
+}
+
+bool SchemeEditor::Ask(std::string_view title, float& value) {
+  return prompts_.PromptNumber(title, value) != ui::PromptStatus::kCancelled;
+}
+
+int SchemeEditor::NewNode(const display::Vec3& at) {
+  const Appended node = AppendNode(model_, at);
+  if (!node) {
+    Tell(node.refusal);
+    return 0;
+  }
+  painter_.node(node.number);
+  return node.number;
+}
+
+std::optional<int> SchemeEditor::NodeOf(const NodeOrBar& pick) {
+  if (pick.IsNode()) return pick.number;
+  if (!pick.IsPoint()) return std::nullopt;
+  if (const int k = NewNode(pick.at); k > 0) return k;
+  return std::nullopt;
+}
+
+std::optional<int> SchemeEditor::ExistingNode(std::string_view prompt) {
+  screen_.ShowMessage(0, prompt);
+  const NodeOrBar pick = picker_.Pick();
+  if (pick.IsNode()) return pick.number;
+  return std::nullopt;
+}
+
+std::optional<display::Vec3> SchemeEditor::PointOf(std::string_view prompt) {
+  screen_.ShowMessage(0, prompt);
+  const NodeOrBar pick = picker_.Pick();
+  if (pick.IsNode() || pick.IsPoint()) return pick.at;
+  return std::nullopt;
+}
+
+void SchemeEditor::Nodes() {
+  int appended = 0;
+  for (;;) {
+    screen_.ShowMessage(0, "Укажите узел  (G,K - координаты)"_cp);
+    const NodeOrBar pick = picker_.Pick(kCtrlD);
+    if (pick.key == kCtrlD) {
+      // Only a node of this run goes back, and only while it is still the last one.
+      if (TakeBackNode(model_, appended)) redraw();
+      return;
+    }
+    if (pick.kind == NodeOrBar::Kind::kNothing) return;
+    if (pick.IsBar()) continue;
+    if (const int k = NewNode(pick.at); k > 0) appended = k;
+  }
+}
+
+void SchemeEditor::BarOrPanel() {
+  if (prompts_.PromptInteger(" 1 - Стержень, 2 - Панель ="_cp, memory_.barOrPanel) == ui::PromptStatus::kCancelled)
+    return;
+  if (memory_.barOrPanel == 2) return Panels();
+  if (memory_.barOrPanel != 1) return;
+  auto& v = memory_.explicitSection;
+  if (!Ask("Стержень. Площадь сечения ="_cp, v[0]) || !Ask("Стержень. Момент инерции Jz="_cp, v[1]) ||
+      !Ask("Стержень. Момент инерции Jy="_cp, v[2]) || !Ask("Стержень. Момент инерции кручения="_cp, v[3]))
+    return;
+  const long double dims[] = {v[0], v[1], v[2], v[3]};
+  Chain(*ComputeSection(model_.variant(), SectionKind::Explicit, dims), false);
+}
+
+void SchemeEditor::PlaneBars() {
+  auto& v = memory_.explicitSection;
+  if (!Ask("Стержень. Площадь сечения ="_cp, v[0]) || !Ask("Стержень. Момент инерции ="_cp, v[1])) return;
+  screen_.ShowMessage(0, "Вставить шарнир в начале элемента? (Y/N)"_cp);
+  screen_.ShowMessage(1, "(Шарнир можно вставлять, только если элемент "_cp);
+  screen_.ShowMessage(2, "будет присоединяться к другому элементу) "_cp);
+  const std::uint8_t answer = screen_.Device().ReadKey();
+  const long double dims[] = {v[0], v[1]};
+  Chain(*ComputeSection(model_.variant(), SectionKind::Explicit, dims), answer == 'Y' || answer == 'y');
+}
+
+void SchemeEditor::ComputedBars(SectionKind kind) {
+  float* values = nullptr;
+  switch (kind) {
+    case SectionKind::Pipe: values = memory_.pipe.data(); break;
+    case SectionKind::RectangularBar: values = memory_.rectangular.data(); break;
+    case SectionKind::IBeam: values = memory_.iBeam.data(); break;
+    default: values = memory_.box.data(); break;
+  }
+  const SectionPrompts& prompts = PromptsOf(kind);
+  std::vector<long double> dims;
+  for (std::size_t i = 0; i < prompts.titles.size(); ++i) {
+    if (!Ask(prompts.titles[i], values[i])) return;
+    dims.push_back(values[i]);
+  }
+  if (const std::optional<SectionValues> section = ComputeSection(model_.variant(), kind, dims)) Chain(*section, false);
+}
+
+void SchemeEditor::Supports() {
+  for (;;) {
+    const std::optional<int> node = ExistingNode("Опора. Узел - Q :"_cp);
+    if (!node) return;
+    int direction = 0;
+    if (IsPlane()) {
+      std::int16_t& d = memory_.planeDirection;
+      if (d < 1 || d > 3) d = 1;
+      if (prompts_.PromptInteger("Опора. 1 - по X, 2 - по Y, 3 - по углу поворота :"_cp, d) ==
+              ui::PromptStatus::kCancelled ||
+          d < 1 || d > 3)
+        return;
+      direction = d;
+    } else {
+      if (!Ask("Опора. 1-по X, 2-по Y, 3-по Z, 4,5,6-по углу поворота :"_cp, memory_.spaceDirection)) return;
+      const double d = std::round(memory_.spaceDirection);
+      if (!(d >= 1 && d <= 6)) return;
+      direction = static_cast<int>(d);
+    }
+    const Appended support = AppendSupport(model_, *node, direction);
+    if (!support) return Tell(support.refusal);
+    painter_.support(support.number);
+  }
+}
+
+}  // namespace frame

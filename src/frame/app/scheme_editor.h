@@ -1,0 +1,76 @@
+#pragma once
+// The scheme editor: nodes, chains of bars with typed or computed sections, panels, supports,
+// nodal and distributed loads, and the edit menu that moves, turns and copies nodes or clears
+// the scheme. Every change goes into the model at once and is drawn.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "frame/app/editor_memory.h"
+#include "frame/app/node_bar_picker.h"
+#include "frame/app/scheme_edits.h"
+#include "frame/app/scheme_painter.h"
+#include "frame/model/frame_model.h"
+#include "frame/model/section.h"
+#include "ui/prompts.h"
+#include "ui/text_screen.h"
+
+namespace frame {
+
+class SchemeEditor {
+ public:
+  SchemeEditor(FrameModel& model, ui::TextScreen& screen, ui::Prompts& prompts, NodeBarPicker& picker,
+               const SchemePainter& painter);
+
+  // Redraws the whole picture (after a node was taken back).
+  std::function<void()> redraw = [] {};
+
+  // The scheme menu until a key outside "1".."9"; returns that key.
+  std::uint8_t Run();
+
+ private:
+  bool IsPlane() const { return model_.variant().IsPlane(); }
+  void Nodes();
+  void BarOrPanel();
+  void PlaneBars();
+  void ComputedBars(SectionKind kind);
+  void Supports();
+  // The loads menu; 0 to stay in the scheme menu, otherwise the key for the main menu.
+  std::uint8_t Loads();
+  void NodalLoads();
+  void LineLoads();
+  void EditMenu();
+  void MoveNode();
+  void MoveNodes(bool copy);
+  void RotateNodes();
+  // False when the user keeps the scheme.
+  void NewScheme();
+
+  void Chain(const SectionValues& section, bool hinge);
+  void Panels();
+
+  // The node a pick gives, a new one at a free point; nothing when it gave none (Esc, a bar)
+  // or the node table is full.
+  std::optional<int> NodeOf(const NodeOrBar& pick);
+  // A pick that must name an existing node.
+  std::optional<int> ExistingNode(std::string_view prompt);
+  // A point: a free point or a node's position; nothing after Esc.
+  std::optional<display::Vec3> PointOf(std::string_view prompt);
+  int NewNode(const display::Vec3& at);
+  // A refusal or a warning on row 0, until a key.
+  void Tell(std::string_view message);
+  // A prompt that must not be cancelled; false when it was.
+  bool Ask(std::string_view title, float& value);
+
+  FrameModel& model_;
+  ui::TextScreen& screen_;
+  ui::Prompts& prompts_;
+  NodeBarPicker& picker_;
+  const SchemePainter& painter_;
+  SchemeMemory memory_;
+  EditMemory editMemory_;
+};
+
+}  // namespace frame

@@ -1,0 +1,122 @@
+#include "frame/app/scheme_edits.h"
+
+#include <cstdlib>
+
+#include "base/code_page.h"
+#include "base/fixed_width.h"
+#include "display/view/rotation.h"
+
+namespace frame {
+namespace {
+
+std::string Full(std::string_view items, int capacity) {
+  return std::string("***   Нет места: "_cp) + std::string(items) + std::string(" уже"_cp) +
+         text::FormatInt(capacity, 4) + "   ***";
+}
+
+Appended Refused(std::string message) { return {0, std::move(message)}; }
+
+void ZeroNodeValues(FrameModel& model, int node) {
+  for (LoadCase& c : model.cases)
+    for (int d = 1; d <= model.dof(); ++d) {
+      const auto i = static_cast<std::size_t>(EquationNumber(model.dof(), node, d) - 1);
+      c.load[i] = 0;
+      c.displacement[i] = 0;
+    }
+}
+
+}  // namespace
+
+Appended AppendNode(FrameModel& model, const display::Vec3& at) {
+  if (model.nn >= model.variant().maxNodes) return Refused(Full("узлов"_cp, model.variant().maxNodes));
+  const int k = ++model.nn;
+  model.node(k) = {};
+  PlaceNode(model, k, at);
+  ZeroNodeValues(model, k);
+  return {k, {}};
+}
+
+Appended AppendBar(FrameModel& model, int start, int end, const SectionValues& section) {
+  if (model.nb >= model.variant().maxBars) return Refused(Full("стержней"_cp, model.variant().maxBars));
+  const int e = ++model.nb;
+  Bar& bar = model.bar(e);
+  bar = {};
+  bar.start = static_cast<std::int16_t>(start);
+  bar.end = static_cast<std::int16_t>(end);
+  bar.f = section.f;
+  bar.jy = section.jy;
+  bar.jz = section.jz;
+  bar.jk = section.jk;
+  for (LoadCase& c : model.cases) c.barResults[static_cast<std::size_t>(e - 1)] = {};
+  return {e, {}};
+}
+
+Appended AppendPanel(FrameModel& model, const std::array<int, 4>& corners, float thickness) {
+  if (model.np >= model.variant().maxPanels) return Refused(Full("панелей"_cp, model.variant().maxPanels));
+  const int p = ++model.np;
+  Panel& panel = model.panel(p);
+  panel = {};
+  for (int i = 0; i < 4; ++i) panel.nodes[i] = static_cast<std::uint8_t>(corners[static_cast<std::size_t>(i)]);
+  panel.thickness = thickness;
+  return {p, {}};
+}
+
+Appended AppendSupport(FrameModel& model, int node, int direction) {
+  if (model.ns >= model.variant().maxSupports) return Refused(Full("опор"_cp, model.variant().maxSupports));
+  const int s = ++model.ns;
+  model.support(s).equation = static_cast<std::int16_t>(EquationNumber(model.dof(), node, direction));
+  for (LoadCase& c : model.cases) {
+    c.supportDisplacement[static_cast<std::size_t>(s - 1)] = 0;
+    c.reaction[static_cast<std::size_t>(s - 1)] = 0;
+  }
+  return {s, {}};
+}
+
+bool TakeBackNode(FrameModel& model, int node) {
+  if (node < 1 || node != model.nn) return false;
+  --model.nn;
+  return true;
+}
+
+void SetNodeLoads(FrameModel& model, int node, std::span<const float> values) {
+  for (int d = 1; d <= model.dof() && d <= static_cast<int>(values.size()); ++d)
+    model.load(model.currentLoadCase, EquationNumber(model.dof(), node, d)) = values[static_cast<std::size_t>(d - 1)];
+}
+
+display::Vec3 NodePoint(const FrameModel& model, int node) {
+  const Node& n = model.node(node);
+  return {n.x, n.y, model.variant().IsPlane() ? 0.0 : n.z};
+}
+
+void PlaceNode(FrameModel& model, int node, const display::Vec3& at) {
+  Node& n = model.node(node);
+  n.x = static_cast<float>(at.x);
+  n.y = static_cast<float>(at.y);
+  if (!model.variant().IsPlane()) n.z = static_cast<float>(at.z);
+}
+
+bool RotateNode(FrameModel& model, int node, const display::Vec3& a, const display::Vec3& b, double angle) {
+  display::Vec3 p = NodePoint(model, node);
+  if (!display::RotateAboutAxis(a, b, angle, p)) return false;
+  PlaceNode(model, node, p);
+  return true;
+}
+
+std::string BarWarning(const FrameModel& model, int bar) {
+  const Bar& b = model.bar(bar);
+  if (std::abs(b.start) != std::abs(b.end)) return {};
+  return std::string("***   Стержень "_cp) + text::FormatInt(bar, 3) +
+         std::string(" из узла в тот же узел: расчет его не примет   ***"_cp);
+}
+
+std::string PanelWarning(const FrameModel& model, int panel) {
+  const Panel& p = model.panel(panel);
+  for (int i = 0; i < 4; ++i)
+    for (int j = i + 1; j < 4; ++j)
+      if (p.nodes[i] == p.nodes[j])
+        return std::string("***   Панель "_cp) + text::FormatInt(panel, 3) +
+               std::string(" с повторным узлом: расчет ее не примет   ***"_cp);
+  return {};
+}
+
+}  // namespace frame

@@ -1,0 +1,54 @@
+// Loads: the same values put on node after node, or a line load spread along a chain of nodes.
+
+#include "base/code_page.h"
+#include "frame/app/scheme_editor.h"
+#include "ui/key_codes.h"
+
+namespace frame {
+
+std::uint8_t SchemeEditor::Loads() {
+  for (;;) {
+    screen_.SetMenuItem(0, "Нагрузки"_cp);
+    screen_.SetMenuItem(1, "В узлах"_cp);
+    screen_.SetMenuItem(2, "Распределенная"_cp);
+    const std::uint8_t key = screen_.RunMenu(2);
+    if (key == '1') {
+      NodalLoads();
+    } else if (key == '2') {
+      LineLoads();
+    } else {
+      return ui::key::Finishes(key) || ui::key::Cancels(key) ? 0 : key;
+    }
+  }
+}
+
+void SchemeEditor::NodalLoads() {
+  static constexpr std::string_view kSpace[] = {"Нагрузка по X ="_cp, "Нагрузка по Y ="_cp, "Нагрузка по Z ="_cp,
+                                                "Момент Mx ="_cp,     "Момент My ="_cp,     "Момент Mz ="_cp};
+  static constexpr std::string_view kPlane[] = {"Нагрузка по X ="_cp, "Нагрузка по Y ="_cp, "Момент Mz ="_cp};
+  const std::span<const std::string_view> titles = IsPlane() ? std::span<const std::string_view>(kPlane)
+                                                             : std::span<const std::string_view>(kSpace);
+  for (std::size_t i = 0; i < titles.size(); ++i)
+    if (!Ask(titles[i], memory_.loads[i])) return;
+  for (;;) {
+    const std::optional<int> node = ExistingNode("Узел - Q :"_cp);
+    if (!node) return;
+    SetNodeLoads(model_, *node, std::span<const float>(memory_.loads.data(), titles.size()));
+    painter_.node(*node);
+  }
+}
+
+void SchemeEditor::LineLoads() {
+  if (!Ask("Распределенная нагрузка на цепочку узлов (влево) ="_cp, memory_.lineLoad)) return;
+  std::optional<int> previous = ExistingNode("Первый узел - Q :"_cp);
+  while (previous) {
+    const std::optional<int> next = ExistingNode("Узел - Q :"_cp);
+    if (!next) return;
+    AddLineLoad(model_, model_.currentLoadCase, *previous, *next, memory_.lineLoad);
+    painter_.node(*previous);
+    painter_.node(*next);
+    previous = next;
+  }
+}
+
+}  // namespace frame

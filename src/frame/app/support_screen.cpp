@@ -1,0 +1,65 @@
+// The supports: their size in the drawing, then each support's node, direction, prescribed
+// displacement and reaction.
+
+#include "base/code_page.h"
+#include "base/fixed_width.h"
+#include "frame/app/results_browser.h"
+#include "ui/key_codes.h"
+
+namespace frame {
+namespace {
+
+using text::FormatInt;
+using text::FormatReal;
+
+constexpr double kDegreesPerRadian = 57.295779;
+
+}  // namespace
+
+std::array<std::string, 2> ResultsBrowser::SupportRows(int support) const {
+  const int dof = model_.dof();
+  const int e = model_.support(support).equation;
+  const int node = (e - 1) / dof + 1;
+  const int d = (e - 1) % dof + 1;
+  const LoadCase& c = model_.loadCase(model_.currentLoadCase);
+  const float prescribed = c.supportDisplacement[static_cast<std::size_t>(support - 1)];
+  const std::string reaction = FormatReal(c.reaction[static_cast<std::size_t>(support - 1)], 10, 2);
+  std::string head = std::string("Опора "_cp) + FormatInt(support, 5) + std::string(" Узел "_cp) +
+                             FormatInt(node, 5) + std::string(" Направление "_cp) + FormatInt(d, 5);
+  static constexpr char kAxes[] = {'X', 'Y', 'Z'};
+  std::string row;
+  if (d >= 1 && d <= (IsPlane() ? 2 : 3)) {
+    const char axis = kAxes[d - 1];
+    row = std::string("Смещение по "_cp) + axis + "= " + FormatReal(prescribed, 10, 5) +
+          std::string("   Реакция по "_cp) + axis + "= " + reaction;
+  } else if (IsPlane()) {
+    row = std::string("Угол поворота = "_cp) + FormatReal(prescribed * kDegreesPerRadian, 10, 5) +
+          std::string("   Момент = "_cp) + reaction;
+  } else if (d >= 4 && d <= 6) {
+    const char axis = kAxes[d - 4];
+    row = std::string("Угол поворота вокруг оси "_cp) + axis + "= " +
+          FormatReal(prescribed * kDegreesPerRadian, 10, 5) + std::string("   Момент M"_cp) +
+          static_cast<char>(axis - 'A' + 'a') + "= " + reaction;
+  }
+  return {head, row};
+}
+
+void ResultsBrowser::Supports() {
+  prompts_.PromptNumber("Размеры опор"_cp, settings_.supportSize);
+  redraw();
+  if (lastSupport_ < 1 || lastSupport_ > model_.ns) lastSupport_ = model_.ns;
+  for (;;) {
+    const std::string title =
+        std::string("Опор "_cp) + FormatInt(model_.ns, 3) + std::string(" Номер опоры ="_cp);
+    if (prompts_.PromptInteger(title, lastSupport_) == ui::PromptStatus::kCancelled) return;
+    if (lastSupport_ < 1 || lastSupport_ > model_.ns) continue;
+    Flash(painter_.support, lastSupport_);
+    const std::array<std::string, 2> rows = SupportRows(lastSupport_);
+    screen_.ShowMessage(0, rows[0]);
+    screen_.ShowMessage(1, rows[1]);
+    display::GraphicsDevice& device = screen_.Device();
+    if (device.ReadKey() == ui::key::kExtended) device.ReadRawKey();
+  }
+}
+
+}  // namespace frame
