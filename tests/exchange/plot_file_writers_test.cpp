@@ -88,7 +88,7 @@ TEST(PlotFileWriters, HeaderIsWhatTheUserLeaves) {
   std::string keys = "key";
   for (int i = 0; i < 24; ++i) keys += " backspace";
   EXPECT_EQ(Picture((keys + " enter\n").c_str()).Geo(), "\r\n 0 0 0 -1\r\n");
-  EXPECT_EQ(Picture((keys + "\ntext Рама 1\nkey enter\n").c_str()).Geo(), "Рама 1"_cp + "\r\n 0 0 0 -1\r\n");
+  EXPECT_EQ(Picture((keys + "\ntext Рама 1\nkey enter\n").c_str()).Geo(), std::string("Рама 1"_cp) + "\r\n 0 0 0 -1\r\n");
 }
 
 TEST(PlotFileWriters, GeoLineOfColour12) {
