@@ -40,7 +40,7 @@ std::int32_t SplineCellCount(CurveType type, std::int32_t n);
 // The record's cells in their order.
 std::vector<float> SplineCells(const SplineCurve& curve);
 
-// The curve of a record's real cells, or what was expected of them (UTF-8): finite numbers, a
+// The curve of a record's real cells, or what was expected of them: finite numbers, a
 // type 0..5, a node count the type can draw (two at least, three for the discriminant curve and
 // the open chain) that matches the cells, points per span that are not negative where they
 // divide the span (a Bezier or discriminant curve takes two at least anyway), and no more

@@ -19,15 +19,13 @@
 #include "frame/app/scheme_painter.h"
 #include "frame/app/picture.h"
 #include "frame/app/program_texts.h"
-#include "frame/app/screen_calculation_host.h"
 #include "frame/app/start_file.h"
 #include "frame/app/start_up.h"
+#include "objects/drawing_kernel.h"
 #include "platform/clock.h"
 #include "objects/point_picker.h"
-#include "objects/shape_renderer.h"
 #include "platform/program_window.h"
 #include "storage/matrix_store.h"
-#include "storage/paged_buffer.h"
 #include "ui/prompts.h"
 #include "ui/stroke_font.h"
 #include "ui/text_screen.h"
@@ -55,9 +53,8 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   ui::Prompts prompts(screen);
   display::Views views(screen, prompts);
   views.Initialise();
-  frame::ScreenCalculationHost host(screen, out);
-  storage::PagedBuffer buffer(host, [&device] { return device.CurrentColour(); }, std::filesystem::current_path());
-  objects::ShapeRenderer renderer(screen, views.Current(), buffer, font);
+  objects::DrawingKernel drawing(screen, views.Current(), font, heapBudget, std::filesystem::current_path());
+  objects::InstallStoreHooks(views, drawing.store);
   frame::FrameModel model(variant);
   storage::MatrixStore store(variant.store, heapBudget);
   store.Allocate();
@@ -72,7 +69,8 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   views.Pointer().SetPlaneFrameOn(false);
   views.SetArrowMode(variant.IsPlane() ? display::ArrowMode::kPan : display::ArrowMode::kRotate);
   views.Pointer().SetGridStep(100);
-  frame::Picture picture(screen, views, renderer);
+  frame::Picture picture(screen, views, drawing.renderer);
+  picture.drawObjects = [&drawing] { drawing.store.RedrawObjects(); };
   picture.Install();
   views.FitRectangle({0, -50, 1000, 1050});
   if (options.rest.empty()) {
