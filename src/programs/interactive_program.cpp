@@ -19,11 +19,13 @@
 #include "frame/app/scheme_painter.h"
 #include "frame/app/picture.h"
 #include "frame/app/program_texts.h"
+#include "frame/app/scheme_drawing.h"
 #include "frame/app/start_file.h"
 #include "frame/app/start_up.h"
 #include "objects/drawing_kernel.h"
 #include "platform/clock.h"
 #include "objects/point_picker.h"
+#include "objects/store_snapping.h"
 #include "platform/program_window.h"
 #include "storage/matrix_store.h"
 #include "ui/prompts.h"
@@ -69,8 +71,13 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   views.Pointer().SetPlaneFrameOn(false);
   views.SetArrowMode(variant.IsPlane() ? display::ArrowMode::kPan : display::ArrowMode::kRotate);
   views.Pointer().SetGridStep(100);
+  frame::DisplaySettings settings;
+  const std::unique_ptr<frame::SchemeDrawing> scheme =
+      frame::MakeSchemeDrawing(model, settings, drawing.buffer, device, [&drawing] { drawing.renderer.DrawShape(); },
+                               views.Pointer().Plane());
   frame::Picture picture(screen, views, drawing.renderer);
   picture.drawObjects = [&drawing] { drawing.store.RedrawObjects(); };
+  picture.drawScheme = [&scheme] { scheme->DrawScheme(); };
   picture.Install();
   views.FitRectangle({0, -50, 1000, 1050});
   if (options.rest.empty()) {
@@ -82,13 +89,17 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   views.Redraw();
   views.Redraw();
 
-  frame::MainMenu menu(model, store, screen, out);
+  frame::MainMenu menu(model, settings, store, screen, out);
   const auto redraw = [&views] { views.Redraw(); };
   menu.redraw = redraw;
   objects::PointPicker points(views, screen, prompts);
+  objects::InstallStoreSnapping(points, drawing.store);
   frame::NodeBarPicker picker(model, views, points);
   frame::SchemePainter painter;
-  frame::DisplaySettings settings;
+  painter.node = [&scheme](int node) { scheme->DrawNode(node); };
+  painter.bar = [&scheme](int bar) { scheme->DrawBar(bar); };
+  painter.panel = [&scheme](int panel) { scheme->DrawPanel(panel); };
+  painter.support = [&scheme](int support) { scheme->DrawSupport(support); };
   frame::SchemeEditor editor(model, screen, prompts, picker, painter);
   editor.redraw = redraw;
   frame::ResultsBrowser browser(model, settings, screen, prompts, picker, painter);

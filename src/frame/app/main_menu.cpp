@@ -15,8 +15,9 @@ bool GoesBackToTheMenu(std::uint8_t key) { return ui::key::Finishes(key) || ui::
 
 }  // namespace
 
-MainMenu::MainMenu(FrameModel& model, storage::MatrixStore& store, ui::TextScreen& screen, std::ostream& lines)
-    : model_(model), store_(store), screen_(screen), lines_(lines) {
+MainMenu::MainMenu(FrameModel& model, DisplaySettings& settings, storage::MatrixStore& store, ui::TextScreen& screen,
+                   std::ostream& lines)
+    : model_(model), settings_(settings), store_(store), screen_(screen), lines_(lines) {
   schemeEditor = resultsBrowser = fileMenu = [this] { return NotBuiltYet(); };
   redraw = [] {};
 }
@@ -47,7 +48,7 @@ std::uint8_t MainMenu::Run(std::uint8_t key) {
       screen_.SetMenuItem(2, "Расчет"_cp);
       screen_.SetMenuItem(3, "Результаты"_cp);
       screen_.SetMenuItem(4, "Файл"_cp);
-      screen_.SetMenuItem(5, diagramSide_ > 0 ? "Эпюра M на сжатых волокнах"_cp : "Эпюра M на растянутых волокнах"_cp);
+      screen_.SetMenuItem(5, settings_.diagramSide > 0 ? "Эпюра M на сжатых волокнах"_cp : "Эпюра M на растянутых волокнах"_cp);
       key = screen_.RunMenu(5);
     }
     std::uint8_t returned;
@@ -68,7 +69,7 @@ std::uint8_t MainMenu::Run(std::uint8_t key) {
         if (key != kCtrlZ) key = 0;
         continue;
       case '5':
-        diagramSide_ = diagramSide_ > 0 ? -1 : 1;
+        settings_.FlipDiagramSide();
         redraw();
         key = 0;
         continue;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <ostream>
 
+#include "frame/app/display_settings.h"
 #include "frame/model/frame_model.h"
 #include "storage/matrix_store.h"
 #include "ui/text_screen.h"
@@ -15,7 +16,8 @@ inline constexpr std::uint8_t kEndProgram = '~';
 
 class MainMenu {
  public:
-  MainMenu(FrameModel& model, storage::MatrixStore& store, ui::TextScreen& screen, std::ostream& lines);
+  MainMenu(FrameModel& model, DisplaySettings& settings, storage::MatrixStore& store, ui::TextScreen& screen,
+           std::ostream& lines);
 
   // The parts the menu opens; each returns the key it ended with (the File menu "~" to end
   // the program). Until they are built they say so and return Enter.
@@ -32,10 +34,10 @@ class MainMenu {
   std::uint8_t NotBuiltYet();
 
   FrameModel& model_;
+  DisplaySettings& settings_;
   storage::MatrixStore& store_;
   ui::TextScreen& screen_;
   std::ostream& lines_;
-  int diagramSide_ = 1;
 };
 
 }  // namespace frame
