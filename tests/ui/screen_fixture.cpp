@@ -23,4 +23,15 @@ int HeadlessScreen::Count(int colour, int x1, int y1, int x2, int y2) {
   return n;
 }
 
+bool HeadlessScreen::TextAreaShows(std::initializer_list<std::string_view> rows) {
+  HeadlessScreen reference("", {window.Pixels().width(), window.Pixels().height()});
+  int row = 0;
+  for (const std::string_view text : rows) reference.screen.ShowMessage(row++, text);
+  const int top = screen.Metrics().text_area_top;
+  for (int y = top; y < window.Pixels().height(); ++y)
+    for (int x = 0; x < window.Pixels().width(); ++x)
+      if (window.Pixels().At(x, y) != reference.window.Pixels().At(x, y)) return false;
+  return true;
+}
+
 }  // namespace ui::testing

@@ -2,6 +2,7 @@
 // A text screen on the headless window, fed by a key script, with a clock that only moves when
 // the program waits, so that the prompts' pauses cost no time.
 
+#include <initializer_list>
 #include <ostream>
 #include <sstream>
 #include <string_view>
@@ -60,6 +61,9 @@ struct HeadlessScreen {
     const int top = screen.Metrics().text_area_top;
     return Count(colour, x1, y1 + top, x2, y2 + top);
   }
+
+  // Whether the text area shows just these rows from row 0 on, as ShowMessage draws them.
+  bool TextAreaShows(std::initializer_list<std::string_view> rows);
 
   ManualClock clock;
   std::ostringstream messages;

@@ -41,8 +41,8 @@ Appended AppendBar(FrameModel& model, int start, int end, const SectionValues& s
   const int e = ++model.nb;
   Bar& bar = model.bar(e);
   bar = {};
-  bar.start = static_cast<std::int16_t>(start);
-  bar.end = static_cast<std::int16_t>(end);
+  bar.start = start;
+  bar.end = end;
   bar.f = section.f;
   bar.jy = section.jy;
   bar.jz = section.jz;
@@ -56,7 +56,7 @@ Appended AppendPanel(FrameModel& model, const std::array<int, 4>& corners, float
   const int p = ++model.np;
   Panel& panel = model.panel(p);
   panel = {};
-  for (int i = 0; i < 4; ++i) panel.nodes[i] = static_cast<std::uint8_t>(corners[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < 4; ++i) panel.nodes[i] = corners[static_cast<std::size_t>(i)];
   panel.thickness = thickness;
   return {p, {}};
 }
@@ -64,7 +64,7 @@ Appended AppendPanel(FrameModel& model, const std::array<int, 4>& corners, float
 Appended AppendSupport(FrameModel& model, int node, int direction) {
   if (model.ns >= model.variant().maxSupports) return Refused(Full("опор"_cp, model.variant().maxSupports));
   const int s = ++model.ns;
-  model.support(s).equation = static_cast<std::int16_t>(EquationNumber(model.dof(), node, direction));
+  model.support(s).equation = EquationNumber(model.dof(), node, direction);
   for (LoadCase& c : model.cases) {
     c.supportDisplacement[static_cast<std::size_t>(s - 1)] = 0;
     c.reaction[static_cast<std::size_t>(s - 1)] = 0;

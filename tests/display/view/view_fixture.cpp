@@ -58,15 +58,7 @@ void ViewScreen::DrawBox() {
 }
 
 bool ViewScreen::TextAreaShows(std::initializer_list<std::string_view> rows) {
-  ui::testing::HeadlessScreen reference("",
-                                        {s.window.Pixels().width(), s.window.Pixels().height()});
-  int row = 0;
-  for (const std::string_view text : rows) reference.screen.ShowMessage(row++, text);
-  const int top = s.screen.Metrics().text_area_top;
-  for (int y = top; y < s.window.Pixels().height(); ++y)
-    for (int x = 0; x < s.window.Pixels().width(); ++x)
-      if (s.window.Pixels().At(x, y) != reference.window.Pixels().At(x, y)) return false;
-  return true;
+  return s.TextAreaShows(rows);
 }
 
 bool ViewScreen::DrawingAreaEquals(const platform::Framebuffer& before) {

@@ -1,12 +1,146 @@
 #include <gtest/gtest.h>
 
+#include "base/code_page.h"
 #include "editor_fixture.h"
 #include "frame/app/scheme_edits.h"
 
 namespace frame::testing {
 namespace {
 
-TEST(ResultsBrowser, Placeholder) {}
+std::string Cp(std::string_view utf8_literal_cp) { return std::string(utf8_literal_cp); }
+
+TEST(ResultsBrowser, SpaceFrameSwitchesNAndQTogether) {
+  EditorScreen e(kSpaceFrame, "text 1\ntext 2\ntext 1\ntext 3\nkey Esc\n");
+  EXPECT_EQ(e.browser.Run(), 27);
+  EXPECT_EQ(e.settings.nDiagram, 1);
+  EXPECT_EQ(e.settings.qDiagram, 1);
+  EXPECT_EQ(e.settings.mkDiagram, 0);
+  EXPECT_EQ(e.settings.mDiagram, 0);
+  EXPECT_EQ(e.redraws, 4);
+}
+
+TEST(ResultsBrowser, PlaneFrameSwitchesEachDiagramAlone) {
+  EditorScreen e(kPlaneFrame, "text 1\ntext 2\nkey Esc\n");
+  e.browser.Run();
+  EXPECT_EQ(e.settings.nDiagram, 0);
+  EXPECT_EQ(e.settings.qDiagram, 0);
+  EXPECT_EQ(e.settings.mDiagram, 1);
+}
+
+TEST(ResultsBrowser, SpaceFrameMenuShowsTheScalesAndCounts) {
+  EditorScreen e(kSpaceFrame, "text 4\n" + Number("0") + "text 5\n" + Number("0.25") + "key Esc\n");
+  e.model.nn = 12;
+  e.model.nb = 7;
+  e.model.ns = 3;
+  e.browser.redraw = [&e] {
+    // As the drawing does: a zero displacement scale becomes 1.
+    if (e.settings.displacementScale == 0) e.settings.displacementScale = 1;
+  };
+  e.browser.Run();
+  EXPECT_EQ(e.s.screen.MenuItem(0), Cp("Результаты"_cp));
+  EXPECT_EQ(e.s.screen.MenuItem(1), Cp("Эпюры N,Q"_cp));
+  EXPECT_EQ(e.s.screen.MenuItem(4), Cp("Масштаб перемещ.    1.000"_cp));
+  EXPECT_EQ(e.s.screen.MenuItem(5), Cp("Масштаб сил        0.2500"_cp));
+  EXPECT_EQ(e.s.screen.MenuItem(6), Cp("Масштаб моментов  0.00100"_cp));
+  EXPECT_EQ(e.s.screen.MenuItem(7), Cp("Узлов      12"_cp));
+  EXPECT_EQ(e.s.screen.MenuItem(8), Cp("Элементов   7"_cp));
+  EXPECT_EQ(e.s.screen.MenuItem(9), Cp("Опор        3"_cp));
+}
+
+TEST(ResultsBrowser, SpaceNodeScreenShowsAndEditsTheNode) {
+  EditorScreen e(kSpaceFrame, "text 4\n" + Number("12.5") + Number("-3") + "text 3\n" + Number("8") + "key Esc\n");
+  AppendNode(e.model, {1, 2, 3});
+  e.model.displacement(1, 2) = 0.0125f;
+  e.model.displacement(1, 6) = -0.5f;
+  EXPECT_EQ(e.browser.NodeScreen(1), 27);
+  EXPECT_EQ(e.model.load(1, 1), 12.5f);
+  EXPECT_EQ(e.model.load(1, 4), -3);
+  EXPECT_EQ(e.model.node(1).z, 8);
+  EXPECT_EQ(e.s.screen.MenuItem(0), Cp("Узел   1"_cp));
+  EXPECT_EQ(e.s.screen.MenuItem(1), Cp("Координата X=    1.0"_cp));
+  EXPECT_EQ(e.s.screen.MenuItem(3), Cp("Координата Z=    8.0"_cp));
+  EXPECT_EQ(e.s.screen.MenuItem(4), "Px=  12.5 Mx=  -3.0");
+  EXPECT_EQ(e.s.screen.MenuItem(8), "Uy= 0.013 Wy= 0.000");
+  EXPECT_EQ(e.s.screen.MenuItem(9), "Uz= 0.000 Wz=-0.500");
+  // Drawn twice for each showing of the screen: once to show, once to take away.
+  EXPECT_EQ(std::count(e.drawn.begin(), e.drawn.end(), "node 1"), 6);
+}
+
+TEST(ResultsBrowser, PlaneNodeScreenHasNoZToEdit) {
+  EditorScreen e(kPlaneFrame, "text 3\ntext 6\n" + Number("4") + "key Esc\n");
+  AppendNode(e.model, {1, 2, 0});
+  e.model.displacement(1, 3) = 0.01f;
+  e.browser.NodeScreen(1);
+  EXPECT_EQ(e.model.load(1, 3), 4);
+  EXPECT_NE(e.s.screen.MenuItem(3).find(Cp("Координата Z="_cp)), std::string::npos);
+  EXPECT_EQ(e.s.screen.MenuItem(9).substr(e.s.screen.MenuItem(9).size() - 6), " 0.573");
+}
+
+TEST(ResultsBrowser, SpaceBarAlongZShowsItsTrueLengthAndMomentsAtTheEnds) {
+  EditorScreen e(kSpaceFrame, "text 2\n" + Number("5") + Number("6") + "key Esc\n");
+  AppendNode(e.model, {1, 1, 0});
+  AppendNode(e.model, {1, 1, 7.5});
+  AppendBar(e.model, 1, 2, {1, 2, 3, 4});
+  BarResult& r = e.model.loadCase(1).barResults[0];
+  r.mz = 100;
+  r.qy = 4;
+  e.browser.BarScreen(1);
+  EXPECT_EQ(e.model.bar(1).f, 5);
+  EXPECT_EQ(e.model.bar(1).jk, 6);
+  EXPECT_EQ(e.s.screen.MenuItem(0), Cp("Элемент   1   Узлы   1  2"_cp));
+  EXPECT_EQ(e.s.screen.MenuItem(1), Cp("Длина               7.50"_cp));
+  EXPECT_EQ(e.s.screen.MenuItem(2), "F=    5.00 Jk=     6.0");
+  EXPECT_EQ(e.s.screen.MenuItem(8), Cp("Изг.мом.Mz=    85    115"_cp));
+}
+
+TEST(ResultsBrowser, BarWithEndsOutsideTheModelShowsNoLength) {
+  EditorScreen e(kPlaneFrame, "key Esc\n");
+  AppendNode(e.model, {0, 0, 0});
+  AppendBar(e.model, 1, 900, {});
+  e.browser.BarScreen(1);
+  EXPECT_NE(e.s.screen.MenuItem(1).find(Cp("нет"_cp)), std::string::npos);
+  EXPECT_EQ(e.s.screen.MenuItem(0), Cp("Элемент   1   Узлы   1900"_cp));
+}
+
+TEST(ResultsBrowser, SupportRowsByDirection) {
+  EditorScreen e(kSpaceFrame, "");
+  for (int k = 0; k < 3; ++k) AppendNode(e.model, {});
+  AppendSupport(e.model, 3, 5);
+  AppendSupport(e.model, 2, 1);
+  e.model.loadCase(1).reaction[0] = -12.345f;
+  e.model.loadCase(1).supportDisplacement[1] = 0.5f;
+  const auto rotation = e.browser.SupportRows(1);
+  EXPECT_EQ(rotation[0], Cp("Опора     1 Узел     3 Направление     5"_cp));
+  EXPECT_EQ(rotation[1], Cp("Угол поворота вокруг оси Y=    0.00000   Момент My=     -12.35"_cp));
+  EXPECT_EQ(e.browser.SupportRows(2)[1], Cp("Смещение по X=    0.50000   Реакция по X=       0.00"_cp));
+}
+
+TEST(ResultsBrowser, PlaneSupportRotation) {
+  EditorScreen e(kPlaneFrame, "");
+  AppendNode(e.model, {});
+  AppendSupport(e.model, 1, 3);
+  e.model.loadCase(1).reaction[0] = 2;
+  EXPECT_EQ(e.browser.SupportRows(1)[1], Cp("Угол поворота =    0.00000   Момент =       2.00"_cp));
+}
+
+TEST(ResultsBrowser, SupportLoopAsksAgainOutsideTheSupportsAndEndsOnEsc) {
+  EditorScreen e(kPlaneFrame, "text 9\n" + Number("3") + Number("5") + Number("1") + "key Enter\nkey Esc\nkey Esc\n");
+  AppendNode(e.model, {});
+  AppendSupport(e.model, 1, 2);
+  e.browser.Run();
+  EXPECT_EQ(e.settings.supportSize, 3);
+  EXPECT_EQ(std::count(e.drawn.begin(), e.drawn.end(), "support 1"), 2);
+}
+
+TEST(ResultsBrowser, NodeLoopTakesNodesOnlyAndBarLoopBarsOnly) {
+  EditorScreen e(kPlaneFrame, "text 7\nkey Right\ntext H\ntext Q\nkey Esc\nkey Esc\n"
+                              "text 8\ntext Q\ntext H\nkey Esc\nkey Esc\nkey Esc\n");
+  AppendNode(e.model, {0, 0, 0});
+  AppendNode(e.model, {20, 0, 0});
+  AppendBar(e.model, 1, 2, {});
+  e.browser.Run();
+  EXPECT_EQ(e.drawn, (std::vector<std::string>{"node 1", "node 1", "bar 1", "bar 1"}));
+}
 
 }  // namespace
 }  // namespace frame::testing

@@ -1,0 +1,75 @@
+#pragma once
+// The printer: the set-up menu of scale, offsets, axis and sheet size, then the whole picture
+// redrawn once per sheet through the pen plot, whose points go to the sheet in printer dots.
+// All sheets make one job on the default printer; without a printer they go to a PDF file
+// whose pages are the sheets, so that it prints true to scale at 100 %.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "display/view/view.h"
+#include "exchange/sheet_layout.h"
+#include "objects/shape_renderer.h"
+#include "platform/print_sheets.h"
+#include "ui/text_screen.h"
+
+namespace exchange {
+
+// Where sheets go when there is no printer: the page limit of the PDF file (A0 either way).
+inline constexpr float kPdfPageWidth = 841, kPdfPageLength = 1189;
+
+struct PrinterHooks {
+  std::function<void()> redraw;                 // the whole picture through the views
+  std::function<display::ViewExtent()> extent;  // the picture's extent in view coordinates
+};
+
+class PrinterOutput {
+ public:
+  // `pdf_file` is where the sheets go when there is no printer to take them.
+  PrinterOutput(ui::TextScreen& screen, objects::ShapeRenderer& renderer, platform::PrintSpooler& spooler,
+                PrinterHooks hooks, std::filesystem::path pdf_file);
+
+  // The File menu's printer hook.
+  void Print();
+  // The set-up menu until "9" prints or another key leaves; scale and offsets in and out.
+  void SheetSetUp(const display::ViewExtent& extent, float& scale, float& offset_x, float& offset_y);
+  // Without questions: the sheets of the picture at the scale, as a PDF file at the sheet size.
+  // False, with the reason, when they could not be written.
+  bool WritePdf(const std::filesystem::path& file, float scale, std::string& why);
+
+  SheetSize& Sheet() { return sheet_; }
+  int AxisMode() const { return axis_mode_; }
+
+ private:
+  // The default printer's resolution and printable page, or the PDF file's.
+  void Query();
+  void ClipSheet();
+  SheetLayout Layout(const display::ViewExtent& extent, float scale, float offset_x, float offset_y) const;
+  void ShowSetUpMenu(const SheetLayout& l);
+  void PromptSheetSide(std::string_view title, float page, float& side);
+  // Every sheet of the layout redrawn into the document; false, with the sheet and the reason,
+  // when a page failed.
+  bool PlotSheets(SheetLayout layout, platform::PlotDocument& document, std::string& why);
+  void PrintSheets(const display::ViewExtent& extent, float scale, float offset_x, float offset_y);
+  // Writes the bytes through a temporary file renamed over the old one.
+  static bool WriteFile(const std::filesystem::path& file, const std::string& bytes, std::string& why);
+  // One or two rows of message, then a key.
+  void Tell(std::string_view first, std::string_view second = {});
+
+  ui::TextScreen& screen_;
+  objects::ShapeRenderer& renderer_;
+  platform::PrintSpooler& spooler_;
+  PrinterHooks hooks_;
+  std::filesystem::path pdf_file_;
+
+  int dpi_x_ = 600, dpi_y_ = 600;
+  float page_width_ = kPdfPageWidth, page_length_ = kPdfPageLength;
+  SheetSize sheet_;
+  int axis_mode_ = 0;
+  std::optional<platform::PrinterInfo> printer_;  // from the last query
+  std::string no_printer_;                        // why the last query found none
+};
+
+}  // namespace exchange

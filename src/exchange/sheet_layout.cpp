@@ -1,0 +1,71 @@
+#include "exchange/sheet_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace exchange {
+namespace {
+
+constexpr float kMmPerInch = 25.4f;
+
+// Round((length × scale / sheet) + 0.49), at least 1; held far below overflow, since any count
+// above the limit is refused anyway.
+long SheetsAlong(float length, float sheet) {
+  const double n = std::round(static_cast<double>(length) / sheet + 0.49);
+  if (!(n >= 1)) return 1;
+  return static_cast<long>(std::min(n, 1e9));
+}
+
+}  // namespace
+
+SheetLayout LayOutSheets(const display::ViewExtent& extent, float scale, float offset_x, float offset_y,
+                         int axis_mode, SheetSize sheet, int dpi_x, int dpi_y) {
+  SheetLayout l;
+  l.axis_mode = axis_mode;
+  float xa = static_cast<float>(extent.umin), ya = static_cast<float>(extent.vmin);
+  float xb = static_cast<float>(extent.umax), yb = static_cast<float>(extent.vmax);
+  if (axis_mode == 1) {  // (x, y) -> (-y, x)
+    xa = std::exchange(ya, xa);
+    xb = std::exchange(yb, xb);
+    xa = -xa;
+    xb = -xb;
+  }
+  l.x0 = std::min(xa, xb);
+  l.x1 = std::max(xa, xb);
+  l.y0 = std::min(ya, yb);
+  l.y1 = std::max(ya, yb);
+  l.scale = scale;
+  l.offset_x = offset_x;
+  l.offset_y = offset_y;
+  l.sheets_x = SheetsAlong(l.Width(), sheet.width);
+  l.sheets_y = SheetsAlong(l.Length(), sheet.length);
+  l.sheets_all = std::min(l.sheets_x * l.sheets_y, 1000000000L);
+  l.mm_per_dot_x = kMmPerInch / static_cast<float>(dpi_x);
+  l.mm_per_dot_y = kMmPerInch / static_cast<float>(dpi_y);
+  return l;
+}
+
+void NextSheet(SheetLayout& l, SheetSize sheet) {
+  if (++l.column > l.sheets_x) {
+    l.column = 1;
+    ++l.row;
+  }
+  l.sheet_offset_x = static_cast<float>(l.column - 1) * sheet.width;
+  l.sheet_offset_y = static_cast<float>(l.row - 1) * sheet.length;
+}
+
+Dot PlotDot(const SheetLayout& l, double u, double v) {
+  if (l.axis_mode == 1) {
+    const double turned = -v;
+    v = u;
+    u = turned;
+  }
+  const double column = ((u - l.x0) * l.scale + l.offset_x - l.sheet_offset_x) / l.mm_per_dot_x;
+  const double line = ((l.y1 - v) * l.scale + l.offset_y - l.sheet_offset_y) / l.mm_per_dot_y;
+  // Far outside the sheet a dot only needs to stay outside it.
+  constexpr double kFar = 1e9;
+  return {std::lround(std::clamp(column, -kFar, kFar)), std::lround(std::clamp(line, -kFar, kFar))};
+}
+
+}  // namespace exchange

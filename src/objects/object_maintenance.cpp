@@ -1,0 +1,71 @@
+// Taking back the last object, dropping the stored geometry, and rebuilding it.
+
+#include "base/code_page.h"
+#include "objects/object_store.h"
+
+namespace objects {
+
+void ObjectStore::DeleteLastObject() {
+  if (counters_.undo_kind == 0) {
+    screen_.ShowMessage(0, "Последний объект уже удален"_cp);
+    screen_.Device().ReadKey();
+    return;
+  }
+  const std::int32_t p = counters_.previous_last;
+  const std::int32_t length = cells_.MasGetLong(p);
+  // The very first record has no record before it: it goes itself.
+  const bool first = counters_.last == p;
+  const std::int32_t from = first ? p : p + length;
+  if (first || (length > 0 && p + length <= counters_.end)) {
+    for (std::int32_t a = from; a > 0 && a < counters_.end;) {
+      if (!ValidRecord(a)) break;
+      const std::int32_t next = current_.next;
+      ShowObject(a, false);
+      const Attributes attr = ReadAttributes(a);
+      SetAttributes(a, kDeleted, attr.colour, attr.level);
+      a = next;
+    }
+    counters_.end = from;
+    WriteEnd();
+  }
+  counters_.last = p;
+  counters_.undo_kind = 0;
+}
+
+void ObjectStore::CompactStore() {
+  if (cells_.MAS_GET(0) <= 0) return;
+  const std::int32_t old_end = counters_.end;
+  std::int32_t w = 1;
+  std::int32_t last = 1;
+  std::int32_t previous = 1;
+  for (std::int32_t r = 1; r > 0 && r < old_end;) {
+    if (!ValidRecord(r)) break;
+    const std::int32_t next = current_.next;
+    const std::int32_t f = current_.OwnLength();
+    for (std::int32_t i = 2; i < f; ++i) cells_.MAS_PUT(w + i, cells_.MAS_GET(r + i));
+    cells_.MAS_PUT(w, static_cast<float>(f));
+    cells_.MAS_PUT(w + 1, 0);
+    previous = last;
+    last = w;
+    w += f;
+    r = next;
+  }
+  counters_.previous_last = previous;
+  counters_.last = last;
+  counters_.end = w;
+  // Addresses moved: what was the last object is no longer one to take back.
+  counters_.undo_kind = 0;
+  WriteEnd();
+}
+
+void ObjectStore::RebuildStore() {
+  CompactStore();
+  const std::int32_t end = counters_.end;
+  for (std::int32_t a = 1; a > 0 && a < end;) {
+    const std::int32_t next = a + LoadHeader(a).OwnLength();
+    StoreGeometry(a);
+    a = next;
+  }
+}
+
+}  // namespace objects

@@ -1,0 +1,178 @@
+#include "objects/object_store.h"
+
+#include <algorithm>
+
+#include "base/code_page.h"
+
+namespace objects {
+namespace {
+
+// Cells hold reals: integers, addresses included, stay exact only below 2^24.
+constexpr std::int32_t kExactCells = 1 << 24;
+
+}  // namespace
+
+std::int32_t PackAttributes(const Attributes& a) {
+  return (a.level & 255) + 256 * ((a.colour & 63) + 64 * ((a.kind & 63) + 64 * (a.status & 15)));
+}
+
+Attributes UnpackAttributes(std::int32_t word) {
+  word = std::clamp(word, 0, kExactCells - 1);
+  return {static_cast<std::int16_t>(word / 1048576 % 16), static_cast<std::int16_t>(word / 16384 % 64),
+          static_cast<std::int16_t>(word / 256 % 64), static_cast<std::int16_t>(word % 256)};
+}
+
+ObjectStore::ObjectStore(storage::PagedArray& cells, storage::PagedBuffer& buffer, storage::TextStore& texts,
+                         stack::ValueStack& values, ShapeRenderer& renderer, ui::TextScreen& screen)
+    : cells_(cells), buffer_(buffer), texts_(texts), values_(values), renderer_(renderer), screen_(screen) {}
+
+bool ObjectStore::HasRoomFor(std::int32_t r, std::int16_t p, std::int16_t t) const {
+  return r >= 0 && p >= 0 && p <= kMaxIntParams && t >= 0 && t <= storage::kMaxTexts - texts_.TextCount() &&
+         counters_.highest_number < kMaxObjectNumber && counters_.count < kMaxObjectNumber &&
+         r < kExactCells && counters_.end + kHeaderCells + r + p + t < kExactCells;
+}
+
+void ObjectStore::RefuseObject() {
+  screen_.ShowMessage(0, "Нет места для нового объекта"_cp);
+  screen_.Device().ReadKey();
+}
+
+std::int32_t ObjectStore::NewObject(std::int32_t r, std::int16_t p, std::int16_t t) {
+  if (!HasRoomFor(r, p, t)) {
+    RefuseObject();
+    return 0;
+  }
+  ObjectHeader h;
+  h.address = counters_.end;
+  h.attributes = {kDisplayed, kNoKind, screen_.DrawingColour(), screen_.Level()};
+  h.number = static_cast<std::int16_t>(counters_.highest_number + 1);
+  h.r = r;
+  h.p = p;
+  h.t = t;
+  h.next = h.address + h.OwnLength();
+  StoreHeader(h);
+  for (std::int16_t i = 0; i < t; ++i) cells_.MAS_PUT(h.Texts() + i, texts_.TxtAppend(" "));
+  // The counters change only once every cell is written.
+  counters_.previous_last = counters_.last;
+  counters_.last = h.address;
+  ++counters_.count;
+  counters_.highest_number = h.number;
+  counters_.end = h.next;
+  current_ = h;
+  WriteEnd();
+  return h.address;
+}
+
+void ObjectStore::WriteEnd() {
+  cells_.MAS_PUT(0, static_cast<float>(counters_.end));
+  cells_.MAS_PUT(counters_.end, 0);
+}
+
+void ObjectStore::RegisterObject(std::int16_t kind) {
+  SetKind(counters_.last, kind);
+  counters_.undo_kind = kind;
+}
+
+void ObjectStore::CommitObject(std::int16_t kind) {
+  RegisterObject(kind);
+  StoreGeometry(counters_.last);
+}
+
+const ObjectHeader& ObjectStore::LoadHeader(std::int32_t a) {
+  ObjectHeader& h = current_;
+  h.address = a;
+  h.next = a + cells_.MasGetLong(a + kLengthCell);
+  h.geometry_offset = cells_.MasGetLong(a + kGeometryCell);
+  h.attributes = UnpackAttributes(cells_.MasGetLong(a + kAttributeCell));
+  const std::int16_t reserved = cells_.MasGetInt(a + kReservedCell);
+  h.reserved_a = static_cast<std::int16_t>(reserved % 10);
+  h.reserved_b = static_cast<std::int16_t>(reserved / 10);
+  h.number = cells_.MasGetInt(a + kNumberCell);
+  const std::int32_t command = cells_.MasGetLong(a + kCommandCell);
+  h.command = static_cast<std::int16_t>(command % 256);
+  h.command_high = static_cast<std::int16_t>(command / 256);
+  h.r = cells_.MasGetLong(a + kRealCountCell);
+  const std::int32_t counts = cells_.MasGetLong(a + kCountsCell);
+  h.p = static_cast<std::int16_t>(counts % 256);
+  h.t = static_cast<std::int16_t>(counts / 256);
+  return h;
+}
+
+void ObjectStore::StoreHeader(const ObjectHeader& h) {
+  const std::int32_t a = h.address;
+  cells_.MAS_PUT(a + kLengthCell, static_cast<float>(h.next - a));
+  cells_.MAS_PUT(a + kGeometryCell, static_cast<float>(h.geometry_offset));
+  cells_.MAS_PUT(a + kAttributeCell, static_cast<float>(PackAttributes(h.attributes)));
+  cells_.MAS_PUT(a + kReservedCell, static_cast<float>(10 * h.reserved_b + h.reserved_a));
+  cells_.MAS_PUT(a + kNumberCell, h.number);
+  cells_.MAS_PUT(a + kCommandCell, static_cast<float>(256 * h.command_high + h.command));
+  cells_.MAS_PUT(a + kRealCountCell, static_cast<float>(h.r));
+  cells_.MAS_PUT(a + kCountsCell, static_cast<float>(256 * h.t + h.p));
+}
+
+Attributes ObjectStore::ReadAttributes(std::int32_t address) {
+  return UnpackAttributes(cells_.MasGetLong(address + kAttributeCell));
+}
+
+void ObjectStore::SetAttributes(std::int32_t address, std::int16_t status, std::int16_t colour,
+                                std::int16_t level) {
+  const Attributes old = ReadAttributes(address);
+  cells_.MAS_PUT(address + kAttributeCell,
+                 static_cast<float>(PackAttributes({static_cast<std::int16_t>(status & 15), old.kind, colour, level})));
+}
+
+void ObjectStore::SetKind(std::int32_t address, std::int16_t kind) {
+  Attributes a = ReadAttributes(address);
+  a.kind = kind;
+  cells_.MAS_PUT(address + kAttributeCell, static_cast<float>(PackAttributes(a)));
+}
+
+bool ObjectStore::ValidRecord(std::int32_t address) {
+  const ObjectHeader& h = LoadHeader(address);
+  return h.next > address && h.next <= counters_.end && h.r >= 0 && h.OwnLength() <= h.next - address;
+}
+
+void ObjectStore::FirstObject() { cursor_ = cells_.MAS_GET(0) > 0 ? 1 : 0; }
+
+bool ObjectStore::NextObject(std::int32_t& address) {
+  if (cursor_ >= counters_.end || cursor_ < 1) return false;
+  address = cursor_;
+  // A record that does not lead forward inside the store ends the walk.
+  if (!ValidRecord(address)) {
+    cursor_ = counters_.end;
+    return false;
+  }
+  cursor_ = current_.next;
+  return true;
+}
+
+std::int32_t ObjectStore::FindObject(std::int16_t number) {
+  std::int32_t found = 0;
+  const std::int32_t saved = cursor_;
+  FirstObject();
+  std::int32_t address = 0;
+  while (NextObject(address))
+    if (current_.number == number) {
+      found = address;
+      break;
+    }
+  cursor_ = saved;
+  return found;
+}
+
+std::vector<std::int16_t> ObjectStore::GetIntParams(std::int32_t address) {
+  const ObjectHeader h = LoadHeader(address);
+  std::vector<std::int16_t> numbers(static_cast<std::size_t>(std::max<std::int16_t>(h.p, 0)));
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    numbers[i] = cells_.MasGetInt(h.Ints() + static_cast<std::int32_t>(i));
+  return numbers;
+}
+
+std::vector<float> ObjectStore::GetReals(std::int32_t address, std::int32_t count) {
+  const ObjectHeader h = LoadHeader(address);
+  std::vector<float> reals(static_cast<std::size_t>(std::clamp(count, 0, std::max(h.r, 0))));
+  for (std::size_t i = 0; i < reals.size(); ++i) reals[i] = cells_.MAS_GET(h.Reals() + static_cast<std::int32_t>(i));
+  return reals;
+}
+
+}  // namespace objects

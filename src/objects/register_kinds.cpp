@@ -1,0 +1,12 @@
+#include "objects/kinds.h"
+
+namespace objects {
+
+void RegisterKinds(KindTable& kinds) {
+  RegisterPointKinds(kinds);
+  RegisterArcKind(kinds);
+  RegisterPlaneKind(kinds);
+  RegisterTextKind(kinds);
+}
+
+}  // namespace objects

@@ -1,0 +1,123 @@
+#include <cups/cups.h>
+
+#include <cstring>
+
+#include "platform/print_sheets.h"
+
+namespace platform {
+namespace {
+
+constexpr double kHundredthsPerMm = 100;
+
+// The destination list and the destination's details, freed together.
+struct Destination {
+  cups_dest_t* dest = nullptr;
+  cups_dinfo_t* info = nullptr;
+  ~Destination() {
+    if (info) cupsFreeDestInfo(info);
+    if (dest) cupsFreeDests(1, dest);
+  }
+};
+
+std::string LastError() { return cupsLastErrorString() ? cupsLastErrorString() : "unknown CUPS error"; }
+
+// The default medium: from the media database when the driver has one, otherwise from the
+// "media" default keyword; margins only where the printer states them.
+void ReadMedia(Destination& d, PrinterInfo& p) {
+  cups_size_t size{};
+  if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, d.dest, d.info, 0, &size)) {
+    p.media_width = size.width / kHundredthsPerMm;
+    p.media_length = size.length / kHundredthsPerMm;
+    p.left = size.left / kHundredthsPerMm;
+    p.top = size.top / kHundredthsPerMm;
+    p.printable_width = (size.width - size.left - size.right) / kHundredthsPerMm;
+    p.printable_length = (size.length - size.top - size.bottom) / kHundredthsPerMm;
+    return;
+  }
+  const char* keyword = cupsGetOption("media", d.dest->num_options, d.dest->options);
+  if (!keyword)
+    if (ipp_attribute_t* a = cupsFindDestDefault(CUPS_HTTP_DEFAULT, d.dest, d.info, "media"))
+      keyword = ippGetString(a, 0, nullptr);
+  if (const pwg_media_t* media = keyword ? pwgMediaForPWG(keyword) : nullptr) {
+    p.media_width = p.printable_width = media->width / kHundredthsPerMm;
+    p.media_length = p.printable_length = media->length / kHundredthsPerMm;
+  }
+}
+
+void ReadResolution(Destination& d, PrinterInfo& p) {
+  ipp_attribute_t* a = cupsFindDestDefault(CUPS_HTTP_DEFAULT, d.dest, d.info, "printer-resolution");
+  if (!a || ippGetValueTag(a) != IPP_TAG_RESOLUTION) return;
+  ipp_res_t units{};
+  int y = 0;
+  int x = ippGetResolution(a, 0, &y, &units);
+  if (units == IPP_RES_PER_CM) {
+    x = static_cast<int>(x * 2.54 + 0.5);
+    y = static_cast<int>(y * 2.54 + 0.5);
+  }
+  if (x > 0 && y > 0) {
+    p.dpi_x = x;
+    p.dpi_y = y;
+  }
+}
+
+class CupsSpooler : public PrintSpooler {
+ public:
+  std::optional<PrinterInfo> DefaultPrinter(std::string& why) override {
+    Destination d;
+    if (!Open(d, nullptr, why)) return std::nullopt;
+    PrinterInfo p;
+    p.name = d.dest->name;
+    ReadMedia(d, p);
+    ReadResolution(d, p);
+    return p;
+  }
+
+  std::optional<int> Send(const PrinterInfo& printer, std::string_view title, const std::string& pdf,
+                          std::string& why) override {
+    Destination d;
+    if (!Open(d, printer.name.c_str(), why)) return std::nullopt;
+    int job = 0;
+    const std::string name(title);
+    if (cupsCreateDestJob(CUPS_HTTP_DEFAULT, d.dest, d.info, &job, name.c_str(), 0, nullptr) != IPP_STATUS_OK) {
+      why = "the job was refused: " + LastError();
+      return std::nullopt;
+    }
+    if (cupsStartDestDocument(CUPS_HTTP_DEFAULT, d.dest, d.info, job, name.c_str(), CUPS_FORMAT_PDF, 0, nullptr,
+                              1) != HTTP_STATUS_CONTINUE) {
+      why = "the document was refused: " + LastError();
+      cupsCancelDestJob(CUPS_HTTP_DEFAULT, d.dest, job);
+      return std::nullopt;
+    }
+    const bool written = cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE;
+    const ipp_status_t finished = cupsFinishDestDocument(CUPS_HTTP_DEFAULT, d.dest, d.info);
+    if (!written || finished > IPP_STATUS_OK_CONFLICTING) {
+      why = "the document did not reach the printer: " + LastError();
+      cupsCancelDestJob(CUPS_HTTP_DEFAULT, d.dest, job);
+      return std::nullopt;
+    }
+    return job;
+  }
+
+ private:
+  // The named destination, or the default one for nullptr, with its details from the
+  // scheduler: a destination the scheduler does not answer for cannot be printed on.
+  static bool Open(Destination& d, const char* name, std::string& why) {
+    d.dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name, nullptr);
+    if (!d.dest) {
+      why = name ? std::string("no printer ") + name + ": " + LastError() : "no default printer: " + LastError();
+      return false;
+    }
+    d.info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, d.dest);
+    if (!d.info) {
+      why = std::string("printer ") + d.dest->name + " does not answer: " + LastError();
+      return false;
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<PrintSpooler> MakeCupsSpooler() { return std::make_unique<CupsSpooler>(); }
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+// Printing: the system's default printer and the pages sent to it. The sheets are drawn as
+// straight strokes in printer dots into a PDF document held in memory; the spooler hands it to
+// the default destination as one job, or the caller writes it to a file.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// What a query of the default printer learns. Lengths in millimetres.
+struct PrinterInfo {
+  std::string name;
+  int dpi_x = 600;
+  int dpi_y = 600;
+  double media_width = 210;  // the whole sheet of paper
+  double media_length = 297;
+  double left = 0;           // the printable area inside it
+  double top = 0;
+  double printable_width = 210;
+  double printable_length = 297;
+};
+
+// Where and how big the pages are: every page media_width x media_length mm, the dots
+// counted from (left, top) mm, the strokes kept inside clip_width x clip_length dots.
+struct PageGeometry {
+  double media_width = 210;
+  double media_length = 297;
+  double left = 0;
+  double top = 0;
+  int dpi_x = 600;
+  int dpi_y = 600;
+  long clip_width = 0;
+  long clip_length = 0;
+};
+
+// A PDF document of line drawings, page by page.
+class PlotDocument {
+ public:
+  explicit PlotDocument(const PageGeometry& page);
+  ~PlotDocument();
+  PlotDocument(const PlotDocument&) = delete;
+  PlotDocument& operator=(const PlotDocument&) = delete;
+
+  void MoveTo(double x_dot, double y_dot);
+  void LineTo(double x_dot, double y_dot);
+  // Ends the page and begins the next; false, with the reason, when it could not be drawn.
+  bool EndPage(std::string& why);
+  // Ends the document; its bytes, or nothing with the reason.
+  std::optional<std::string> Finish(std::string& why);
+
+ private:
+  struct Cairo;
+  std::unique_ptr<Cairo> cairo_;
+};
+
+class PrintSpooler {
+ public:
+  virtual ~PrintSpooler() = default;
+  // The default destination; nothing, with the reason, when there is none or it cannot be
+  // reached.
+  virtual std::optional<PrinterInfo> DefaultPrinter(std::string& why) = 0;
+  // Sends a PDF document as one job; the job's number, or nothing with the reason.
+  virtual std::optional<int> Send(const PrinterInfo& printer, std::string_view title, const std::string& pdf,
+                                  std::string& why) = 0;
+};
+
+// The CUPS default destination (lpoptions, LPDEST, PRINTER, the scheduler's default; the
+// scheduler is the one CUPS_SERVER names, if set).
+std::unique_ptr<PrintSpooler> MakeCupsSpooler();
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+// A printout through a scheduler of our own: cupsd on a private socket, with a default queue
+// whose backend writes every job to a folder. The set-up menu prints a drawing of two sheets;
+// the job must arrive as one document of two pages of the queue's paper.
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "pdf_probe.h"
+#include "print_scene.h"
+
+namespace exchange {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PrivateCups : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string command =
+        std::string("'") + PRIVATE_CUPS + "' start '" + folder_.string() + "' 2>'" + Log().string() + "'";
+    if (std::system(command.c_str()) != 0) {
+      std::ifstream log(Log());
+      std::stringstream why;
+      why << log.rdbuf();
+      FAIL() << "the test's own cupsd did not start: " << why.str();
+    }
+    ::setenv("CUPS_SERVER", (folder_ / "cups.sock").c_str(), 1);
+    started_ = true;
+  }
+  void TearDown() override {
+    if (started_) std::system((std::string("'") + PRIVATE_CUPS + "' stop '" + folder_.string() + "'").c_str());
+    fs::remove_all(folder_);
+    fs::remove(Log());
+  }
+  fs::path Log() const { return fs::temp_directory_path() / ("cups_start_" + std::to_string(::getpid()) + ".log"); }
+
+  // The first job the queue's backend wrote, once it is complete.
+  std::optional<fs::path> WaitForJob() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < until) {
+      if (std::system("lpstat -o cap 2>/dev/null | grep -q .") != 0)  // nothing left in the queue
+        for (const auto& entry : fs::directory_iterator(folder_ / "out"))
+          if (entry.path().filename().string().starts_with("job-")) return entry.path();
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return std::nullopt;
+  }
+
+  fs::path folder_ = fs::temp_directory_path() / ("cups_" + std::to_string(::getpid()));
+  bool started_ = false;
+};
+
+TEST_F(PrivateCups, TwoSheetsReachTheDefaultQueueAsOneJobOfTwoA4Pages) {
+  const std::unique_ptr<platform::PrintSpooler> cups = platform::MakeCupsSpooler();
+  // 300 mm across at scale 1 needs two sheets of 203.2 mm.
+  testing::PrintScene scene(std::string("text 9\n") + std::string(testing::kPenDefaults), *cups,
+                            {{0, 0, 300, 100}});
+  scene.printer.Print();
+  EXPECT_FALSE(fs::exists(scene.PdfFile())) << "the printout went to the file instead of the queue";
+  const std::optional<fs::path> job = WaitForJob();
+  ASSERT_TRUE(job) << "no job reached the queue's backend";
+  const auto pages = testing::PdfPages(*job);
+  ASSERT_EQ(pages.size(), 2u);
+  for (const auto& page : pages) {
+    EXPECT_NEAR(page.width, 210, 0.1);
+    EXPECT_NEAR(page.length, 297, 0.1);
+  }
+  // The queue states no resolution: the printer's dots stay 600 to the inch.
+  EXPECT_TRUE(scene.shapes.s.screen.MenuItem(0).ends_with(" 600"));
+  testing::WritePagePictures(*job, SCREENS_DIR, "print_cups_job", 40);
+}
+
+}  // namespace
+}  // namespace exchange
