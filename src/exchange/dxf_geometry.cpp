@@ -3,7 +3,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "objects/kinds.h"
 
 namespace exchange {
 namespace {
@@ -12,6 +11,8 @@ constexpr double kDegree = std::numbers::pi / 180;
 // Normals closer to Z than this take the world Y axis for their plane's X (the DXF rule).
 constexpr double kArbitraryAxisLimit = 1.0 / 64;
 constexpr int kEllipseNodes = 25;
+// As many as an arc object is given at most.
+constexpr int kMostBulgeChords = 300;
 
 DxfVector Add(const DxfVector& a, const DxfVector& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 DxfVector Scaled(const DxfVector& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
@@ -74,10 +75,12 @@ void AppendBulge(const DxfVector& a, const DxfVector& b, double bulge, double to
   const double sweep = 4 * std::atan(bulge);
   const double radius = std::hypot(a.x - cx, a.y - cy);
   const double start = std::atan2(a.y - cy, a.x - cx);
-  const int points = objects::DefaultArcPoints(radius, sweep, tolerance);
-  for (int i = 1; i < points - 1; ++i) {
-    const double t = start + sweep * i / (points - 1);
-    out.push_back({cx + radius * std::cos(t), cy + radius * std::sin(t), a.z + (b.z - a.z) * i / (points - 1)});
+  // Chords of turn sqrt(8 tolerance / radius) stay within the tolerance of the arc.
+  const double chords = std::ceil(std::fabs(sweep) * std::sqrt(radius / (8 * tolerance)));
+  const int n = chords >= 1 && chords < kMostBulgeChords ? static_cast<int>(chords) : kMostBulgeChords;
+  for (int i = 1; i < n; ++i) {
+    const double t = start + sweep * i / n;
+    out.push_back({cx + radius * std::cos(t), cy + radius * std::sin(t), a.z + (b.z - a.z) * i / n});
   }
   out.push_back(b);
 }
