@@ -1,6 +1,6 @@
 #pragma once
-// How the scheme and its results are drawn: scales, the side of the moment diagrams, the
-// diagram switches and the load case shown. Kept for the whole run, never saved with the
+// How the scheme and its results are drawn: scales, the side of the moment diagrams and the
+// diagram switches (the load case shown is the model's CurrentLoadCase). Kept for the whole run, never saved with the
 // model; the results browser and the main menu change it, the scheme drawing reads it.
 
 #include <cstdint>
@@ -15,7 +15,6 @@ struct DisplaySettings {
   float diagramSide = 1;           // +1 or -1, factor on the bending-moment ordinates
   // Each diagram kind is drawn while its switch is > 0; a switch s is toggled by s := 1 - s.
   std::int16_t nDiagram = 1, qDiagram = 1, mDiagram = 1, mkDiagram = 1;
-  std::int16_t loadCase = 1;       // the column of loads and results shown
 
   void FlipDiagramSide() { diagramSide = diagramSide > 0 ? -1.0f : 1.0f; }
   static void Toggle(std::int16_t& diagramSwitch) { diagramSwitch = static_cast<std::int16_t>(1 - diagramSwitch); }

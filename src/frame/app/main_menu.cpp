@@ -15,9 +15,11 @@ bool GoesBackToTheMenu(std::uint8_t key) { return ui::key::Finishes(key) || ui::
 
 }  // namespace
 
-MainMenu::MainMenu(FrameModel& model, storage::MatrixStore& store, ui::TextScreen& screen, std::ostream& lines)
-    : model_(model), store_(store), screen_(screen), lines_(lines) {
-  schemeEditor = resultsBrowser = fileMenu = [this] { return NotBuiltYet(); };
+MainMenu::MainMenu(FrameModel& model, DisplaySettings& settings, storage::MatrixStore& store, ui::TextScreen& screen,
+                   std::ostream& lines)
+    : model_(model), settings_(settings), store_(store), screen_(screen), lines_(lines) {
+  schemeEditor = resultsBrowser = [this] { return NotBuiltYet(); };
+  fileMenu = [this](std::uint8_t) { return NotBuiltYet(); };
   redraw = [] {};
 }
 
@@ -30,6 +32,10 @@ std::uint8_t MainMenu::NotBuiltYet() {
 std::uint8_t MainMenu::Calculate() {
   if (model_.nn > store_.NodeCapacity()) {
     screen_.ShowMessage(0, "***   Много узлов. Для расчета используйте автономную программу   ***"_cp);
+    return screen_.Device().ReadKey();
+  }
+  if (model_.Equations() == 0) {
+    screen_.ShowMessage(0, "Схема пуста: нет узлов, рассчитывать нечего"_cp);
     return screen_.Device().ReadKey();
   }
   screen_.ShowMessage(0, "Расчет..."_cp);
@@ -47,14 +53,14 @@ std::uint8_t MainMenu::Run(std::uint8_t key) {
       screen_.SetMenuItem(2, "Расчет"_cp);
       screen_.SetMenuItem(3, "Результаты"_cp);
       screen_.SetMenuItem(4, "Файл"_cp);
-      screen_.SetMenuItem(5, diagramSide_ > 0 ? "Эпюра M на сжатых волокнах"_cp : "Эпюра M на растянутых волокнах"_cp);
+      screen_.SetMenuItem(5, settings_.diagramSide > 0 ? "Эпюра M на сжатых волокнах"_cp : "Эпюра M на растянутых волокнах"_cp);
       key = screen_.RunMenu(5);
     }
     std::uint8_t returned;
     switch (key) {
       case kCtrlZ:
       case '4':
-        returned = fileMenu();
+        returned = fileMenu(key);
         if (returned == kEndProgram) return kEndProgram;
         break;
       case '1':
@@ -68,7 +74,7 @@ std::uint8_t MainMenu::Run(std::uint8_t key) {
         if (key != kCtrlZ) key = 0;
         continue;
       case '5':
-        diagramSide_ = diagramSide_ > 0 ? -1 : 1;
+        settings_.FlipDiagramSide();
         redraw();
         key = 0;
         continue;

@@ -1,0 +1,147 @@
+#include "frame/app/space_scheme.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "solver/bar_axes.h"
+
+namespace frame {
+namespace {
+
+using display::Vec3;
+
+constexpr int kDof = 6;
+
+Vec3 AxisOf(const solver::Axes& axes, int row) {
+  const auto& r = axes[static_cast<std::size_t>(row)];
+  return {static_cast<double>(r[0]), static_cast<double>(r[1]), static_cast<double>(r[2])};
+}
+
+}  // namespace
+
+Vec3 SpaceScheme::At(int node) const {
+  const Node& n = model_.node(node);
+  return {n.x, n.y, n.z};
+}
+
+void SpaceScheme::DrawNode(int node) {
+  if (!NodeInModel(node)) return;
+  const double forceScale = NonZero(settings_.forceScale, 1);
+  const double momentScale = NonZero(settings_.momentScale, 1);
+  const Vec3 p = At(node);
+  const LoadCase& c = Case();
+  const auto load = [&](int direction) {
+    return static_cast<double>(c.load[static_cast<std::size_t>(EquationNumber(kDof, node, direction) - 1)]);
+  };
+  Shape(kSchemeColour, [&] {
+    Dot(p);
+    for (int axis = 1; axis <= 3; ++axis) {
+      const double f = load(axis) * forceScale;
+      if (std::abs(f) >= 1) Arrow(p, p + f * GlobalAxis(axis));
+    }
+    for (int axis = 1; axis <= 3; ++axis) MomentSymbol(axis, p, load(axis + 3) * momentScale / 2, 0);
+  });
+}
+
+void SpaceScheme::MomentSymbol(int axis, const Vec3& centre, double size, double offset) {
+  if (std::abs(size) < 1) return;
+  const Vec3 c = centre - offset * GlobalAxis(axis);
+  // The symbol's plane coordinates: (Y, Z) about X, (Z, X) about Y, (X, Y) about Z.
+  const Vec3 p = GlobalAxis(axis % 3 + 1), q = GlobalAxis((axis + 1) % 3 + 1);
+  const double l = std::abs(size / 1.414), m = 1.414 * l;
+  // The corners at 0, 45, ..., 315 degrees.
+  const std::array<std::pair<double, double>, 8> ring{
+      {{m, 0}, {l, l}, {0, m}, {-l, l}, {-m, 0}, {-l, -l}, {0, -m}, {l, -l}}};
+  const auto corner = [&](int k) {
+    const auto& [u, v] = ring[static_cast<std::size_t>(k % 8)];
+    return c + u * p + v * q;
+  };
+  // Side k runs from corner k on, counter-clockwise for a positive size, clockwise otherwise;
+  // the sides starting at the four axis points are arrows.
+  for (int k = 0; k < 8; ++k) {
+    const int from = size > 0 ? k : 8 - k, to = size > 0 ? k + 1 : 7 - k;
+    if (k % 2 == 0)
+      Arrow(corner(from), corner(to));
+    else
+      Line(corner(from), corner(to));
+  }
+}
+
+void SpaceScheme::DrawBar(int bar) {
+  const solver::BarAxesResult g = solver::BarAxes(model_, bar);
+  if (!NodeInModel(g.start) || !NodeInModel(g.end)) return;
+  const Vec3 p1 = At(g.start), p2 = At(g.end);
+  if (g.length == 0) {
+    Shape(kSchemeColour, [&] { Line(p1, p2); });
+    return;
+  }
+  const BarResult& r = Case().barResults[static_cast<std::size_t>(bar - 1)];
+  const Vec3 y = AxisOf(g.lambda, 1), z = AxisOf(g.lambda, 2);
+  const double half = g.length / 2.0, forceScale = settings_.forceScale;
+  const double momentScale = settings_.momentScale, bending = momentScale * settings_.diagramSide;
+  if (settings_.mDiagram > 0)
+    Shape(kMomentColour, [&] {
+      Diagram(p1, p2, y, (r.mz - r.qy * half) * bending, (r.mz + r.qy * half) * bending);
+      Diagram(p1, p2, z, (r.my - r.qz * half) * bending, (r.my + r.qz * half) * bending);
+    });
+  if (settings_.qDiagram > 0)
+    Shape(kShearColour, [&] {
+      Diagram(p1, p2, y, r.qy * forceScale, r.qy * forceScale);
+      Diagram(p1, p2, z, r.qz * forceScale, r.qz * forceScale);
+    });
+  if (settings_.nDiagram > 0) Shape(kNormalColour, [&] { Diagram(p1, p2, y, r.n * forceScale, r.n * forceScale); });
+  if (settings_.mkDiagram > 0)
+    Shape(kTorsionColour, [&] { Diagram(p1, p2, z, r.mk * momentScale, r.mk * momentScale); });
+
+  const double s = NonZero(settings_.displacementScale, 1);
+  const LoadCase& c = Case();
+  const auto moved = [&](int node) { return At(node) + s * Translation(c, node, 3); };
+  Shape(kSchemeColour, [&] {
+    Line(p1, p2);
+    Line(moved(g.start), moved(g.end));
+  });
+}
+
+void SpaceScheme::DrawPanel(int panel) {
+  const Panel& pl = model_.panel(panel);
+  std::array<Vec3, 4> corners;
+  Vec3 centre;
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (!NodeInModel(pl.nodes[k])) return;
+    corners[k] = At(pl.nodes[k]);
+    centre = centre + 0.25 * corners[k];
+  }
+  const auto inset = [&](std::size_t k) { return 0.8 * corners[k] + 0.2 * centre; };
+  Shape(kSchemeColour, [&] { Polyline({inset(0), inset(1), inset(2), inset(3), inset(0)}); });
+}
+
+void SpaceScheme::DrawSupport(int support) {
+  const int e = model_.support(support).equation;
+  const int node = NodeOfEquation(kDof, e);
+  if (e < 1 || !NodeInModel(node)) return;
+  int d = DirectionOfEquation(kDof, e);
+  const double size = NonZero(settings_.supportSize, 2);
+  const double forceScale = NonZero(settings_.forceScale, 1);
+  const double reaction = Case().reaction[static_cast<std::size_t>(support - 1)];
+  const Vec3 p = At(node);
+  Shape(kSpaceSupportColour, [&] {
+    if (d <= 3) {
+      const Vec3 foot = p - size * GlobalAxis(d);
+      Arrow(foot, foot + reaction * forceScale * GlobalAxis(d));
+    } else {
+      d -= 3;
+      MomentSymbol(d, p, reaction * settings_.momentScale / 2, 1.5 * size);
+    }
+    // The post, and at its foot the strokes along the other two axes: X (Y, Z), Y (X, Z),
+    // Z (Y, X).
+    const Vec3 foot = p - size * GlobalAxis(d);
+    Line(p, foot);
+    const int strokes[3][2] = {{2, 3}, {1, 3}, {2, 1}};
+    for (const int axis : strokes[d - 1])
+      Line(foot - size / 2 * GlobalAxis(axis), foot + size / 2 * GlobalAxis(axis));
+  });
+  device_.SetColour(kSchemeColour);
+}
+
+}  // namespace frame
