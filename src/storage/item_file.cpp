@@ -10,20 +10,16 @@ namespace storage {
 
 ItemFile::ItemFile(const std::filesystem::path& dir, std::string name, std::size_t itemSize)
     : name_(std::move(name)),
+      dir_(dir),
       path_(dir / name_),
       itemSize_(itemSize),
       pageItems_(std::max<std::size_t>(1, kCachePageBytes / itemSize)) {}
 
-ItemFile::~ItemFile() {
-  if (!file_) return;
-  std::fclose(file_);
-  std::error_code ignored;
-  std::filesystem::remove(path_, ignored);
-}
+ItemFile::~ItemFile() { file_.Remove(); }
 
 void ItemFile::Fail(const char* action, int code) const {
   throw base::IoError(name_, code,
-                      std::string("cannot ") + action + " " + path_.string() +
+                      std::string("cannot ") + action + " " + Path().string() +
                           (code ? ": " + std::string(std::strerror(code)) : ""));
 }
 
@@ -36,25 +32,24 @@ void ItemFile::DropCache() {
 }
 
 void ItemFile::Create() {
-  if (file_) std::fclose(file_);
+  file_.Remove();
   DropCache();
-  file_ = std::fopen(path_.c_str(), "w+b");
-  if (!file_) Fail("create", errno);
+  if (!file_.Open(dir_, name_)) Fail("create", errno);
   // The cache is the buffering; the stream writes what it is given at once.
-  std::setvbuf(file_, nullptr, _IONBF, 0);
+  std::setvbuf(file_.get(), nullptr, _IONBF, 0);
 }
 
 void ItemFile::CheckItem(std::int64_t item) const {
-  if (!file_) Fail("use the unopened", 0);
+  if (!file_.IsOpen()) Fail("use the unopened", 0);
   if (item < 0) Fail("position before the start of", EINVAL);
 }
 
 void ItemFile::WritePage(const Page& page) {
   // Whole pages, so that the disk has room for every item of a page once it has taken it.
   const std::size_t bytes = page.bytes.size();
-  if (std::fseek(file_, static_cast<long>(page.number * static_cast<std::int64_t>(bytes)), SEEK_SET) != 0)
+  if (std::fseek(file_.get(), static_cast<long>(page.number * static_cast<std::int64_t>(bytes)), SEEK_SET) != 0)
     Fail("position in", errno);
-  if (std::fwrite(page.bytes.data(), 1, bytes, file_) != bytes) Fail("write", errno);
+  if (std::fwrite(page.bytes.data(), 1, bytes, file_.get()) != bytes) Fail("write", errno);
 }
 
 ItemFile::Page& ItemFile::Fetch(std::int64_t number) {
@@ -81,10 +76,10 @@ ItemFile::Page& ItemFile::Fetch(std::int64_t number) {
     std::fill(page.bytes.begin(), page.bytes.end(), 0);
     if (number < diskPages_) {
       const auto bytes = static_cast<long>(page.bytes.size());
-      if (std::fseek(file_, number * bytes, SEEK_SET) != 0) Fail("position in", errno);
-      std::fread(page.bytes.data(), 1, page.bytes.size(), file_);
-      if (std::ferror(file_)) Fail("read", errno);
-      std::clearerr(file_);
+      if (std::fseek(file_.get(), number * bytes, SEEK_SET) != 0) Fail("position in", errno);
+      std::fread(page.bytes.data(), 1, page.bytes.size(), file_.get());
+      if (std::ferror(file_.get())) Fail("read", errno);
+      std::clearerr(file_.get());
     }
     slots_[number] = slot;
   }
@@ -137,7 +132,7 @@ bool ItemFile::Read(std::int64_t first, std::size_t count, void* items) {
 }
 
 void ItemFile::Flush() {
-  if (!file_) return;
+  if (!file_.IsOpen()) return;
   for (Page& page : pages_)
     if (page.dirty) {
       WritePage(page);

@@ -1,6 +1,7 @@
 #pragma once
 // A scratch file of fixed-size items without header, created on first need and deleted when
-// its store goes away. Every failure throws base::IoError naming the file.
+// its store goes away. Every failure throws base::IoError naming the file. The file is the
+// run's own (see ScratchFile).
 //
 // A page cache of our own stands in front of the file, with the stream itself unbuffered:
 // items are read and written in the cache, pages go to the disk when they leave it (or on
@@ -16,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "storage/scratch_file.h"
 #include "storage/store_host.h"
 
 namespace storage {
@@ -31,8 +33,8 @@ class ItemFile {
   ItemFile(const ItemFile&) = delete;
   ItemFile& operator=(const ItemFile&) = delete;
 
-  bool IsOpen() const { return file_ != nullptr; }
-  // Creates the file empty, over any old file of that name.
+  bool IsOpen() const { return file_.IsOpen(); }
+  // Creates the file empty, over any old file of that name that no live run holds.
   void Create();
 
   // count items from item number first on; writing beyond the end extends the file.
@@ -42,7 +44,8 @@ class ItemFile {
   // Every page changed in the cache to the disk.
   void Flush();
 
-  const std::filesystem::path& Path() const { return path_; }
+  // Where the file is, once created; before, where it would be made.
+  const std::filesystem::path& Path() const { return file_.IsOpen() ? file_.Path() : path_; }
 
  private:
   struct Page {
@@ -59,10 +62,10 @@ class ItemFile {
   void DropCache();
 
   std::string name_;
-  std::filesystem::path path_;
+  std::filesystem::path dir_, path_;
   std::size_t itemSize_;
   std::size_t pageItems_;
-  std::FILE* file_ = nullptr;
+  ScratchFile file_;
   std::vector<Page> pages_;
   std::unordered_map<std::int64_t, std::size_t> slots_;
   Page* last_ = nullptr;
