@@ -142,7 +142,13 @@ void StoreResults(frame::FrameModel& model, const SparseSystem& s, const std::ve
 
 }  // namespace
 
-int BlasThreadsFor(double operations) { return operations < 2e9 ? 1 : 4; }
+int BlasThreadsFor(double operations, int threads) {
+  // Measured on grid frames: one thread factors 24,000 equations (5.5e9 operations) in 0.4 s,
+  // four in 0.25 s on an idle machine but in 10 to 25 s on a busy one, where the threads wait
+  // for each other at every small supernode.
+  constexpr double kThreadedOperations = 2e10;
+  return operations < kThreadedOperations ? 1 : std::clamp(threads, 1, 4);
+}
 
 CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHost& host, const SparseOptions& options,
                                         StageObserver& stages, CalculationResults& results) {
@@ -174,7 +180,7 @@ CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHos
     }
 
     stages.Begin(Stage::Factorization);
-    SparseCholesky::SetThreads(options.threads > 0 ? options.threads : BlasThreadsFor(factor.Operations()));
+    SparseCholesky::SetThreads(BlasThreadsFor(factor.Operations(), options.threads));
     const FactorizeResult factored = factor.Factorize(kTinyPivot);
     if (!factored.factored) return NoSolution(s.freeEquation[At(factored.failedColumn)], host);
 
