@@ -174,11 +174,7 @@ Run Ours(const frame::FrameModel& grid, solver::Ordering ordering) {
 // turns, except for the largest frames.
 void Calculate(benchmark::State& state, int nx, int ny, int nz, solver::Ordering ordering) {
   const frame::FrameModel grid = Grid(nx, ny, nz);
-  solver::StageObserver silent;
-  const solver::SparseSystem system = solver::AssembleSparse(grid, silent);
-  std::vector<double> rhs(static_cast<std::size_t>(system.free.size));
-  for (std::size_t f = 0; f < rhs.size(); ++f) rhs[f] = grid.load(1, system.freeEquation[f]);
-  const int repeats = system.free.size < 100000 ? 3 : 1;
+  const int repeats = grid.nn < 20000 ? 3 : 1;
 
   Run ours;
   Bare best{1e300, 0};
@@ -188,6 +184,11 @@ void Calculate(benchmark::State& state, int nx, int ny, int nz, solver::Ordering
       const Run run = Ours(grid, ordering);
       if (run.seconds < 0) state.SkipWithError("not solved");
       if (run.seconds < ours.seconds) ours = run;
+      // Assembled only now, so that our run does not carry it.
+      solver::StageObserver silent;
+      const solver::SparseSystem system = solver::AssembleSparse(grid, silent);
+      std::vector<double> rhs(static_cast<std::size_t>(system.free.size));
+      for (std::size_t f = 0; f < rhs.size(); ++f) rhs[f] = grid.load(1, system.freeEquation[f]);
       for (const int t : {1, 2, 4}) {
         const Bare bare = BareCholmod(system.free, rhs, t);
         if (!bareByThreads.contains(t) || bare.seconds < bareByThreads[t]) bareByThreads[t] = bare.seconds;

@@ -8,6 +8,7 @@
 #include "solver/model_check.h"
 #include "solver/sparse_assembly.h"
 #include "solver/supports.h"
+#include "solver/symmetric_matrix.h"
 
 namespace solver {
 namespace {
@@ -140,6 +141,28 @@ void StoreResults(frame::FrameModel& model, const SparseSystem& s, const std::ve
   }
 }
 
+// Iterative refinement: the residual summed in extended precision, solved for a correction,
+// until the correction no longer shows in double. A long chain of bending members loses digits
+// to the factorization's rounding that a few steps win back.
+void Refine(const SymmetricMatrix& a, SparseCholesky& factor, const std::vector<double>& b,
+            std::vector<double>& x, int columns) {
+  constexpr int kMostSteps = 4;
+  const auto n = At(a.size);
+  std::vector<double> r(x.size());
+  for (int step = 0; step < kMostSteps; ++step) {
+    for (int c = 0; c < columns; ++c)
+      a.Residual(x.data() + At(c) * n, b.data() + At(c) * n, r.data() + At(c) * n);
+    factor.Solve(r, columns);
+    double largest = 0, correction = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      x[i] += r[i];
+      largest = std::max(largest, std::fabs(x[i]));
+      correction = std::max(correction, std::fabs(r[i]));
+    }
+    if (!(correction > 1e-15 * largest)) break;
+  }
+}
+
 }  // namespace
 
 int BlasThreadsFor(double operations, int threads) {
@@ -185,7 +208,9 @@ CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHos
     if (!factored.factored) return NoSolution(s.freeEquation[At(factored.failedColumn)], host);
 
     stages.Begin(Stage::Solution);
+    const std::vector<double> rhs = solution;
     factor.Solve(solution, model.nlc);
+    Refine(s.free, factor, rhs, solution, model.nlc);
   }
 
   stages.Begin(Stage::Forces);
