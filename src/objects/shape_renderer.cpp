@@ -39,12 +39,12 @@ void ShapeRenderer::DrawShape() {
       break;
     case OutputMode::kPenPlot:
       DrawShapeOnScreen();
-      pens.current_pen = device_.CurrentColour();
+      pens.current_pen = CurrentPen();
       PlotShape();
       break;
     case OutputMode::kCoordinateFile:
       DrawShapeOnScreen();
-      pens.current_pen = device_.CurrentColour();
+      pens.current_pen = CurrentPen();
       write_shape_3d();
       break;
   }
@@ -64,6 +64,17 @@ std::optional<ShapeRenderer::Section> ShapeRenderer::ReadSection(int i) {
   return s;
 }
 
+int ShapeRenderer::CurrentPen() const {
+  const int colour = device_.CurrentColour();
+  return colour == 0 ? pens.background_pen : colour;
+}
+
+void ShapeRenderer::ForEachSection(
+    const std::function<void(const std::vector<display::Vec3>& points, bool pieces)>& visit) {
+  for (int i = 1; i <= buffer_.SegmentCount(); ++i)
+    if (const auto s = ReadSection(i); s && s->Count() > 0) visit(Points(*s), s->pieces);
+}
+
 display::Vec3 ShapeRenderer::Point(int k) {
   stack::Triple p;
   buffer_.BUF_GET(static_cast<std::int16_t>(k), p);
@@ -75,6 +86,13 @@ std::vector<display::Vec3> ShapeRenderer::Points(const Section& s) {
   points.reserve(static_cast<std::size_t>(std::max(s.Count(), 0)));
   for (int k = s.first; k <= s.last; ++k) points.push_back(Point(k));
   return points;
+}
+
+std::vector<std::vector<display::Vec3>> ShapeRenderer::Sections() {
+  std::vector<std::vector<display::Vec3>> sections;
+  for (int i = 1; i <= buffer_.SegmentCount(); ++i)
+    if (const auto s = ReadSection(i)) sections.push_back(Points(*s));
+  return sections;
 }
 
 void ShapeRenderer::DrawShapeOnScreen() {

@@ -44,6 +44,8 @@ class ShapeRenderer {
 
   // The current shape, in the current drawing colour, by the output mode.
   void DrawShape();
+  // The points of every section of the current shape, in order.
+  std::vector<std::vector<display::Vec3>> Sections();
   // Sections and labels on the screen; a waiting key ends the drawing early. Solid lines and
   // the colour the drawing began with are in effect afterwards.
   void DrawShapeOnScreen();
@@ -55,6 +57,8 @@ class ShapeRenderer {
   void PenSetup();
   // The shape as pen-plot points with the current pen (1..15; other pens plot nothing).
   void PlotShape();
+  // Every section of the current shape as its world points, and whether it is separate pieces.
+  void ForEachSection(const std::function<void(const std::vector<display::Vec3>& points, bool pieces)>& visit);
 
  private:
   struct Section {
@@ -66,6 +70,7 @@ class ShapeRenderer {
   };
 
   std::optional<Section> ReadSection(int i);
+  int CurrentPen() const;
   display::Vec3 Point(int k);
   std::vector<display::Vec3> Points(const Section& s);
   display::PlanePoint Planar(const display::Vec3& world) const;
