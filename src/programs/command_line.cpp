@@ -27,7 +27,7 @@ void PrintUsage(const frame::Variant& v, std::ostream& out) {
       << "      matrix store; sparse is a sparse factorization for models of any size, the default\n"
       << "      otherwise. --memory-limit: the memory the sparse factor may take (default: what is\n"
       << "      free). --json: the results in full precision for scripts. --quiet: no progress display.\n"
-      << "  " << v.name << " --drawing FILE.SGA... [--list] [--picture OUT.png] [--size WxH]\n"
+      << "  " << v.name << " --drawing FILE.SGA|FILE.DXF... [--list] [--picture OUT.png] [--size WxH]\n"
       << "      Reads the drawings into one object store; --list prints it, --picture draws it as the\n"
       << "      main window would. A refused file is reported by its line and adds nothing.\n"
       << "  All take --heap-budget BYTES, the memory figure the matrix blocks are taken from (default "

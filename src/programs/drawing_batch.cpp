@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "base/io_error.h"
 #include "display/device/window_device.h"
 #include "display/view/views.h"
+#include "exchange/dxf_import.h"
+#include "objects/kinds.h"
 #include "objects/drawing_import.h"
 #include "objects/drawing_kernel.h"
 #include "objects/drawing_listing.h"
@@ -38,10 +41,23 @@ bool HasExtension(const std::string& file, std::string_view extension) {
   return e == extension;
 }
 
+// A DXF drawing read whole before anything is made of it.
+void ImportDxfFile(std::istream& in, const std::string& file, objects::ObjectStore& store) {
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  exchange::DxfDrawing dxf;
+  try {
+    dxf = exchange::ReadCheckedDxf(text);
+  } catch (const exchange::DxfError& e) {
+    throw base::IoError("ImportDXF", 0, file + (e.line() > 0 ? ":" + std::to_string(e.line()) : "") + ": " + e.what());
+  }
+  exchange::DxfImport(store, objects::kStartTolerance).Place(dxf);
+}
+
 // False when the file was refused.
 bool ReadOne(const std::string& file, objects::ObjectStore& store, display::Views& views, std::ostream& err) {
-  if (!HasExtension(file, ".SGA")) {
-    err << file << ": expected a drawing file ending in .SGA\n";
+  const bool dxf = HasExtension(file, ".DXF");
+  if (!dxf && !HasExtension(file, ".SGA")) {
+    err << file << ": expected a drawing file ending in .SGA or .DXF\n";
     return false;
   }
   std::ifstream in(file, std::ios::binary);
@@ -50,7 +66,10 @@ bool ReadOne(const std::string& file, objects::ObjectStore& store, display::View
     return false;
   }
   try {
-    objects::ReadDrawingFile(in, file, store, views);
+    if (dxf)
+      ImportDxfFile(in, file, store);
+    else
+      objects::ReadDrawingFile(in, file, store, views);
   } catch (const base::IoError& e) {
     err << e.what() << '\n';
     return false;
