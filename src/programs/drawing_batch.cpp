@@ -16,24 +16,11 @@
 #include "platform/headless_window.h"
 #include "platform/png_file.h"
 #include "platform/program_end.h"
+#include "programs/instant_clock.h"
 #include "ui/prompts.h"
 
 namespace programs {
 namespace {
-
-// Notices pause no one here: time moves only when something waits.
-class InstantClock : public platform::Clock {
- public:
-  platform::TimeOfDay Now() override {
-    const long cs = elapsed_ms_ / 10;
-    return {static_cast<int>(cs / 360000 % 24), static_cast<int>(cs / 6000 % 60), static_cast<int>(cs / 100 % 60),
-            static_cast<int>(cs % 100)};
-  }
-  void Sleep(int milliseconds) override { elapsed_ms_ += milliseconds; }
-
- private:
-  long elapsed_ms_ = 0;
-};
 
 bool HasExtension(const std::string& file, std::string_view extension) {
   std::string e = std::filesystem::path(file).extension().string();
