@@ -26,6 +26,7 @@
 #include "frame/app/scheme_drawing.h"
 #include "frame/app/start_file.h"
 #include "frame/app/start_up.h"
+#include "objects/drawing_import.h"
 #include "objects/drawing_kernel.h"
 #include "platform/clock.h"
 #include "objects/point_picker.h"
@@ -92,6 +93,9 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
                                   {[&views] { views.Redraw(); }, [&views] { return views.hooks.wid_gran(); }},
                                   exchange::kPrinterFallbackFile);
   fileMenu.printerOutput = [&printer] { printer.Print(); };
+  fileMenu.sgaImport = [&drawing, &views](std::istream& file, const std::string& name) {
+    objects::ImportDrawingFile(file, name + ".SGA", drawing.store, views);
+  };
   fileMenu.dxfImport = [&drawing](std::istream& file, const std::string& name) {
     exchange::ImportDXF(drawing.store, file, name + ".DXF");
   };
