@@ -6,18 +6,16 @@
 #include <sstream>
 
 #include "base/io_error.h"
-#include "display/device/window_device.h"
 #include "display/view/views.h"
 #include "exchange/dxf_import.h"
 #include "objects/kinds.h"
 #include "objects/drawing_import.h"
 #include "objects/drawing_kernel.h"
+#include "objects/headless_drawing.h"
 #include "objects/drawing_listing.h"
-#include "platform/headless_window.h"
 #include "platform/png_file.h"
 #include "platform/program_end.h"
 #include "programs/instant_clock.h"
-#include "ui/prompts.h"
 
 namespace programs {
 namespace {
@@ -67,29 +65,20 @@ bool ReadOne(const std::string& file, objects::ObjectStore& store, display::View
 }  // namespace
 
 int RunDrawing(const frame::Variant& variant, const DrawingOptions& options, std::ostream& out, std::ostream& err) {
-  std::ostringstream messages;
-  platform::HeadlessWindow window(options.size.value_or(platform::kHeadlessClientSize), {}, messages);
   InstantClock clock;
-  display::WindowDevice device(window, clock);
   int status = 0;
   try {
-    device.CreateMainWindow();
-    const ui::StrokeFont font;
-    ui::TextScreen screen(device, font);
-    screen.InitTextScreen();
-    ui::Prompts prompts(screen);
-    display::Views views(screen, prompts);
-    views.Initialise();
-    objects::DrawingKernel drawing(screen, views.Current(), font, options.heapBudget,
-                                   std::filesystem::current_path());
-    objects::InstallStoreHooks(views, drawing.store);
+    objects::HeadlessDrawing headless(clock, options.size.value_or(platform::kHeadlessClientSize),
+                                      options.heapBudget, std::filesystem::current_path());
+    display::Views& views = headless.views;
+    objects::DrawingKernel& drawing = headless.drawing;
     views.FitRectangle({0, -50, 1000, 1050});
     for (const std::string& file : options.files)
       if (!ReadOne(file, drawing.store, views, err)) status = 2;
     if (options.list) objects::ListObjects(drawing.store, out);
     if (options.picture) {
       views.Redraw();
-      platform::WritePng(window.Pixels(), *options.picture);
+      platform::WritePng(headless.window.Pixels(), *options.picture);
     }
   } catch (const platform::ProgramEnd&) {
     err << variant.name << ": a drawing asked for a key\n";
