@@ -77,6 +77,13 @@ std::vector<display::Vec3> ShapeRenderer::Points(const Section& s) {
   return points;
 }
 
+std::vector<std::vector<display::Vec3>> ShapeRenderer::Sections() {
+  std::vector<std::vector<display::Vec3>> sections;
+  for (int i = 1; i <= buffer_.SegmentCount(); ++i)
+    if (const auto s = ReadSection(i)) sections.push_back(Points(*s));
+  return sections;
+}
+
 void ShapeRenderer::DrawShapeOnScreen() {
   const int colour = device_.CurrentColour();
   for (int i = 1; i <= buffer_.SegmentCount(); ++i) {

@@ -44,6 +44,8 @@ class ShapeRenderer {
 
   // The current shape, in the current drawing colour, by the output mode.
   void DrawShape();
+  // The points of every section of the current shape, in order.
+  std::vector<std::vector<display::Vec3>> Sections();
   // Sections and labels on the screen; a waiting key ends the drawing early. Solid lines and
   // the colour the drawing began with are in effect afterwards.
   void DrawShapeOnScreen();

@@ -60,12 +60,15 @@ std::optional<fs::path> FindIgnoringCase(const fs::path& path) {
 
 fs::path PathFromForeignText(std::string_view utf8) {
   std::string text(utf8);
+  const bool drive = text.size() >= 2 && text[1] == ':' &&
+                     ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
+  const bool foreign = drive || text.find('\\') != std::string::npos;
+  if (drive) text.erase(0, 2);
   std::replace(text.begin(), text.end(), '\\', '/');
-  if (text.size() >= 2 && text[1] == ':' &&
-      ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z')))
-    text.erase(0, 2);
+  // The drive's root stands for the directory the program started in.
+  if (foreign) text.erase(0, text.find_first_not_of('/') == std::string::npos ? text.size() : text.find_first_not_of('/'));
   while (text.size() > 1 && text.back() == '/') text.pop_back();
-  return text;
+  return text.empty() ? fs::path(".") : fs::path(text);
 }
 
 }  // namespace platform

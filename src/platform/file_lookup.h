@@ -17,8 +17,11 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b);
 // order. Nothing when some part has no match.
 std::optional<std::filesystem::path> FindIgnoringCase(const std::filesystem::path& path);
 
-// A path written on another system: backslashes are separators, a drive letter with its colon
-// is dropped (there are no drives here) and a separator at the end is removed.
+// A directory path, perhaps written on a system with drive letters and backslashes. There are
+// no drives here: a path with a drive letter or a backslash is taken from the directory the
+// program started in, its drive's root standing for that directory ("C:\\MODELS\\" and
+// "\\MODELS" are "MODELS" there). A path with forward slashes only is taken as it is. A
+// separator at the end is removed.
 std::filesystem::path PathFromForeignText(std::string_view utf8);
 
 }  // namespace platform

@@ -13,8 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kLongestName = 12;
-
 bool SameLetter(char a, char b) {
   return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
 }
@@ -31,11 +29,12 @@ bool Match(std::string_view name, std::string_view pattern) {
   return Match(name.substr(1), pattern.substr(1));
 }
 
-// The name as code page 866, or nothing when it has no exact short form there.
-std::optional<std::string> ShortName(const fs::path& path) {
+// The name as code page 866, or nothing when it has no exact form there. Long names are kept
+// whole: a name cut to 8 characters would open nothing on this disk.
+std::optional<std::string> Cp866Name(const fs::path& path) {
   const std::string utf8 = path.filename().string();
   std::string cp866 = text::Utf8ToCp866(utf8);
-  if (cp866.size() > kLongestName || text::Cp866ToUtf8(cp866) != utf8) return std::nullopt;
+  if (text::Cp866ToUtf8(cp866) != utf8) return std::nullopt;
   return cp866;
 }
 
@@ -62,7 +61,7 @@ DirectoryEntry FileSearch::First(bool directories, std::string_view pattern_cp86
     const bool is_directory = it->is_directory(error);
     if (!is_directory && !it->is_regular_file(error)) continue;
     if (is_directory && !directories) continue;
-    const auto name = ShortName(it->path());
+    const auto name = Cp866Name(it->path());
     if (name && MatchesPattern(*name, wanted))
       found_.push_back({*name, is_directory ? kDirectoryEntry : kOrdinaryFile});
   }

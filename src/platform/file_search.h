@@ -1,5 +1,6 @@
 #pragma once
-// Directory search in the manner of find-first / find-next: short names only, code page 866.
+// Directory search in the manner of find-first / find-next: the names that code page 866 can
+// write, whole.
 
 #include <cstddef>
 #include <string>
@@ -13,7 +14,7 @@ inline constexpr int kDirectoryEntry = 16;
 inline constexpr int kOrdinaryFile = 32;
 
 struct DirectoryEntry {
-  std::string name;  // at most 12 characters, code page 866
+  std::string name;  // code page 866
   int attribute = kNothingFound;
 };
 

@@ -1,8 +1,9 @@
 #include "programs/command_line.h"
 
 #include <charconv>
-#include <ostream>
+#include <iostream>
 
+#include "platform/process_memory.h"
 #include "platform/program_options.h"
 #include "programs/interactive_program.h"
 #include "programs/standalone_calculation.h"
@@ -18,8 +19,13 @@ void PrintUsage(const frame::Variant& v, std::ostream& out) {
       << "]\n"
       << "      Opens the main window (--headless: none, the picture only in memory), reading the model if\n"
       << "      one is named; --keys plays a key script, --screenshot writes the picture at the end.\n"
-      << "  " << v.name << " --calc MODEL" << ext << " [-o OUT" << ext << "]\n"
+      << "  " << v.name << " --calc MODEL" << ext << " [-o OUT" << ext
+      << "] [--solver exact|sparse] [--memory-limit BYTES] [--json FILE] [--quiet]\n"
       << "      Calculates the model and writes it with its results to OUT, or back over MODEL.\n"
+      << "      --solver: exact is the main menu's elimination, the default for a model that fits its\n"
+      << "      matrix store; sparse is a sparse factorization for models of any size, the default\n"
+      << "      otherwise. --memory-limit: the memory the sparse factor may take (default: what is\n"
+      << "      free). --json: the results in full precision for scripts. --quiet: no progress display.\n"
       << "  Both take --heap-budget BYTES, the memory figure the matrix blocks are taken from (default "
       << storage::kDefaultHeapBudget << ").\n"
       << "  " << v.name << " --help\n"
@@ -49,8 +55,9 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
     return WrongUsage(variant, e.what(), err);
   }
 
-  CalculationOptions calc{{}, std::nullopt, storage::kDefaultHeapBudget};
-  bool calculate = false;
+  CalculationOptions calc;
+  calc.heapBudget = storage::kDefaultHeapBudget;
+  bool calculate = false, quiet = false;
   std::vector<std::string> parameters;
   const std::vector<std::string>& rest = window.rest;
   for (std::size_t i = 0; i < rest.size(); ++i) {
@@ -66,6 +73,15 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
       calc.output = rest[++i];
     } else if (a == "--heap-budget" && hasValue && ParseBytes(rest[i + 1], calc.heapBudget)) {
       ++i;
+    } else if (a == "--solver" && hasValue && (rest[i + 1] == "exact" || rest[i + 1] == "sparse")) {
+      calc.solver = rest[++i] == "exact" ? SolverChoice::Exact : SolverChoice::Sparse;
+    } else if (std::int64_t limit = 0; a == "--memory-limit" && hasValue && ParseBytes(rest[i + 1], limit)) {
+      calc.memoryLimit = limit;
+      ++i;
+    } else if (a == "--json" && hasValue) {
+      calc.json = rest[++i];
+    } else if (a == "--quiet") {
+      quiet = true;
     } else if (a.starts_with("-") || !parameters.empty()) {
       return WrongUsage(variant, "unexpected argument '" + a + "'", err);
     } else {
@@ -74,9 +90,12 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
   }
   if (calculate) {
     if (!parameters.empty()) return WrongUsage(variant, "unexpected argument '" + parameters.front() + "'", err);
+    // Only a terminal shows the progress line.
+    calc.showProgress = !quiet && &err == &std::cerr && platform::StandardErrorIsTerminal();
     return RunStandaloneCalculation(variant, calc, out, err);
   }
-  if (calc.output) return WrongUsage(variant, "-o goes with --calc", err);
+  if (calc.output || calc.json || calc.memoryLimit || quiet || calc.solver != SolverChoice::Automatic)
+    return WrongUsage(variant, "-o, --solver, --memory-limit, --json and --quiet go with --calc", err);
   window.rest = parameters;
   return RunInteractive(variant, window, calc.heapBudget, out, err);
 }

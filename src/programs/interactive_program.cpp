@@ -8,11 +8,13 @@
 #include "base/fixed_width.h"
 #include "base/io_error.h"
 #include "display/view/views.h"
+#include "exchange/file_menu.h"
 #include "display/device/window_device.h"
 #include "frame/model/frame_model.h"
 #include "frame/app/banner.h"
 #include "frame/app/display_settings.h"
 #include "frame/app/main_menu.h"
+#include "frame/app/model_file_hooks.h"
 #include "frame/app/node_bar_picker.h"
 #include "frame/app/results_browser.h"
 #include "frame/app/scheme_editor.h"
@@ -25,6 +27,7 @@
 #include "objects/drawing_kernel.h"
 #include "platform/clock.h"
 #include "objects/point_picker.h"
+#include "objects/store_snapping.h"
 #include "platform/program_window.h"
 #include "storage/matrix_store.h"
 #include "ui/prompts.h"
@@ -78,6 +81,10 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   picture.drawObjects = [&drawing] { drawing.store.RedrawObjects(); };
   picture.drawScheme = [&scheme] { scheme->DrawScheme(); };
   picture.Install();
+  // Ctrl-Z reaches the menus, which open the File menu themselves.
+  views.hooks.ctrl_z = [] {};
+  exchange::FileMenu fileMenu(screen, prompts, model.title, std::string(variant.extension), [&views] { views.Redraw(); });
+  frame::InstallModelFileHooks(fileMenu, model);
   views.FitRectangle({0, -50, 1000, 1050});
   if (options.rest.empty()) {
     frame::ReadStartFile();
@@ -89,9 +96,11 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   views.Redraw();
 
   frame::MainMenu menu(model, settings, store, screen, out);
+  menu.fileMenu = [&fileMenu](std::uint8_t k) { return fileMenu.Run(k); };
   const auto redraw = [&views] { views.Redraw(); };
   menu.redraw = redraw;
   objects::PointPicker points(views, screen, prompts);
+  objects::InstallStoreSnapping(points, drawing.store);
   frame::NodeBarPicker picker(model, views, points);
   frame::SchemePainter painter;
   painter.node = [&scheme](int node) { scheme->DrawNode(node); };

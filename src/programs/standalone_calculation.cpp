@@ -1,15 +1,19 @@
 #include "programs/standalone_calculation.h"
 
-#include <cmath>
-#include <cstdio>
+#include <chrono>
+#include <new>
 #include <ostream>
 #include <string>
 
 #include "base/io_error.h"
 #include "frame/model/model_file.h"
+#include "platform/process_memory.h"
 #include "programs/console_host.h"
+#include "programs/results_json.h"
+#include "programs/run_summary.h"
+#include "programs/stage_display.h"
 #include "solver/calculation.h"
-#include "solver/equilibrium.h"
+#include "solver/sparse_calculation.h"
 #include "storage/matrix_store.h"
 
 namespace programs {
@@ -21,96 +25,126 @@ std::string DirectionName(const frame::Variant& v, int direction) {
   return v.IsPlane() ? kPlane[direction - 1] : kSpace[direction - 1];
 }
 
-std::string Scientific(long double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.3Le", v);
-  return buf;
+std::string Megabytes(std::int64_t bytes) {
+  return std::to_string((bytes + (1 << 19)) / (1 << 20)) + " МБ (" + std::to_string(bytes) + " байт)";
 }
 
-// The node whose translation is largest, and that translation.
-std::pair<int, long double> LargestDisplacement(const frame::FrameModel& m, int loadCase) {
-  std::pair<int, long double> best{0, -1};
-  const int translations = m.variant().IsPlane() ? 2 : 3;
-  for (int k = 1; k <= m.nn; ++k) {
-    long double sum = 0;
-    for (int d = 1; d <= translations; ++d) {
-      const long double u = m.displacement(loadCase, frame::EquationNumber(m.dof(), k, d));
-      sum += u * u;
+// Whether the model can be calculated in the matrix store; sets the store up.
+bool FitsTheStore(const frame::FrameModel& model, storage::MatrixStore& store) {
+  store.Allocate();
+  const int n = model.nn * model.dof();
+  if (model.nn > store.NodeCapacity() || n > INT16_MAX) return false;
+  store.SetRowLength(static_cast<std::int16_t>(n));
+  return store.Fits(n + model.ns);
+}
+
+// Prints why the calculation was not made; the exit status.
+int ReportRefusal(const frame::Variant& variant, const frame::FrameModel& model, const storage::MatrixStore& store,
+                  const solver::CalculationOutcome& outcome, bool sparse, bool limitGiven, std::ostream& out) {
+  switch (outcome.result) {
+    case solver::CalculationResult::Solved:
+      return 0;
+    case solver::CalculationResult::NoSolution: {
+      const int e = outcome.failedEquation;
+      out << (sparse ? "Нет решения: ведущий элемент не положителен или ничтожно мал в уравнении "
+                     : "Нет решения: нулевой ведущий элемент в уравнении ")
+          << e << " (узел " << frame::NodeOfEquation(variant.dofPerNode, e) << ", направление "
+          << DirectionName(variant, frame::DirectionOfEquation(variant.dofPerNode, e)) << ")\n";
+      break;
     }
-    if (std::sqrt(sum) > best.second) best = {k, std::sqrt(sum)};
+    case solver::CalculationResult::ModelErrors:
+      out << "Расчет не выполнен: ошибки в модели\n";
+      break;
+    case solver::CalculationResult::ZeroLengthBar:
+      out << "Расчет не выполнен: элемент нулевой длины\n";
+      break;
+    case solver::CalculationResult::OverCapacity:
+      out << "Расчет не выполнен: матрица не помещается в память (узлов " << model.nn << ", до "
+          << store.NodeCapacity() << ", блоков " << store.Blocks()
+          << "); увеличьте --heap-budget или выберите --solver sparse\n";
+      break;
+    case solver::CalculationResult::TooLittleMemory:
+      out << "Расчет не выполнен: разложению матрицы нужно " << Megabytes(outcome.neededBytes) << ", а "
+          << (limitGiven ? "--memory-limit дает " : "свободно ") << Megabytes(outcome.limitBytes) << '\n';
+      break;
   }
-  return best;
-}
-
-void PrintSummary(const frame::FrameModel& m, const solver::SolutionVectors& solution, std::ostream& out) {
-  out << "Узлов " << m.nn << ", элементов " << m.nb;
-  if (!m.variant().IsPlane()) out << ", панелей " << m.np;
-  out << ", опор " << m.ns << ", нагружений " << m.nlc << ", уравнений " << m.Equations() << '\n';
-  for (int c = 1; c <= m.nlc; ++c) {
-    const auto [node, u] = LargestDisplacement(m, c);
-    out << "Нагружение " << c << ": наибольшее перемещение " << Scientific(u) << " в узле " << node
-        << ", невязка равновесия max|Ku-p|/max|p| = " << Scientific(solver::EquilibriumResidual(m, c, solution.Column(c)))
-        << '\n';
-  }
+  return 1;
 }
 
 }  // namespace
 
 int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOptions& options,
                              std::ostream& out, std::ostream& err) {
+  const auto start = std::chrono::steady_clock::now();
+  StageDisplay stages(err, options.showProgress);
+  stages.Begin(solver::Stage::Reading);
   frame::FrameModel model(variant);
   frame::ReadError readError;
   if (!frame::LoadModelFile(options.model, model, readError)) {
+    stages.End();
     err << readError.Describe() << '\n';
     return 2;
   }
 
   solver::CalculationOutcome outcome;
+  solver::CalculationResults results;
   storage::MatrixStore store(variant.store, options.heapBudget);
+  bool sparse = options.solver == SolverChoice::Sparse;
   {
     ConsoleHost host(out);
     try {
-      store.Allocate();
-      // This is the standalone program the main menu's refusal sends users to: say what to do.
-      outcome = model.nn > store.NodeCapacity() ? solver::CalculationOutcome{solver::CalculationResult::OverCapacity}
-                                                : solver::RunCalculation(model, store, host);
+      const bool fits = !sparse && FitsTheStore(model, store);
+      sparse = sparse || (options.solver == SolverChoice::Automatic && !fits);
+      if (sparse) {
+        solver::SparseOptions sparseOptions;
+        const std::int64_t available = platform::AvailableMemory();
+        if (options.memoryLimit)
+          sparseOptions.memoryLimit = *options.memoryLimit;
+        else if (available > 0)
+          sparseOptions.memoryLimit = available;
+        outcome = solver::RunSparseCalculation(model, host, sparseOptions, stages, results);
+      } else {
+        // This is the standalone program the main menu's refusal sends users to: say what to do.
+        outcome = fits ? solver::RunCalculation(model, store, host, &results)
+                       : solver::CalculationOutcome{solver::CalculationResult::OverCapacity};
+      }
     } catch (const base::IoError& e) {
+      stages.End();
       host.Flush();
       err << e.place() << ": " << e.what() << '\n';
       return 2;
-    }
-  }
-
-  switch (outcome.result) {
-    case solver::CalculationResult::Solved:
-      break;
-    case solver::CalculationResult::NoSolution: {
-      const int e = outcome.failedEquation;
-      out << "Нет решения: нулевой ведущий элемент в уравнении " << e << " (узел "
-          << frame::NodeOfEquation(variant.dofPerNode, e) << ", направление "
-          << DirectionName(variant, frame::DirectionOfEquation(variant.dofPerNode, e)) << ")\n";
+    } catch (const std::bad_alloc&) {
+      stages.End();
+      host.Flush();
+      out << "Расчет не выполнен: не хватило памяти\n";
       return 1;
     }
-    case solver::CalculationResult::ModelErrors:
-      out << "Расчет не выполнен: ошибки в модели\n";
-      return 1;
-    case solver::CalculationResult::ZeroLengthBar:
-      out << "Расчет не выполнен: элемент нулевой длины\n";
-      return 1;
-    case solver::CalculationResult::OverCapacity:
-      out << "Расчет не выполнен: матрица не помещается в память (узлов " << model.nn << ", до "
-          << store.NodeCapacity() << ", блоков " << store.Blocks() << "); увеличьте --heap-budget\n";
-      return 1;
+    stages.End();
   }
+  if (outcome.result != solver::CalculationResult::Solved)
+    return ReportRefusal(variant, model, store, outcome, sparse, options.memoryLimit.has_value(), out);
 
-  PrintSummary(model, outcome.solution, out);
+  stages.Begin(solver::Stage::Writing);
   const std::filesystem::path target = options.output.value_or(options.model);
   std::string message;
-  if (!frame::SaveModelFile(target, model, model.title, message)) {
+  const bool saved = frame::SaveModelFile(target, model, model.title, message);
+  stages.End();
+  if (!saved) {
     err << message << '\n';
     return 2;
   }
+  const RunFigures figures{sparse ? "sparse" : "exact",
+                           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                           platform::PeakMemory()};
+  PrintSummary(model, results, figures, out);
   out << "Результаты записаны в " << target.string() << '\n';
+  if (options.json) {
+    if (!WriteResultsJson(*options.json, options.model, model, results, figures, message)) {
+      err << message << '\n';
+      return 2;
+    }
+    out << "Результаты для программ записаны в " << options.json->string() << '\n';
+  }
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The standalone calculation: reads a model file, runs the very calculation of the main menu,
-// writes the model with its results and prints the messages and a summary in UTF-8.
+// The standalone calculation: reads a model file, runs the very calculation of the main menu or,
+// for models beyond the matrix store, the sparse one, writes the model with its results and
+// prints the messages and a summary in UTF-8.
 
 #include <cstdint>
 #include <filesystem>
@@ -11,10 +12,20 @@
 
 namespace programs {
 
+enum class SolverChoice {
+  Automatic,  // exact when the model fits the matrix store, sparse otherwise
+  Exact,      // the main menu's elimination in the matrix store
+  Sparse,
+};
+
 struct CalculationOptions {
   std::filesystem::path model;
   std::optional<std::filesystem::path> output;  // back over the model when absent
-  std::int64_t heapBudget;
+  std::int64_t heapBudget = 0;
+  SolverChoice solver = SolverChoice::Automatic;
+  std::optional<std::int64_t> memoryLimit;  // for the sparse factor; the available memory when absent
+  std::optional<std::filesystem::path> json;  // the results for scripts
+  bool showProgress = false;  // stages of a long run on standard error
 };
 
 // Exit status: 0 solved; 1 the model was refused; 2 a file could not be read or written.

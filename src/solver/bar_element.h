@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/model/frame_model.h"
+#include "solver/bar_force_values.h"
 #include "solver/element_matrix.h"
 
 namespace solver {
@@ -18,7 +19,7 @@ struct BarElement {
   long double (*length)(const frame::FrameModel& model, int bar);
   // Rows and columns 1 .. 2 x dofPerNode, in global axes.
   void (*stiffness)(const frame::FrameModel& model, int bar, ElementMatrix& m);
-  frame::BarResult (*forces)(const frame::FrameModel& model, int bar, std::span<const long double> u);
+  BarForceValues (*forces)(const frame::FrameModel& model, int bar, std::span<const long double> u);
   // The line that also reports a bar without length on standard output; null when there is none.
   std::string (*zeroLengthLine)(int bar);
 };

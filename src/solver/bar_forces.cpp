@@ -18,8 +18,8 @@ std::array<long double, 3> Local(const Axes& lambda, std::span<const long double
 
 }  // namespace
 
-frame::BarResult BarForces(const frame::FrameModel& model, int bar, std::span<const long double> u) {
-  frame::BarResult r;
+BarForceValues BarForces(const frame::FrameModel& model, int bar, std::span<const long double> u) {
+  BarForceValues r;
   const BarAxesResult axes = BarAxes(model, bar);
   if (axes.length == 0) return r;
 
@@ -30,12 +30,12 @@ frame::BarResult BarForces(const frame::FrameModel& model, int bar, std::span<co
   const auto [tx1, ty1, tz1] = Local(axes.lambda, u, axes.start, 3);
   const auto [tx2, ty2, tz2] = Local(axes.lambda, u, axes.end, 3);
 
-  r.n = static_cast<float>(e * b.f / l * (u2 - u1));
-  r.mz = static_cast<float>(e * b.jz / l * (tz2 - tz1));
-  r.qy = static_cast<float>(6 * e * b.jz / (l * l) * (-2 * (v2 - v1) / l + tz2 + tz1));
-  r.my = static_cast<float>(e * b.jy / l * (ty1 - ty2));
-  r.qz = static_cast<float>(6 * e * b.jy / (l * l) * (-2 * (w2 - w1) / l - ty2 - ty1));
-  r.mk = static_cast<float>(e * b.jk / l * (tx2 - tx1) / kShearRatio);
+  r.n = e * b.f / l * (u2 - u1);
+  r.mz = e * b.jz / l * (tz2 - tz1);
+  r.qy = 6 * e * b.jz / (l * l) * (-2 * (v2 - v1) / l + tz2 + tz1);
+  r.my = e * b.jy / l * (ty1 - ty2);
+  r.qz = 6 * e * b.jy / (l * l) * (-2 * (w2 - w1) / l - ty2 - ty1);
+  r.mk = e * b.jk / l * (tx2 - tx1) / kShearRatio;
   return r;
 }
 

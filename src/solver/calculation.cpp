@@ -8,6 +8,7 @@
 #include "solver/assembly.h"
 #include "solver/bar_element.h"
 #include "solver/element_loop.h"
+#include "solver/equilibrium.h"
 #include "solver/equation_solver.h"
 #include "solver/model_check.h"
 #include "solver/reactions.h"
@@ -21,13 +22,6 @@ CalculationOutcome Refuse(CalculationResult result, std::string_view message, Ca
   host.ShowMessage(0, message);
   host.WaitForKey();
   return {result, 0, {0, 0}};
-}
-
-void DefaultMaterials(frame::FrameModel& model) {
-  for (int p = 1; p <= model.nb; ++p)
-    if (model.bar(p).material == 0) model.bar(p).material = 1;
-  for (int p = 1; p <= model.np; ++p)
-    if (model.panel(p).material == 0) model.panel(p).material = 1;
 }
 
 void Assemble(const frame::FrameModel& model, storage::MatrixStore& store, int n, CalculationHost& host) {
@@ -46,22 +40,45 @@ SolutionVectors Loads(const frame::FrameModel& model, int n) {
 }
 
 void StoreResults(frame::FrameModel& model, storage::MatrixStore& store, int n, const SolutionVectors& u,
-                  CalculationHost& host) {
+                  CalculationHost& host, CalculationResults* results) {
   for (int c = 1; c <= model.nlc; ++c)
     for (int i = 1; i <= n; ++i) model.displacement(c, i) = static_cast<float>(u.at(i, c));
-  ComputeReactions(store, model, n, u, host);
+  if (results) {
+    results->cases.assign(static_cast<std::size_t>(model.nlc), {});
+    for (int c = 1; c <= model.nlc; ++c) {
+      const std::span<const long double> column = u.Column(c);
+      results->cases[static_cast<std::size_t>(c - 1)].displacement.assign(column.begin(), column.end());
+      results->cases[static_cast<std::size_t>(c - 1)].barForces.resize(static_cast<std::size_t>(model.nb));
+    }
+  }
+  ComputeReactions(store, model, n, u, host, results);
   const BarElement& element = BarElementOf(model.variant());
   for (int p = 1; p <= model.nb; ++p) {
     host.PollCommandKey();
-    for (int c = 1; c <= model.nlc; ++c)
-      model.loadCase(c).barResults[static_cast<std::size_t>(p - 1)] = element.forces(model, p, u.Column(c));
+    for (int c = 1; c <= model.nlc; ++c) {
+      const BarForceValues forces = element.forces(model, p, u.Column(c));
+      model.loadCase(c).barResults[static_cast<std::size_t>(p - 1)] = forces.Rounded();
+      if (results)
+        results->cases[static_cast<std::size_t>(c - 1)].barForces[static_cast<std::size_t>(p - 1)] = InDouble(forces);
+    }
   }
+  if (results)
+    for (int c = 1; c <= model.nlc; ++c)
+      results->cases[static_cast<std::size_t>(c - 1)].residual =
+          static_cast<double>(EquilibriumResidual(model, c, u.Column(c)));
 }
 
 }  // namespace
 
-CalculationOutcome RunCalculation(frame::FrameModel& model, storage::MatrixStore& store,
-                                  CalculationHost& host) {
+void DefaultMaterials(frame::FrameModel& model) {
+  for (int p = 1; p <= model.nb; ++p)
+    if (model.bar(p).material == 0) model.bar(p).material = 1;
+  for (int p = 1; p <= model.np; ++p)
+    if (model.panel(p).material == 0) model.panel(p).material = 1;
+}
+
+CalculationOutcome RunCalculation(frame::FrameModel& model, storage::MatrixStore& store, CalculationHost& host,
+                                  CalculationResults* results) {
   if (model.variant().store.overflowFile) store.Allocate();
   if (model.nn > store.NodeCapacity())
     return Refuse(CalculationResult::OverCapacity,
@@ -81,7 +98,7 @@ CalculationOutcome RunCalculation(frame::FrameModel& model, storage::MatrixStore
   ApplySupports(store, model, n, u, host);
   const SolveResult solved = SolveEquations(store, n, u, host);
   if (!solved.solved) return {CalculationResult::NoSolution, solved.failedEquation, {0, 0}};
-  StoreResults(model, store, n, u, host);
+  StoreResults(model, store, n, u, host, results);
   return {CalculationResult::Solved, 0, std::move(u)};
 }
 

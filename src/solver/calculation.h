@@ -2,8 +2,11 @@
 // The static calculation of a frame: checks, assembly, supports, solution, reactions and bar
 // forces, for every load case. Results go into the model's tables.
 
+#include <cstdint>
+
 #include "frame/model/frame_model.h"
 #include "solver/calculation_host.h"
+#include "solver/calculation_results.h"
 #include "solver/solution_vectors.h"
 #include "storage/matrix_store.h"
 
@@ -15,6 +18,7 @@ enum class CalculationResult {
   NoSolution,     // a pivot came out exactly zero
   ZeroLengthBar,  // an element without length
   OverCapacity,   // more nodes than the store's capacity, or the matrix does not fit it
+  TooLittleMemory,  // the sparse factor would need more memory than the limit
 };
 
 struct CalculationOutcome {
@@ -23,12 +27,17 @@ struct CalculationOutcome {
   // Solved: the displacements as the solver left them, one column per load case, before
   // they were rounded into the model's tables.
   SolutionVectors solution{0, 0};
+  // TooLittleMemory: what the factor would take and what it may take, in bytes.
+  std::int64_t neededBytes = 0, limitBytes = 0;
 };
+
+// Material number 0 stands for material 1; the calculation writes it so into the model.
+void DefaultMaterials(frame::FrameModel& model);
 
 // Everything but Solved leaves the earlier results in the model, reports itself through the
 // host and waits for a key. The store with an overflow file is set up anew first; its
-// base::IoError passes through.
-CalculationOutcome RunCalculation(frame::FrameModel& model, storage::MatrixStore& store,
-                                  CalculationHost& host);
+// base::IoError passes through. When solved, results (if given) receives the results as computed.
+CalculationOutcome RunCalculation(frame::FrameModel& model, storage::MatrixStore& store, CalculationHost& host,
+                                  CalculationResults* results = nullptr);
 
 }  // namespace solver

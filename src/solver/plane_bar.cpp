@@ -81,8 +81,8 @@ void PlaneBarStiffness(const frame::FrameModel& model, int bar, ElementMatrix& m
     for (std::size_t j = i; j < 6; ++j) m[i][j] = m[j][i] = upper[i][j];
 }
 
-frame::BarResult PlaneBarForces(const frame::FrameModel& model, int bar, std::span<const long double> u) {
-  frame::BarResult r;
+BarForceValues PlaneBarForces(const frame::FrameModel& model, int bar, std::span<const long double> u) {
+  BarForceValues r;
   const PlaneBarGeometryResult g = PlaneBarGeometry(model, bar);
   if (g.length == 0) return r;
 
@@ -95,14 +95,14 @@ frame::BarResult PlaneBarForces(const frame::FrameModel& model, int bar, std::sp
   const long double dv = -dux * s + duy * c;  // transverse
   long double theta1 = at(g.start, 3), theta2 = at(g.end, 3);
 
-  r.n = static_cast<float>(e * b.f / l * (c * dux + s * duy));
+  r.n = e * b.f / l * (c * dux + s * duy);
   if (g.startHinged && g.endHinged) return r;
   // A hinged end turns freely: its rotation is the one that leaves it without moment.
   if (g.endHinged) theta2 = -theta1 / 2 + 1.5L * dv / l;
   if (g.startHinged) theta1 = -theta2 / 2 + 1.5L * dv / l;
   const long double ei = e * b.jz;
-  r.mz = static_cast<float>(ei / l * (theta2 - theta1));
-  r.qy = static_cast<float>(6 * ei / (l * l) * (-2 * dv / l + theta2 + theta1));
+  r.mz = ei / l * (theta2 - theta1);
+  r.qy = 6 * ei / (l * l) * (-2 * dv / l + theta2 + theta1);
   return r;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frame/model/frame_model.h"
+#include "solver/bar_force_values.h"
 #include "solver/element_matrix.h"
 
 namespace solver {
@@ -25,7 +26,7 @@ void PlaneBarStiffness(const frame::FrameModel& model, int bar, ElementMatrix& m
 
 // N, Q and the moment at the middle (as qy and mz) from the displacements u, indexed by
 // equation number - 1. A bar without length has no forces.
-frame::BarResult PlaneBarForces(const frame::FrameModel& model, int bar, std::span<const long double> u);
+BarForceValues PlaneBarForces(const frame::FrameModel& model, int bar, std::span<const long double> u);
 
 // " ***   nulewaq dlina stervnq <bar>   ***", the line reporting a bar without length.
 std::string ZeroLengthLine(int bar);

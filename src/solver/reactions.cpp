@@ -7,7 +7,9 @@
 namespace solver {
 
 void ComputeReactions(storage::MatrixStore& k, frame::FrameModel& model, int n, const SolutionVectors& u,
-                      CalculationHost& host) {
+                      CalculationHost& host, CalculationResults* results) {
+  if (results)
+    for (CaseResults& r : results->cases) r.reaction.assign(static_cast<std::size_t>(model.ns), 0);
   for (int s = 1; s <= model.ns; ++s) {
     host.PollCommandKey();
     const int e = model.support(s).equation;
@@ -19,6 +21,7 @@ void ComputeReactions(storage::MatrixStore& k, frame::FrameModel& model, int n, 
                      .ToLongDouble() *
                  u.at(l, c);
       model.loadCase(c).reaction[static_cast<std::size_t>(s - 1)] = static_cast<float>(sum);
+      if (results) results->cases[static_cast<std::size_t>(c - 1)].reaction[static_cast<std::size_t>(s - 1)] = static_cast<double>(sum);
     }
   }
 }

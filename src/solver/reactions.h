@@ -3,6 +3,7 @@
 
 #include "frame/model/frame_model.h"
 #include "solver/calculation_host.h"
+#include "solver/calculation_results.h"
 #include "solver/solution_vectors.h"
 #include "storage/matrix_store.h"
 
@@ -10,8 +11,9 @@ namespace solver {
 
 // Reaction of support s in every load case: its SupportRow times the displacements u, which counts
 // a load placed on the supported equation as part of the reaction. A support outside 1..n gets
-// 0. Polls for a view command before each support.
+// 0. Polls for a view command before each support. results, if given, holds every load case and
+// receives the reactions unrounded.
 void ComputeReactions(storage::MatrixStore& k, frame::FrameModel& model, int n, const SolutionVectors& u,
-                      CalculationHost& host);
+                      CalculationHost& host, CalculationResults* results = nullptr);
 
 }  // namespace solver

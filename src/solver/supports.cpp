@@ -8,6 +8,12 @@
 
 namespace solver {
 
+void ReportInvalidSupport(int s, int equation, CalculationHost& host) {
+  host.ShowMessage(0, std::string(" Ошибка в граничных условиях. Опора "_cp) + text::FormatInt(s, 3) +
+                          std::string(" Направление "_cp) + text::FormatInt(equation, 4));
+  host.WaitForKey();
+}
+
 void ApplySupports(storage::MatrixStore& k, const frame::FrameModel& model, int n, SolutionVectors& u,
                    CalculationHost& host) {
   const auto row = [](int i) { return static_cast<std::int16_t>(i); };
@@ -15,9 +21,7 @@ void ApplySupports(storage::MatrixStore& k, const frame::FrameModel& model, int 
     host.PollCommandKey();
     const int e = model.support(s).equation;
     if (!SupportIsValid(e, n)) {
-      host.ShowMessage(0, std::string(" Ошибка в граничных условиях. Опора "_cp) + text::FormatInt(s, 3) +
-                              std::string(" Направление "_cp) + text::FormatInt(e, 4));
-      host.WaitForKey();
+      ReportInvalidSupport(s, e, host);
       continue;
     }
     for (int j = 1; j <= n; ++j) {

@@ -14,6 +14,9 @@ namespace solver {
 // reported and ignored.
 inline bool SupportIsValid(int equation, int n) { return equation >= 1 && equation <= n; }
 
+// Shows that support s names an equation outside the model's and waits for a key.
+void ReportInvalidSupport(int s, int equation, CalculationHost& host);
+
 // Where support s keeps its row, below the n x n square.
 inline int SupportRow(int n, int s) { return n + s; }
 

@@ -58,12 +58,13 @@ class FileSearchTest : public ::testing::Test {
   FileSearch search;
 };
 
-TEST_F(FileSearchTest, FilesOfThePatternInNameOrderShortNamesOnly) {
+TEST_F(FileSearchTest, FilesOfThePatternInNameOrderWhole) {
   const std::vector<DirectoryEntry> found = All(false, text::Utf8ToCp866(root.string()) + "/*.SFK");
-  ASSERT_EQ(found.size(), 3u);
+  ASSERT_EQ(found.size(), 4u);
   EXPECT_EQ(found[0].name, "A.SFK");
   EXPECT_EQ(found[1].name, "B.SFK");
-  EXPECT_EQ(found[2].name, "ДОМ.SFK"_cp) << "names come in code page 866";
+  EXPECT_EQ(found[2].name, "a_very_long_file_name.sfk") << "a long name is found whole";
+  EXPECT_EQ(found[3].name, "ДОМ.SFK"_cp) << "names come in code page 866";
   EXPECT_EQ(found[0].attribute, kOrdinaryFile);
   EXPECT_EQ(search.Next().attribute, kNothingFound) << "the end stays the end";
 }
@@ -74,7 +75,7 @@ TEST_F(FileSearchTest, DirectoriesModeListsEverythingWithTheParent) {
   for (const DirectoryEntry& e : found)
     if (e.attribute == kDirectoryEntry) directories.push_back(e.name);
   EXPECT_EQ(directories, (std::vector<std::string>{"..", "SUB"}));
-  EXPECT_EQ(found.size(), 6u) << "four short file names as well";
+  EXPECT_EQ(found.size(), 7u) << "the five files as well";
 }
 
 TEST_F(FileSearchTest, AMissingFolderFindsNothing) {

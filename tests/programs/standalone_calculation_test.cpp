@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 
@@ -93,8 +95,21 @@ const Case kCases[] = {
      "элемент нулевой длины", false},
     {"plane_zero_length", &frame::kPlaneFrame, [](frame::FrameModel& m) { m.node(3) = m.node(2); }, {}, 1,
      " ***   nulewaq dlina stervnq 2   ***", false},
-    {"space_small_heap", &frame::kSpaceFrame, nullptr, {"--heap-budget", "12000"}, 1,
-     "Расчет не выполнен: матрица не помещается в память (узлов 3, до 0, блоков 0)", false},
+    {"space_small_heap_exact", &frame::kSpaceFrame, nullptr, {"--heap-budget", "12000", "--solver", "exact"}, 1,
+     "Расчет не выполнен: матрица не помещается в память (узлов 3, до 0, блоков 0); увеличьте --heap-budget или "
+     "выберите --solver sparse",
+     false},
+    // Beyond the store the sparse factorization takes over.
+    {"space_small_heap", &frame::kSpaceFrame, nullptr, {"--heap-budget", "12000"}, 0, "Решатель разреженный", true},
+    {"space_default_exact", &frame::kSpaceFrame, nullptr, {}, 0, "Решатель точный", true},
+    {"plane_sparse", &frame::kPlaneFrame, nullptr, {"--solver", "sparse", "--quiet"}, 0, "Решатель разреженный", true},
+    {"plane_sparse_hinged_tip", &frame::kPlaneFrame, [](frame::FrameModel& m) { m.bar(2).end = -3; },
+     {"--solver", "sparse"}, 1,
+     " Система не имеет решения\nНет решения: ведущий элемент не положителен или ничтожно мал в уравнении 9 (узел "
+     "3, направление поворот)",
+     false},
+    {"space_sparse_memory_limit", &frame::kSpaceFrame, nullptr, {"--solver", "sparse", "--memory-limit", "1000"}, 1,
+     "), а --memory-limit дает 0 МБ (1000 байт)", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Models, StandaloneCalculation, ::testing::ValuesIn(kCases),
@@ -118,6 +133,61 @@ TEST(StandaloneCalculationOutput, GoesToTheOutputFileAndLeavesTheModel) {
   EXPECT_NEAR(result.loadCase(1).reaction[1], 5, 0.01);
 }
 
+// The number after the first occurrence of key in text.
+double NumberAfter(const std::string& text, const std::string& key) {
+  const std::size_t at = text.find(key);
+  if (at == std::string::npos) return std::nan("");
+  return std::strtod(text.c_str() + at + key.size(), nullptr);
+}
+
+class ResultsForScripts : public ::testing::TestWithParam<const char*> {};
+
+// The cantilever's tip deflection and support reaction to the last digits a double holds,
+// which the model file's 4-byte tables could not give.
+TEST_P(ResultsForScripts, CarryFullPrecisionAndTheSummary) {
+  RunFolder folder(std::string("standalone_json_") + GetParam());
+  const fs::path model = folder.path() / "model.SFK", json = folder.path() / "results.json";
+  frame::FrameModel m = Cantilever(frame::kSpaceFrame);
+  std::string message;
+  ASSERT_TRUE(frame::SaveModelFile(model, m, m.title, message)) << message;
+  std::ostringstream out, err;
+  ASSERT_EQ(programs::RunProgram(frame::kSpaceFrame,
+                                 {"--calc", model.string(), "--solver", GetParam(), "--json", json.string()}, out, err),
+            0)
+      << out.str() << err.str();
+  std::ifstream in(json);
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_NE(text.find("\"solver\": \"" + std::string(GetParam()) + "\""), std::string::npos) << text;
+  EXPECT_EQ(NumberAfter(text, "\"equations\": "), 18);
+  EXPECT_EQ(NumberAfter(text, "\"loadCases\": "), 1);
+  const double tip = -5.0 * 64 / (3 * 72000.0 * 100);
+  EXPECT_NEAR(NumberAfter(text, "{\"node\": 3, \"values\": [0, "), tip, 1e-9 * -tip) << text;
+  EXPECT_NEAR(NumberAfter(text, "\"largestDisplacement\": {\"node\": 3, \"value\": "), -tip, 1e-9 * -tip);
+  EXPECT_NEAR(NumberAfter(text, "{\"support\": 2, \"node\": 1, \"direction\": 2, \"value\": "), 5, 1e-9);
+  // No axial force; the moment in the middle of bar 1 is the load of -5 times 3 m.
+  EXPECT_NEAR(NumberAfter(text, "{\"bar\": 1, \"N\": "), 0, 1e-9);
+  EXPECT_NEAR(NumberAfter(text, "\"Mz\": "), -15, 1e-9);
+  // The exact elimination's residual is worked out from the displacements as the tables hold
+  // them.
+  EXPECT_LT(NumberAfter(text, "\"residual\": "), std::string(GetParam()) == "sparse" ? 1e-12 : 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Solvers, ResultsForScripts, ::testing::Values("exact", "sparse"));
+
+TEST(ResultsForScriptsFailure, UnwritableFileIsReported) {
+  RunFolder folder("standalone_json_unwritable");
+  const fs::path model = folder.path() / "model.PLK";
+  frame::FrameModel m = Cantilever(frame::kPlaneFrame);
+  std::string message;
+  ASSERT_TRUE(frame::SaveModelFile(model, m, m.title, message)) << message;
+  std::ostringstream out, err;
+  EXPECT_EQ(programs::RunProgram(frame::kPlaneFrame,
+                                 {"--calc", model.string(), "--json", (folder.path() / "no" / "r.json").string()}, out,
+                                 err),
+            2);
+  EXPECT_NE(err.str().find("r.json"), std::string::npos) << err.str();
+}
+
 struct UsageCase {
   const char* name;
   std::vector<std::string> args;
@@ -136,7 +206,11 @@ TEST_P(Usage, ExitsWithItsStatus) {
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, Usage,
     ::testing::Values(UsageCase{"help", {"--help"}, 0, "plk --calc MODEL.PLK"},
-                      UsageCase{"output_without_calc", {"-o", "x.PLK"}, 2, "-o goes with --calc"},
+                      UsageCase{"output_without_calc", {"-o", "x.PLK"}, 2, "go with --calc"},
+                      UsageCase{"json_without_calc", {"--json", "x.json"}, 2, "go with --calc"},
+                      UsageCase{"solver_unknown", {"--calc", "x.PLK", "--solver", "fast"}, 2, "unexpected argument"},
+                      UsageCase{"limit_not_a_number", {"--calc", "x.PLK", "--memory-limit", "-5"}, 2,
+                                "unexpected argument"},
                       UsageCase{"two_models", {"--headless", "a.PLK", "b.PLK"}, 2, "unexpected argument 'b.PLK'"},
                       UsageCase{"bad_size", {"--headless", "--size", "0x5"}, 2, "Usage"},
                       UsageCase{"model_missing", {"--calc"}, 2, "unexpected argument '--calc'"},

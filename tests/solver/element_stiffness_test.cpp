@@ -271,7 +271,7 @@ TEST(PlaneBarGeometry, ZeroLengthBarKeepsLengthZeroAndAZeroMatrix) {
   PlaneBarStiffness(b.model(), 1, m);
   EXPECT_EQ(Largest(m, 6), 0);
   const std::vector<long double> u(6, 1);
-  const frame::BarResult r = PlaneBarForces(b.model(), 1, u);
+  const BarForceValues r = PlaneBarForces(b.model(), 1, u);
   EXPECT_EQ(r.n, 0);
   EXPECT_EQ(r.qy, 0);
   EXPECT_EQ(r.mz, 0);

@@ -26,8 +26,8 @@ struct MouseState {
 
 // A directory entry as the file search reports it; attribute -1 means nothing (more) found.
 struct FoundFile {
-  std::string name;       // at most 8 characters, code page 866
-  std::string extension;  // at most 4 characters, point included
+  std::string name;       // code page 866, whole, up to the last point
+  std::string extension;  // from the last point, "." when there is none
   int attribute = -1;     // 16 for a directory
 };
 

@@ -1,7 +1,6 @@
 #include "display/device/window_device.h"
 
 #include "display/device/window_texts.h"
-#include "platform/file_name.h"
 #include "platform/program_end.h"
 
 namespace display {
@@ -26,8 +25,10 @@ std::int16_t AtLeastOne(int n) { return static_cast<std::int16_t>(n > 0 ? n : 1)
 
 FoundFile ToFound(const platform::DirectoryEntry& entry) {
   if (entry.attribute == platform::kNothingFound) return {};
-  platform::SplitName split = platform::SplitFileName(entry.name);
-  return {std::move(split.name), std::move(split.extension), entry.attribute};
+  // Whole names, split at the last point: ".." gives "." and ".".
+  const std::size_t point = entry.name.rfind('.');
+  if (point == std::string::npos) return {entry.name, ".", entry.attribute};
+  return {entry.name.substr(0, point), entry.name.substr(point), entry.attribute};
 }
 
 }  // namespace

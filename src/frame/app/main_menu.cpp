@@ -18,7 +18,8 @@ bool GoesBackToTheMenu(std::uint8_t key) { return ui::key::Finishes(key) || ui::
 MainMenu::MainMenu(FrameModel& model, DisplaySettings& settings, storage::MatrixStore& store, ui::TextScreen& screen,
                    std::ostream& lines)
     : model_(model), settings_(settings), store_(store), screen_(screen), lines_(lines) {
-  schemeEditor = resultsBrowser = fileMenu = [this] { return NotBuiltYet(); };
+  schemeEditor = resultsBrowser = [this] { return NotBuiltYet(); };
+  fileMenu = [this](std::uint8_t) { return NotBuiltYet(); };
   redraw = [] {};
 }
 
@@ -31,6 +32,10 @@ std::uint8_t MainMenu::NotBuiltYet() {
 std::uint8_t MainMenu::Calculate() {
   if (model_.nn > store_.NodeCapacity()) {
     screen_.ShowMessage(0, "***   Много узлов. Для расчета используйте автономную программу   ***"_cp);
+    return screen_.Device().ReadKey();
+  }
+  if (model_.Equations() == 0) {
+    screen_.ShowMessage(0, "Схема пуста: нет узлов, рассчитывать нечего"_cp);
     return screen_.Device().ReadKey();
   }
   screen_.ShowMessage(0, "Расчет..."_cp);
@@ -55,7 +60,7 @@ std::uint8_t MainMenu::Run(std::uint8_t key) {
     switch (key) {
       case kCtrlZ:
       case '4':
-        returned = fileMenu();
+        returned = fileMenu(key);
         if (returned == kEndProgram) return kEndProgram;
         break;
       case '1':

@@ -5,6 +5,7 @@
 #include <functional>
 #include <ostream>
 
+#include "exchange/file_menu.h"
 #include "frame/app/display_settings.h"
 #include "frame/model/frame_model.h"
 #include "storage/matrix_store.h"
@@ -12,16 +13,19 @@
 
 namespace frame {
 
-inline constexpr std::uint8_t kEndProgram = '~';
+inline constexpr std::uint8_t kEndProgram = exchange::kEndProgram;
 
 class MainMenu {
  public:
   MainMenu(FrameModel& model, DisplaySettings& settings, storage::MatrixStore& store, ui::TextScreen& screen,
            std::ostream& lines);
 
-  // The parts the menu opens; each returns the key it ended with (the File menu "~" to end
-  // the program). Until they are built they say so and return Enter.
-  std::function<std::uint8_t()> schemeEditor, resultsBrowser, fileMenu;
+  // The parts the menu opens; each returns the key it ended with. Until they are built they say
+  // so and return Enter.
+  std::function<std::uint8_t()> schemeEditor, resultsBrowser;
+  // The File menu with the key that opened it (Ctrl-Z goes straight to the exit question);
+  // "~" ends the program.
+  std::function<std::uint8_t(std::uint8_t key)> fileMenu;
   // Redraws the picture after a calculation or a change of the diagram side.
   std::function<void()> redraw;
 
@@ -29,7 +33,8 @@ class MainMenu {
   std::uint8_t Run(std::uint8_t key);
 
  private:
-  // The calculation item; returns the key read after a refusal for too many nodes, or 0.
+  // The calculation item; returns the key read after a refusal (too many nodes, nothing to
+  // calculate), or 0.
   std::uint8_t Calculate();
   std::uint8_t NotBuiltYet();
 

@@ -1,14 +1,8 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <fstream>
 #include <sstream>
-#include <string_view>
-#include <system_error>
 
 #include "frame/model/model_file.h"
+#include "platform/replace_file.h"
 
 namespace frame {
 namespace {
@@ -18,61 +12,15 @@ std::string Utf8(const std::filesystem::path& path) {
   return std::string(s.begin(), s.end());
 }
 
-// The errno of the first failure, or 0.
-int WriteAll(int fd, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t n = ::write(fd, text.data(), text.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    text.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return 0;
-}
-
-// A temporary file left by an interrupted save is replaced.
-int CreateTemporary(const std::string& name) {
-  const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
-  int fd = ::open(name.c_str(), flags, 0666);
-  if (fd < 0 && errno == EEXIST && ::unlink(name.c_str()) == 0)
-    fd = ::open(name.c_str(), flags, 0666);
-  return fd;
-}
-
 }  // namespace
 
 bool SaveModelFile(const std::filesystem::path& path, FrameModel& model, const std::string& title,
                    std::string& message) {
   std::ostringstream text;
   WriteModel(text, model, title);
-
-  const std::string target = path.string();
-  const std::string temporary = target + ".TMP";
-  const auto fail = [&](const std::string& step, int code) {
-    message = "Модель не записана в " + Utf8(path) + ": " + step + ": " +
-              std::generic_category().message(code);
-    return false;
-  };
-
-  const int fd = CreateTemporary(temporary);
-  if (fd < 0) return fail("не создается временный файл " + Utf8(temporary), errno);
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);  // keep its access
-
-  int code = WriteAll(fd, text.str());
-  if (code == 0 && ::fsync(fd) != 0) code = errno;
-  if (::close(fd) != 0 && code == 0) code = errno;
-  if (code != 0) {
-    ::unlink(temporary.c_str());
-    return fail("ошибка записи", code);
-  }
-  if (::rename(temporary.c_str(), target.c_str()) != 0) {
-    code = errno;
-    ::unlink(temporary.c_str());
-    return fail("временный файл не переименовывается", code);
-  }
-  return true;
+  if (platform::ReplaceFile(path, text.str(), message)) return true;
+  message = "Модель не записана в " + Utf8(path) + ": " + message;
+  return false;
 }
 
 bool LoadModelFile(const std::filesystem::path& path, FrameModel& model, ReadError& error) {

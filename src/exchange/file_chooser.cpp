@@ -1,0 +1,187 @@
+#include "exchange/file_chooser.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "base/code_page.h"
+#include "base/fixed_width.h"
+#include "exchange/disk_names.h"
+#include "ui/key_codes.h"
+
+namespace exchange {
+namespace {
+
+constexpr int kColumns = 2;
+constexpr int kShownRows = 3;
+constexpr std::size_t kDescriptionLength = 34;
+
+enum class Mode { kFiles, kDirectories };
+
+class Chooser {
+ public:
+  Chooser(ui::TextScreen& screen, std::string_view pattern)
+      : screen_(screen), device_(screen.Device()), pattern_(pattern) {}
+
+  std::string Run() {
+    for (;;) {
+      List();
+      switch (Keys()) {
+        case ui::key::kEscape:
+          return {};
+        case '\t':
+          mode_ = mode_ == Mode::kFiles ? Mode::kDirectories : Mode::kFiles;
+          break;
+        default: {  // Enter
+          const std::string name = Under();
+          if (mode_ == Mode::kFiles || name.empty()) return name;
+          Enter(name);
+        }
+      }
+    }
+  }
+
+ private:
+  int Rows() const { return (static_cast<int>(names_.size()) + kColumns - 1) / kColumns; }
+  std::string Under() const {
+    const std::size_t f = static_cast<std::size_t>((row_ - 1) * kColumns + column_ - 1);
+    return f < names_.size() ? names_[f] : std::string();
+  }
+
+  void List() {
+    names_.clear();
+    extension_.clear();
+    const bool directories = mode_ == Mode::kDirectories;
+    for (display::FoundFile found = device_.FindFirstFile(directories, pattern_);
+         found.attribute != -1 && static_cast<int>(names_.size()) < kMaxChooserNames;
+         found = device_.FindNextFile()) {
+      // A hidden file has no name before its point; it is passed over, not the end of the list.
+      if (found.name.empty()) continue;
+      if (directories && found.attribute != display::kDirectoryAttribute) continue;
+      if (names_.empty() && extension_.empty()) extension_ = found.extension;
+      std::string name = found.name == "." ? std::string("..") : found.name;
+      for (char& c : name)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+      names_.insert(std::upper_bound(names_.begin(), names_.end(), name), name);
+    }
+    top_ = row_ = column_ = 1;
+  }
+
+  void Draw() {
+    const ui::ScreenMetrics& m = screen_.Metrics();
+    device_.InitGraphics();
+    device_.SetBackgroundMode(screen_.Scheme().background == 0 ? 0 : 1);
+    device_.ClearViewport();
+    device_.SetColour(screen_.Scheme().text);
+    const bool files = mode_ == Mode::kFiles;
+    std::error_code error;
+    const std::string header = text::Utf8ToCp866(std::filesystem::current_path(error).string()) +
+                               std::string(files ? "   Файлов "_cp : "  Каталогов "_cp) +
+                               text::FormatInt(static_cast<long>(names_.size()), 3) +
+                               std::string(" Стрелки,Enter-Выбор, TAB-"_cp) +
+                               std::string(files ? "каталоги"_cp : "файлы"_cp);
+    screen_.DrawText(header, 90, m.row_step, m.char_height, m.char_width);
+    const int width = m.client_width / kColumns;
+    for (int r = top_; r < top_ + kShownRows; ++r)
+      for (int c = 1; c <= kColumns; ++c) {
+        const std::size_t f = static_cast<std::size_t>((r - 1) * kColumns + c - 1);
+        if (f >= names_.size()) continue;
+        const int x = (c - 1) * width, y = RowY(r);
+        const std::string& name = names_[f];
+        screen_.DrawText(name, x + 10, y, m.char_height, m.char_width);
+        if (files)
+          screen_.DrawText(DescriptionLine(name + extension_), x + DescriptionOffset(name), y, m.char_height,
+                           m.char_width);
+      }
+  }
+
+  int RowY(int r) const {
+    const ui::ScreenMetrics& m = screen_.Metrics();
+    return 2 * m.row_step + 1 + (r - top_) * (m.row_step + 1);
+  }
+  // A name longer than the column's ten characters pushes what follows it to the right.
+  int NameEnd(const std::string& name) const {
+    const int cw = screen_.Metrics().char_width;
+    return std::max(10 * cw, 10 + static_cast<int>(name.size()) * cw);
+  }
+  int DescriptionOffset(const std::string& name) const { return NameEnd(name) + screen_.Metrics().char_width; }
+
+  void Marker(int colour) {
+    const ui::ScreenMetrics& m = screen_.Metrics();
+    const int x = (column_ - 1) * (m.client_width / kColumns), y = RowY(row_);
+    device_.SetColour(colour);
+    screen_.DrawText("[", x, y, m.char_height, m.char_width);
+    screen_.DrawText("]", x + NameEnd(Under()), y, m.char_height, m.char_width);
+  }
+
+  // Moves the cursor until Tab, Enter or Esc, which it returns.
+  std::uint8_t Keys() {
+    screen_.SetMarkers(ui::MarkerMode::kShown);
+    Draw();
+    for (;;) {
+      Marker(screen_.Scheme().text);
+      const std::uint8_t key = device_.ReadKey();
+      if (key == '\t' || key == ui::key::kEnter || key == ui::key::kEscape) return key;
+      if (key != ui::key::kExtended) continue;
+      const std::uint8_t code = device_.ReadRawKey();
+      Marker(screen_.Scheme().background);
+      const int top = top_;
+      if (code == ui::key::kLeft && column_ > 1) --column_;
+      if (code == ui::key::kRight && column_ < kColumns) ++column_;
+      if (code == ui::key::kUp && row_ > 1) {
+        if (row_ == top_) --top_;
+        --row_;
+      }
+      if (code == ui::key::kDown && row_ < Rows()) {
+        if (row_ == top_ + kShownRows - 1) ++top_;
+        ++row_;
+      }
+      if (top != top_) Draw();
+    }
+  }
+
+  void Enter(const std::string& name) {
+    std::error_code error;
+    std::filesystem::path target = text::Cp866ToUtf8(name);
+    if (name == "..") target = "..";
+    else if (const auto found = ExistingFile(name)) target = *found;
+    // A directory that cannot be entered leaves the list as it is.
+    std::filesystem::current_path(target, error);
+  }
+
+  ui::TextScreen& screen_;
+  display::GraphicsDevice& device_;
+  std::string pattern_;
+  Mode mode_ = Mode::kFiles;
+  std::vector<std::string> names_;
+  std::string extension_;
+  int top_ = 1, row_ = 1, column_ = 1;
+};
+
+}  // namespace
+
+std::string DescriptionLine(std::string_view file_cp866) {
+  const auto file = ExistingFile(file_cp866);
+  std::error_code error;
+  if (!file || !std::filesystem::is_regular_file(*file, error)) return {};
+  std::ifstream in(*file, std::ios::binary);
+  std::string line(kDescriptionLength, '\0');
+  in.read(line.data(), static_cast<std::streamsize>(line.size()));
+  line.resize(static_cast<std::size_t>(in.gcount()));
+  line = line.substr(0, line.find_first_of("\r\n"));
+  const bool text = std::none_of(line.begin(), line.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 32 && c != '\t';
+  });
+  return text ? line : std::string();
+}
+
+std::string ChooseFile(ui::TextScreen& screen, std::string_view pattern) {
+  const ui::MarkerMode markers = screen.Markers();
+  std::string name = Chooser(screen, pattern).Run();
+  screen.SetMarkers(markers);
+  screen.SelectDrawingInterior();
+  return name;
+}
+
+}  // namespace exchange

@@ -1,0 +1,18 @@
+#pragma once
+// What the system tells of the process: how much memory a new allocation may still take, the
+// most this process has held, and whether its standard error is a terminal.
+
+#include <cstdint>
+
+namespace platform {
+
+// The memory available for new allocations without swapping, in bytes; 0 when unknown.
+std::int64_t AvailableMemory();
+
+// Whether standard error is a terminal, where a progress line can be redrawn in place.
+bool StandardErrorIsTerminal();
+
+// The largest resident size of this process so far, in bytes; 0 when unknown.
+std::int64_t PeakMemory();
+
+}  // namespace platform

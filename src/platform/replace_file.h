@@ -1,0 +1,16 @@
+#pragma once
+// A file written whole or not at all: the contents go to a temporary file beside the target,
+// which is renamed over it only once everything is on the disk, so a failed write (a full
+// disk, no permission, a directory of that name) never destroys the old file.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The temporary file is the target's name with ".TMP" added. On failure, message (UTF-8)
+// tells the step that failed and why; the target is as it was.
+bool ReplaceFile(const std::filesystem::path& path, std::string_view contents, std::string& message);
+
+}  // namespace platform

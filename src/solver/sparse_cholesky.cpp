@@ -1,0 +1,122 @@
+#include "solver/sparse_cholesky.h"
+
+#include <cholmod.h>
+
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+
+extern "C" void openblas_set_num_threads(int threads);
+
+namespace solver {
+
+struct SparseCholesky::Library {
+  cholmod_common common;
+  cholmod_factor* factor = nullptr;
+  cholmod_sparse view{};  // the caller's arrays, not copied
+
+  Library() { cholmod_l_start(&common); }
+  ~Library() {
+    if (factor) cholmod_l_free_factor(&factor, &common);
+    cholmod_l_finish(&common);
+  }
+
+  void Check() const {
+    if (common.status == CHOLMOD_OUT_OF_MEMORY) throw std::bad_alloc();
+    if (common.status < CHOLMOD_OK) throw std::runtime_error("CHOLMOD error " + std::to_string(common.status));
+  }
+};
+
+SparseCholesky::SparseCholesky(Ordering ordering) : library_(std::make_unique<Library>()) {
+  cholmod_common& c = library_->common;
+  c.print = 0;
+  c.error_handler = nullptr;
+  c.supernodal = CHOLMOD_SUPERNODAL;
+  c.final_ll = 1;
+  c.nmethods = 1;
+  c.method[0].ordering = ordering == Ordering::Metis ? CHOLMOD_METIS : CHOLMOD_AMD;
+  c.postorder = 1;
+}
+
+SparseCholesky::~SparseCholesky() = default;
+
+void SparseCholesky::Analyze(const SymmetricMatrix& a) {
+  a_ = &a;
+  cholmod_sparse& v = library_->view;
+  v.nrow = v.ncol = static_cast<std::size_t>(a.size);
+  v.nzmax = a.row.size();
+  v.p = const_cast<std::int64_t*>(a.columnStart.data());
+  v.i = const_cast<std::int64_t*>(a.row.data());
+  v.x = const_cast<double*>(a.value.data());
+  v.stype = 1;  // the upper triangle
+  v.itype = CHOLMOD_LONG;
+  v.xtype = CHOLMOD_REAL;
+  v.dtype = CHOLMOD_DOUBLE;
+  v.sorted = 1;
+  v.packed = 1;
+  if (library_->factor) cholmod_l_free_factor(&library_->factor, &library_->common);
+  library_->factor = cholmod_l_analyze(&v, &library_->common);
+  library_->Check();
+}
+
+std::int64_t SparseCholesky::FactorBytes(int columns) const {
+  const cholmod_factor& l = *library_->factor;
+  const auto n = static_cast<std::int64_t>(l.n);
+  // The factor's values and row patterns, the largest update matrix, the integer work
+  // space, and the dense right-hand sides, the solution and the solve's work space.
+  return static_cast<std::int64_t>(sizeof(double) * (l.xsize + l.maxcsize) + sizeof(std::int64_t) * l.ssize +
+                                   3 * sizeof(std::int64_t) * (l.nsuper + 1)) +
+         static_cast<std::int64_t>(sizeof(std::int64_t)) * 6 * n +
+         static_cast<std::int64_t>(sizeof(double)) * n * (3 * columns + 2);
+}
+
+std::int64_t SparseCholesky::FactorEntries() const {
+  const cholmod_factor& l = *library_->factor;
+  return static_cast<std::int64_t>(l.is_super ? l.xsize : l.nzmax);
+}
+
+double SparseCholesky::Operations() const { return library_->common.fl; }
+
+void SparseCholesky::SetThreads(int threads) { openblas_set_num_threads(threads); }
+
+FactorizeResult SparseCholesky::Factorize(double tinyPivot) {
+  cholmod_factor* l = library_->factor;
+  cholmod_l_factorize(&library_->view, l, &library_->common);
+  if (library_->common.status == CHOLMOD_OUT_OF_MEMORY) throw std::bad_alloc();
+  const auto* perm = static_cast<const std::int64_t*>(l->Perm);
+  // Columns up to the failed one (all of them when none failed) hold their pivots.
+  const bool failed = library_->common.status == CHOLMOD_NOT_POSDEF;
+  const auto last = static_cast<std::int64_t>(failed ? l->minor : l->n);
+  library_->Check();
+  const auto* super = static_cast<const std::int64_t*>(l->super);
+  const auto* pi = static_cast<const std::int64_t*>(l->pi);
+  const auto* px = static_cast<const std::int64_t*>(l->px);
+  const auto* x = static_cast<const double*>(l->x);
+  for (std::size_t s = 0; s < l->nsuper; ++s) {
+    const std::int64_t first = super[s], rows = pi[s + 1] - pi[s];
+    for (std::int64_t k = first; k < super[s + 1] && k < last; ++k) {
+      const double d = x[px[s] + (k - first) * (rows + 1)];
+      if (!(d * d > tinyPivot * a_->Diagonal(perm[k]))) return {false, perm[k]};
+    }
+  }
+  if (failed) return {false, perm[last]};
+  return {};
+}
+
+void SparseCholesky::Solve(std::span<double> b, int columns) {
+  cholmod_dense rhs{};
+  rhs.nrow = library_->factor->n;
+  rhs.ncol = static_cast<std::size_t>(columns);
+  rhs.nzmax = b.size();
+  rhs.d = rhs.nrow;
+  rhs.x = b.data();
+  rhs.xtype = CHOLMOD_REAL;
+  rhs.dtype = CHOLMOD_DOUBLE;
+  cholmod_dense* solution = cholmod_l_solve(CHOLMOD_A, library_->factor, &rhs, &library_->common);
+  library_->Check();
+  std::memcpy(b.data(), solution->x, b.size() * sizeof(double));
+  cholmod_l_free_dense(&solution, &library_->common);
+}
+
+}  // namespace solver
