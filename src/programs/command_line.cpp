@@ -6,6 +6,7 @@
 #include "platform/process_memory.h"
 #include "platform/program_options.h"
 #include "programs/interactive_program.h"
+#include "programs/picture_run.h"
 #include "programs/standalone_calculation.h"
 #include "storage/matrix_store.h"
 
@@ -26,11 +27,22 @@ void PrintUsage(const frame::Variant& v, std::ostream& out) {
       << "      matrix store; sparse is a sparse factorization for models of any size, the default\n"
       << "      otherwise. --memory-limit: the memory the sparse factor may take (default: what is\n"
       << "      free). --json: the results in full precision for scripts. --quiet: no progress display.\n"
-      << "  Both take --heap-budget BYTES, the memory figure the matrix blocks are taken from (default "
+      << "  " << v.name << " --picture OUT.png [--size WxH] [--view 1..9] [--windows 1|2|4] [--calc] MODEL" << ext
+      << "\n"
+      << "      Draws the main window as it shows the model once read and fitted, without a display, and\n"
+      << "      writes it to OUT.png: --view a standard view (1 front, 2 side, 3 plan, 4 to 9\n"
+      << "      axonometric), --windows one, two or four drawing windows (four: views 1 to 4). With\n"
+      << "      --calc MODEL the model is calculated and written first, as --calc does.\n"
+      << "  All take --heap-budget BYTES, the memory figure the matrix blocks are taken from (default "
       << storage::kDefaultHeapBudget << ").\n"
       << "  " << v.name << " --help\n"
       << "Exit status: 0 done (solved); 1 model refused; 2 file not readable or wrong usage;\n"
       << "3 the key script ran out.\n";
+}
+
+bool ParseInt(const std::string& s, int& value) {
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  return ec == std::errc() && end == s.data() + s.size();
 }
 
 bool ParseBytes(const std::string& s, std::int64_t& value) {
@@ -58,6 +70,8 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
   CalculationOptions calc;
   calc.heapBudget = storage::kDefaultHeapBudget;
   bool calculate = false, quiet = false;
+  bool drawPicture = false;
+  PictureOptions picture;
   std::vector<std::string> parameters;
   const std::vector<std::string>& rest = window.rest;
   for (std::size_t i = 0; i < rest.size(); ++i) {
@@ -80,6 +94,15 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
       ++i;
     } else if (a == "--json" && hasValue) {
       calc.json = rest[++i];
+    } else if (a == "--picture" && hasValue) {
+      drawPicture = true;
+      picture.output = rest[++i];
+    } else if (int n = 0; a == "--view" && hasValue && ParseInt(rest[i + 1], n) && n >= 1 && n <= 9) {
+      picture.view = n;
+      ++i;
+    } else if (int n = 0; a == "--windows" && hasValue && ParseInt(rest[i + 1], n) && (n == 1 || n == 2 || n == 4)) {
+      picture.windows = n;
+      ++i;
     } else if (a == "--quiet") {
       quiet = true;
     } else if (a.starts_with("-") || !parameters.empty()) {
@@ -88,11 +111,24 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
       parameters.push_back(a);
     }
   }
+  if (drawPicture) {
+    if (window.keys || window.screenshot)
+      return WrongUsage(variant, "--keys and --screenshot do not go with --picture", err);
+    picture.size = window.size;
+    if (!calculate) {
+      if (parameters.size() != 1) return WrongUsage(variant, "--picture needs one model", err);
+      return RunPicture(variant, parameters.front(), picture, calc.heapBudget, out, err);
+    }
+  } else if (picture.view != 0 || picture.windows != 1) {
+    return WrongUsage(variant, "--view and --windows go with --picture", err);
+  }
   if (calculate) {
     if (!parameters.empty()) return WrongUsage(variant, "unexpected argument '" + parameters.front() + "'", err);
     // Only a terminal shows the progress line.
     calc.showProgress = !quiet && &err == &std::cerr && platform::StandardErrorIsTerminal();
-    return RunStandaloneCalculation(variant, calc, out, err);
+    const int status = RunStandaloneCalculation(variant, calc, out, err);
+    if (!drawPicture || status != 0) return status;
+    return RunPicture(variant, calc.output.value_or(calc.model), picture, calc.heapBudget, out, err);
   }
   if (calc.output || calc.json || calc.memoryLimit || quiet || calc.solver != SolverChoice::Automatic)
     return WrongUsage(variant, "-o, --solver, --memory-limit, --json and --quiet go with --calc", err);
