@@ -5,6 +5,7 @@
 
 #include "platform/process_memory.h"
 #include "platform/program_options.h"
+#include "programs/drawing_batch.h"
 #include "programs/interactive_program.h"
 #include "programs/picture_run.h"
 #include "programs/standalone_calculation.h"
@@ -27,6 +28,9 @@ void PrintUsage(const frame::Variant& v, std::ostream& out) {
       << "      matrix store; sparse is a sparse factorization for models of any size, the default\n"
       << "      otherwise. --memory-limit: the memory the sparse factor may take (default: what is\n"
       << "      free). --json: the results in full precision for scripts. --quiet: no progress display.\n"
+      << "  " << v.name << " --drawing FILE.SGA... [--list] [--picture OUT.png] [--size WxH]\n"
+      << "      Reads the drawings into one object store; --list prints it, --picture draws it as the\n"
+      << "      main window would. A refused file is reported by its line and adds nothing.\n"
       << "  " << v.name << " --picture OUT.png [--size WxH] [--view 1..9] [--windows 1|2|4] [--calc] MODEL" << ext
       << "\n"
       << "      Draws the main window as it shows the model once read and fitted, without a display, and\n"
@@ -70,7 +74,8 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
   CalculationOptions calc;
   calc.heapBudget = storage::kDefaultHeapBudget;
   bool calculate = false, quiet = false;
-  bool drawPicture = false;
+  bool drawing = false;
+  DrawingOptions draw;
   PictureOptions picture;
   std::vector<std::string> parameters;
   const std::vector<std::string>& rest = window.rest;
@@ -83,6 +88,20 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
     } else if (a == "--calc" && hasValue) {
       calculate = true;
       calc.model = rest[++i];
+    } else if (a == "--drawing") {
+      drawing = true;
+      while (i + 1 < rest.size() && !rest[i + 1].starts_with("--")) draw.files.push_back(rest[++i]);
+    } else if (a == "--list") {
+      draw.list = true;
+    } else if (a == "--picture" && hasValue) {
+      draw.picture = rest[++i];
+      picture.output = *draw.picture;
+    } else if (int n = 0; a == "--view" && hasValue && ParseInt(rest[i + 1], n) && n >= 1 && n <= 9) {
+      picture.view = n;
+      ++i;
+    } else if (int n = 0; a == "--windows" && hasValue && ParseInt(rest[i + 1], n) && (n == 1 || n == 2 || n == 4)) {
+      picture.windows = n;
+      ++i;
     } else if (a == "-o" && hasValue) {
       calc.output = rest[++i];
     } else if (a == "--heap-budget" && hasValue && ParseBytes(rest[i + 1], calc.heapBudget)) {
@@ -94,15 +113,6 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
       ++i;
     } else if (a == "--json" && hasValue) {
       calc.json = rest[++i];
-    } else if (a == "--picture" && hasValue) {
-      drawPicture = true;
-      picture.output = rest[++i];
-    } else if (int n = 0; a == "--view" && hasValue && ParseInt(rest[i + 1], n) && n >= 1 && n <= 9) {
-      picture.view = n;
-      ++i;
-    } else if (int n = 0; a == "--windows" && hasValue && ParseInt(rest[i + 1], n) && (n == 1 || n == 2 || n == 4)) {
-      picture.windows = n;
-      ++i;
     } else if (a == "--quiet") {
       quiet = true;
     } else if (a.starts_with("-") || !parameters.empty()) {
@@ -111,7 +121,16 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
       parameters.push_back(a);
     }
   }
-  if (drawPicture) {
+  if (drawing) {
+    if (calculate || calc.output || calc.json || calc.memoryLimit || quiet || !parameters.empty())
+      return WrongUsage(variant, "--drawing goes with --list, --picture, --size and --heap-budget only", err);
+    if (draw.files.empty()) return WrongUsage(variant, "--drawing needs a file", err);
+    draw.size = window.size;
+    draw.heapBudget = calc.heapBudget;
+    return RunDrawing(variant, draw, out, err);
+  }
+  if (draw.list) return WrongUsage(variant, "--list goes with --drawing", err);
+  if (draw.picture) {
     if (window.keys || window.screenshot)
       return WrongUsage(variant, "--keys and --screenshot do not go with --picture", err);
     picture.size = window.size;
@@ -127,7 +146,7 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
     // Only a terminal shows the progress line.
     calc.showProgress = !quiet && &err == &std::cerr && platform::StandardErrorIsTerminal();
     const int status = RunStandaloneCalculation(variant, calc, out, err);
-    if (!drawPicture || status != 0) return status;
+    if (!draw.picture || status != 0) return status;
     return RunPicture(variant, calc.output.value_or(calc.model), picture, calc.heapBudget, out, err);
   }
   if (calc.output || calc.json || calc.memoryLimit || quiet || calc.solver != SolverChoice::Automatic)

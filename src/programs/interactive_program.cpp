@@ -8,7 +8,9 @@
 #include "base/fixed_width.h"
 #include "base/io_error.h"
 #include "display/view/views.h"
+#include "exchange/dxf_import.h"
 #include "exchange/file_menu.h"
+#include "exchange/printer_output.h"
 #include "display/device/window_device.h"
 #include "frame/model/frame_model.h"
 #include "frame/app/banner.h"
@@ -25,6 +27,7 @@
 #include "objects/store_snapping.h"
 #include "platform/program_window.h"
 #include "programs/main_window.h"
+#include "objects/drawing_kernel.h"
 #include "storage/matrix_store.h"
 #include "ui/prompts.h"
 #include "ui/text_screen.h"
@@ -51,6 +54,7 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   ui::TextScreen& screen = window.screen;
   ui::Prompts& prompts = window.prompts;
   display::Views& views = window.views;
+  objects::DrawingKernel& drawing = window.drawing;
   storage::MatrixStore store(variant.store, heapBudget);
   store.Allocate();
 
@@ -69,6 +73,14 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   views.hooks.ctrl_z = [] {};
   exchange::FileMenu fileMenu(screen, prompts, model.title, std::string(variant.extension), [&views] { views.Redraw(); });
   frame::InstallModelFileHooks(fileMenu, model);
+  const std::unique_ptr<platform::PrintSpooler> spooler = platform::MakeCupsSpooler();
+  exchange::PrinterOutput printer(screen, drawing.renderer, *spooler,
+                                  {[&views] { views.Redraw(); }, [&views] { return views.hooks.wid_gran(); }},
+                                  exchange::kPrinterFallbackFile);
+  fileMenu.printerOutput = [&printer] { printer.Print(); };
+  fileMenu.dxfImport = [&drawing](std::istream& file, const std::string& name) {
+    exchange::ImportDXF(drawing.store, file, name + ".DXF");
+  };
   views.FitRectangle({0, -50, 1000, 1050});
   if (options.rest.empty()) {
     frame::ReadStartFile();
@@ -84,7 +96,7 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   const auto redraw = [&views] { views.Redraw(); };
   menu.redraw = redraw;
   objects::PointPicker points(views, screen, prompts);
-  objects::InstallStoreSnapping(points, window.drawing.store);
+  objects::InstallStoreSnapping(points, drawing.store);
   frame::NodeBarPicker picker(model, views, points);
   const frame::SchemePainter painter = window.Painter();
   frame::SchemeEditor editor(model, screen, prompts, picker, painter);
