@@ -8,10 +8,10 @@
 #include "display/view/standard_views.h"
 #include "frame/app/main_menu.h"
 #include "frame/model/model_file.h"
-#include "platform/clock.h"
 #include "platform/headless_window.h"
 #include "platform/png_file.h"
-#include "programs/main_window.h"
+#include "programs/instant_clock.h"
+#include "programs/picture_session.h"
 
 namespace programs {
 namespace {
@@ -40,23 +40,22 @@ void ShowWindows(display::Views& views, int windows) {
 
 int RunPicture(const frame::Variant& variant, const std::filesystem::path& modelFile, const PictureOptions& options,
                std::int64_t heapBudget, std::ostream& out, std::ostream& err) {
-  frame::FrameModel model(variant);
-  frame::ReadError error;
-  if (!frame::LoadModelFile(modelFile, model, error)) {
-    err << variant.name << ": " << error.Describe() << '\n';
-    return 2;
-  }
   try {
     std::ostringstream messages;
     platform::HeadlessWindow window(options.size.value_or(platform::kHeadlessClientSize),
                                     platform::KeyScript{"--picture", {}}, messages);
-    platform::SystemClock clock;
+    InstantClock clock;
     display::WindowDevice device(window, clock);
     device.CreateMainWindow();
     device.PumpMessages();
-    MainWindow main(device, model, heapBudget, std::filesystem::current_path());
+    PictureSession session(variant, device, heapBudget, std::filesystem::current_path());
+    frame::ReadError error;
+    if (!frame::LoadModelFile(modelFile, session.model, error)) {
+      err << variant.name << ": " << error.Describe() << '\n';
+      return 2;
+    }
+    MainWindow& main = session.window;
     main.views.Pointer().SetGridStep(100);
-    main.picture.Install();
     if (options.view != 0) main.views.LoadView(display::ViewStoreKind::kStandard, options.view);
     ShowWindows(main.views, options.windows);
     frame::SetMainMenuItems(main.screen, variant, main.settings);

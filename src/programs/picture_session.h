@@ -1,0 +1,28 @@
+#pragma once
+// The picture of a model without the menus: the main window's parts over a model of their own,
+// the picture installed. The batch outputs draw through it.
+
+#include <cstdint>
+#include <filesystem>
+
+#include "display/device/window_device.h"
+#include "frame/model/frame_model.h"
+#include "programs/main_window.h"
+
+namespace programs {
+
+struct PictureSession {
+  // The stores' scratch files go to `dir`.
+  PictureSession(const frame::Variant& variant, display::WindowDevice& device, std::int64_t heap_budget,
+                 const std::filesystem::path& dir);
+  PictureSession(const PictureSession&) = delete;
+  PictureSession& operator=(const PictureSession&) = delete;
+
+  // The whole picture fills the drawing window, and is drawn.
+  void FitAndRedraw();
+
+  frame::FrameModel model;
+  MainWindow window;
+};
+
+}  // namespace programs
