@@ -1,7 +1,6 @@
 #include "frame/app/main_menu.h"
 
 #include "base/code_page.h"
-#include "frame/app/program_texts.h"
 #include "frame/app/screen_calculation_host.h"
 #include "solver/calculation.h"
 #include "ui/key_codes.h"
@@ -46,7 +45,7 @@ std::uint8_t MainMenu::Calculate() {
 }
 
 void SetMainMenuItems(ui::TextScreen& screen, const Variant& variant, const DisplaySettings& settings) {
-  screen.SetMenuItem(0, MainMenuTitle(variant));
+  screen.SetMenuItem(0, variant.menuTitle);
   screen.SetMenuItem(1, "Схема"_cp);
   screen.SetMenuItem(2, "Расчет"_cp);
   screen.SetMenuItem(3, "Результаты"_cp);
