@@ -6,16 +6,18 @@
 #include <sstream>
 
 #include "base/io_error.h"
+#include "display/device/window_device.h"
 #include "display/view/views.h"
 #include "exchange/dxf_import.h"
 #include "objects/kinds.h"
 #include "objects/drawing_import.h"
 #include "objects/drawing_kernel.h"
-#include "objects/headless_drawing.h"
 #include "objects/drawing_listing.h"
+#include "platform/headless_window.h"
 #include "platform/png_file.h"
 #include "platform/program_end.h"
 #include "programs/instant_clock.h"
+#include "programs/main_window.h"
 
 namespace programs {
 namespace {
@@ -65,20 +67,25 @@ bool ReadOne(const std::string& file, objects::ObjectStore& store, display::View
 }  // namespace
 
 int RunDrawing(const frame::Variant& variant, const DrawingOptions& options, std::ostream& out, std::ostream& err) {
+  std::ostringstream messages;
+  platform::HeadlessWindow window(options.size.value_or(platform::kHeadlessClientSize), {}, messages);
   InstantClock clock;
+  display::WindowDevice device(window, clock);
   int status = 0;
   try {
-    objects::HeadlessDrawing headless(clock, options.size.value_or(platform::kHeadlessClientSize),
-                                      options.heapBudget, std::filesystem::current_path());
-    display::Views& views = headless.views;
-    objects::DrawingKernel& drawing = headless.drawing;
+    device.CreateMainWindow();
+    // An empty scheme: only the drawing objects show.
+    const frame::FrameModel model(variant);
+    MainWindow main(device, model, options.heapBudget, std::filesystem::current_path());
+    display::Views& views = main.views;
+    objects::DrawingKernel& drawing = main.drawing;
     views.FitRectangle({0, -50, 1000, 1050});
     for (const std::string& file : options.files)
       if (!ReadOne(file, drawing.store, views, err)) status = 2;
     if (options.list) objects::ListObjects(drawing.store, out);
     if (options.picture) {
       views.Redraw();
-      platform::WritePng(headless.window.Pixels(), *options.picture);
+      platform::WritePng(window.Pixels(), *options.picture);
     }
   } catch (const platform::ProgramEnd&) {
     err << variant.name << ": a drawing asked for a key\n";
