@@ -85,6 +85,8 @@ class Soak : public ::testing::TestWithParam<Program> {};
 
 TEST_P(Soak, RandomInputNeverBreaksTheProgram) {
   const Program& p = GetParam();
+  // Random keys reach "Вывод на принтер": no real printer gets the sheets, they go to the file.
+  ::setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);
   RunFolder folder("soak_" + std::string(p.variant->name));
   fs::copy_file(fs::path(EXAMPLES_DIR) / p.example, folder.path() / p.example);
   const long wanted = EnvironmentNumber("SOAK_EVENTS", SOAK_EVENTS);
