@@ -97,6 +97,7 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
       sparse = sparse || (options.solver == SolverChoice::Automatic && !fits);
       if (sparse) {
         solver::SparseOptions sparseOptions;
+        sparseOptions.threads = platform::IdleProcessors();
         const std::int64_t available = platform::AvailableMemory();
         if (options.memoryLimit)
           sparseOptions.memoryLimit = *options.memoryLimit;

@@ -188,6 +188,45 @@ TEST(ResultsForScriptsFailure, UnwritableFileIsReported) {
   EXPECT_NE(err.str().find("r.json"), std::string::npos) << err.str();
 }
 
+class BeyondTheStore : public ::testing::TestWithParam<const frame::Variant*> {};
+
+// A cantilever of 400 bars, far beyond the matrix store, goes to the sparse solver by itself.
+TEST_P(BeyondTheStore, LongCantileverIsCalculatedByTheSparseSolver) {
+  const frame::Variant& v = *GetParam();
+  RunFolder folder("standalone_beyond_" + std::string(v.name));
+  const int bars = 400;
+  frame::FrameModel m = Cantilever(v);
+  m.Reserve(bars + 1, bars, 0, v.dofPerNode, 1, 1);
+  m.nn = bars + 1;
+  m.nb = bars;
+  for (int k = 1; k <= m.nn; ++k) m.node(k) = {static_cast<float>(k - 1), 0, 0};
+  for (int e = 1; e <= bars; ++e) {
+    m.bar(e) = m.bar(1);
+    m.bar(e).start = e;
+    m.bar(e).end = e + 1;
+  }
+  m.load(1, frame::EquationNumber(v.dofPerNode, 3, 2)) = 0;
+  m.load(1, frame::EquationNumber(v.dofPerNode, m.nn, 2)) = -5;
+  const fs::path file = folder.path() / ("long" + std::string(v.extension));
+  std::string message;
+  ASSERT_TRUE(frame::SaveModelFile(file, m, m.title, message)) << message;
+  std::ostringstream out, err;
+  ASSERT_EQ(programs::RunProgram(v, {"--calc", file.string()}, out, err), 0) << out.str() << err.str();
+  EXPECT_NE(out.str().find("Решатель разреженный"), std::string::npos) << out.str();
+
+  frame::FrameModel result(v);
+  frame::ReadError error;
+  ASSERT_TRUE(frame::LoadModelFile(file, result, error)) << error.Describe();
+  ASSERT_EQ(result.nn, m.nn);
+  // P L^3 / (3 E J) with L = 400, E = 72000, J = 100.
+  const double tip = -5.0 * bars * bars * bars / (3 * 72000.0 * 100);
+  EXPECT_NEAR(result.displacement(1, frame::EquationNumber(v.dofPerNode, m.nn, 2)), tip, 1e-4 * -tip);
+  EXPECT_NEAR(result.loadCase(1).reaction[1], 5, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, BeyondTheStore, ::testing::Values(&frame::kSpaceFrame, &frame::kPlaneFrame),
+                         [](const auto& info) { return std::string(info.param->name); });
+
 struct UsageCase {
   const char* name;
   std::vector<std::string> args;
