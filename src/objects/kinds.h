@@ -10,6 +10,7 @@
 
 #include "objects/kind_table.h"
 #include "objects/object_store.h"
+#include "objects/spline_record.h"
 #include "stack/value_stack.h"
 #include "ui/prompts.h"
 
@@ -24,6 +25,7 @@ KindCheck ExactReals(std::int32_t r, const char* what);
 // One registration per kind file.
 void RegisterPointKinds(KindTable& kinds);  // POINT, LINE, MLIN
 void RegisterArcKind(KindTable& kinds);
+void RegisterSplineKind(KindTable& kinds);  // SPL: splines and conics
 void RegisterPlaneKind(KindTable& kinds);  // PLS: plane or hatching
 void RegisterTextKind(KindTable& kinds);
 
@@ -38,6 +40,9 @@ std::int32_t NewArc(ObjectStore& store);
 // m nodes (m <= 0: separate pieces between nodes 1-2, 3-4, ...), abs(m) of each coordinate.
 std::int32_t NewPolyline(ObjectStore& store, std::int16_t m, std::span<const float> x,
                          std::span<const float> y, std::span<const float> z);
+
+// A spline record of the curve's cells (see spline_record.h), P = T = 0.
+std::int32_t NewSpline(ObjectStore& store, const SplineCurve& curve);
 
 // The geometric tolerance of the views at start-up.
 inline constexpr float kStartTolerance = 0.02f;

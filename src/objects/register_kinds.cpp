@@ -5,6 +5,7 @@ namespace objects {
 void RegisterKinds(KindTable& kinds) {
   RegisterPointKinds(kinds);
   RegisterArcKind(kinds);
+  RegisterSplineKind(kinds);
   RegisterPlaneKind(kinds);
   RegisterTextKind(kinds);
 }

@@ -39,12 +39,12 @@ void ShapeRenderer::DrawShape() {
       break;
     case OutputMode::kPenPlot:
       DrawShapeOnScreen();
-      pens.current_pen = device_.CurrentColour();
+      pens.current_pen = CurrentPen();
       PlotShape();
       break;
     case OutputMode::kCoordinateFile:
       DrawShapeOnScreen();
-      pens.current_pen = device_.CurrentColour();
+      pens.current_pen = CurrentPen();
       write_shape_3d();
       break;
   }
@@ -62,6 +62,17 @@ std::optional<ShapeRenderer::Section> ShapeRenderer::ReadSection(int i) {
   s.kind = here.kind;
   s.pieces = here.first < 0 || here.kind == kPiecesKind;
   return s;
+}
+
+int ShapeRenderer::CurrentPen() const {
+  const int colour = device_.CurrentColour();
+  return colour == 0 ? pens.background_pen : colour;
+}
+
+void ShapeRenderer::ForEachSection(
+    const std::function<void(const std::vector<display::Vec3>& points, bool pieces)>& visit) {
+  for (int i = 1; i <= buffer_.SegmentCount(); ++i)
+    if (const auto s = ReadSection(i); s && s->Count() > 0) visit(Points(*s), s->pieces);
 }
 
 display::Vec3 ShapeRenderer::Point(int k) {

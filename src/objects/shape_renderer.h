@@ -57,6 +57,8 @@ class ShapeRenderer {
   void PenSetup();
   // The shape as pen-plot points with the current pen (1..15; other pens plot nothing).
   void PlotShape();
+  // Every section of the current shape as its world points, and whether it is separate pieces.
+  void ForEachSection(const std::function<void(const std::vector<display::Vec3>& points, bool pieces)>& visit);
 
  private:
   struct Section {
@@ -68,6 +70,7 @@ class ShapeRenderer {
   };
 
   std::optional<Section> ReadSection(int i);
+  int CurrentPen() const;
   display::Vec3 Point(int k);
   std::vector<display::Vec3> Points(const Section& s);
   display::PlanePoint Planar(const display::Vec3& world) const;

@@ -8,7 +8,9 @@
 #include "base/fixed_width.h"
 #include "base/io_error.h"
 #include "display/view/views.h"
+#include "exchange/dxf_import.h"
 #include "exchange/file_menu.h"
+#include "exchange/printer_output.h"
 #include "display/device/window_device.h"
 #include "frame/model/frame_model.h"
 #include "frame/app/banner.h"
@@ -85,6 +87,14 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   views.hooks.ctrl_z = [] {};
   exchange::FileMenu fileMenu(screen, prompts, model.title, std::string(variant.extension), [&views] { views.Redraw(); });
   frame::InstallModelFileHooks(fileMenu, model);
+  const std::unique_ptr<platform::PrintSpooler> spooler = platform::MakeCupsSpooler();
+  exchange::PrinterOutput printer(screen, drawing.renderer, *spooler,
+                                  {[&views] { views.Redraw(); }, [&views] { return views.hooks.wid_gran(); }},
+                                  exchange::kPrinterFallbackFile);
+  fileMenu.printerOutput = [&printer] { printer.Print(); };
+  fileMenu.dxfImport = [&drawing](std::istream& file, const std::string& name) {
+    exchange::ImportDXF(drawing.store, file, name + ".DXF");
+  };
   views.FitRectangle({0, -50, 1000, 1050});
   if (options.rest.empty()) {
     frame::ReadStartFile();

@@ -40,6 +40,13 @@ void LineReader::BeginLine(const char* what, int item) {
   if (!NextLine()) Fail(lineNumber_ + 1, "ожидалась строка, а файл кончился");
 }
 
+bool LineReader::NextDataLine(const char* what) {
+  context_ = what;
+  while (NextLine())
+    if (line_.find_first_not_of(" \t") != std::string::npos) return true;
+  return false;
+}
+
 void LineReader::Equation(std::int32_t& equation, int dofPerNode) {
   const std::int64_t node = ReadInteger(INT32_MIN, INT32_MAX, "узел");
   // Another direction would name a freedom of another node.

@@ -27,6 +27,9 @@ class LineReader {
 
   // what and item name the line in messages ("узел", 3); item 0 names none.
   void BeginLine(const char* what, int item);
+  // For files of data lines up to their end: the next line that is not blank, named `what`
+  // in messages; false at the end of the file.
+  bool NextDataLine(const char* what);
   void EndLine() {}
 
   void Item(int /*number*/, int /*width*/) { ReadInteger(INT32_MIN, INT32_MAX, "номер"); }
