@@ -2,35 +2,25 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "base/io_error.h"
 #include "display/device/window_device.h"
 #include "display/view/views.h"
+#include "exchange/dxf_import.h"
+#include "objects/kinds.h"
 #include "objects/drawing_import.h"
 #include "objects/drawing_kernel.h"
 #include "objects/drawing_listing.h"
 #include "platform/headless_window.h"
 #include "platform/png_file.h"
 #include "platform/program_end.h"
+#include "programs/instant_clock.h"
 #include "ui/prompts.h"
 
 namespace programs {
 namespace {
-
-// Notices pause no one here: time moves only when something waits.
-class InstantClock : public platform::Clock {
- public:
-  platform::TimeOfDay Now() override {
-    const long cs = elapsed_ms_ / 10;
-    return {static_cast<int>(cs / 360000 % 24), static_cast<int>(cs / 6000 % 60), static_cast<int>(cs / 100 % 60),
-            static_cast<int>(cs % 100)};
-  }
-  void Sleep(int milliseconds) override { elapsed_ms_ += milliseconds; }
-
- private:
-  long elapsed_ms_ = 0;
-};
 
 bool HasExtension(const std::string& file, std::string_view extension) {
   std::string e = std::filesystem::path(file).extension().string();
@@ -38,10 +28,23 @@ bool HasExtension(const std::string& file, std::string_view extension) {
   return e == extension;
 }
 
+// A DXF drawing read whole before anything is made of it.
+void ImportDxfFile(std::istream& in, const std::string& file, objects::ObjectStore& store) {
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  exchange::DxfDrawing dxf;
+  try {
+    dxf = exchange::ReadCheckedDxf(text);
+  } catch (const exchange::DxfError& e) {
+    throw base::IoError("ImportDXF", 0, file + (e.line() > 0 ? ":" + std::to_string(e.line()) : "") + ": " + e.what());
+  }
+  exchange::DxfImport(store, objects::kStartTolerance).Place(dxf);
+}
+
 // False when the file was refused.
 bool ReadOne(const std::string& file, objects::ObjectStore& store, display::Views& views, std::ostream& err) {
-  if (!HasExtension(file, ".SGA")) {
-    err << file << ": expected a drawing file ending in .SGA\n";
+  const bool dxf = HasExtension(file, ".DXF");
+  if (!dxf && !HasExtension(file, ".SGA")) {
+    err << file << ": expected a drawing file ending in .SGA or .DXF\n";
     return false;
   }
   std::ifstream in(file, std::ios::binary);
@@ -50,7 +53,10 @@ bool ReadOne(const std::string& file, objects::ObjectStore& store, display::View
     return false;
   }
   try {
-    objects::ReadDrawingFile(in, file, store, views);
+    if (dxf)
+      ImportDxfFile(in, file, store);
+    else
+      objects::ReadDrawingFile(in, file, store, views);
   } catch (const base::IoError& e) {
     err << e.what() << '\n';
     return false;
