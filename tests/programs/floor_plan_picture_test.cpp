@@ -33,10 +33,10 @@ TEST(FloorPlanPicture, TheFrameStandsOnTheColumnsOfTheImportedPlan) {
   programs::PictureSession session(frame::kSpaceFrame, device, std::int64_t{16} << 20, folder.path());
   std::ifstream plan(EXAMPLES_DIR "/floor_plan.DXF", std::ios::binary);
   ASSERT_TRUE(plan);
-  exchange::ImportDXF(session.drawing.store, plan, "FLOOR_PLAN.DXF");
+  exchange::ImportDXF(session.window.drawing.store, plan, "FLOOR_PLAN.DXF");
   // Walls, doors (a block, three times), windows, nine columns (a block of a circle, a square
   // and the circle's centre), a table with its centre, a stair ellipse with its centre.
-  EXPECT_EQ(session.drawing.store.Counters().count, 66);
+  EXPECT_EQ(session.window.drawing.store.Counters().count, 66);
   session.FitAndRedraw();
   const platform::Framebuffer plan_only = window.Pixels();
 
