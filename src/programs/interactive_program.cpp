@@ -9,6 +9,7 @@
 #include "base/io_error.h"
 #include "display/view/views.h"
 #include "exchange/file_menu.h"
+#include "exchange/plot_file_import.h"
 #include "display/device/window_device.h"
 #include "frame/model/frame_model.h"
 #include "frame/app/banner.h"
@@ -85,6 +86,8 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   views.hooks.ctrl_z = [] {};
   exchange::FileMenu fileMenu(screen, prompts, model.title, std::string(variant.extension), [&views] { views.Redraw(); });
   frame::InstallModelFileHooks(fileMenu, model);
+  exchange::PlotFileWriters plotFiles(drawing.renderer, screen, views.Current(), [&views] { views.hooks.wid_ris(); });
+  exchange::InstallPlotFileHooks(fileMenu, drawing.store, plotFiles);
   views.FitRectangle({0, -50, 1000, 1050});
   if (options.rest.empty()) {
     frame::ReadStartFile();
