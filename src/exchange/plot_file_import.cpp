@@ -92,8 +92,8 @@ void InstallPlotFileHooks(FileMenu& menu, objects::ObjectStore& store, PlotFileW
   };
   menu.ugfImport = hook("WWODUGF", ".UGF", ImportUgf);
   menu.geoImport = hook("WWOGEO", ".GEO", ImportGeo);
-  menu.ugfOutput = [&writers](std::ostream& file, const std::string&) { return writers.WriteUgf(file); };
-  menu.geoOutput = [&writers](std::ostream& file, const std::string&) { return writers.WriteGeo(file); };
+  menu.ugfOutput = [&writers](std::ostream& file, const std::string&) { return writers.AskAndWriteUgf(file); };
+  menu.geoOutput = [&writers](std::ostream& file, const std::string&) { return writers.AskAndWriteGeo(file); };
 }
 
 }  // namespace exchange

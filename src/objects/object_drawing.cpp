@@ -62,7 +62,7 @@ void ObjectStore::StoreGeometry(std::int32_t address) {
     const std::int32_t points = buffer_.PointCount();
     const std::int32_t g = counters_.end;
     // Geometry that would leave the exact cells is generated at every draw instead.
-    if (static_cast<std::int64_t>(g) + n + 2 + 3 * points < (1 << 24)) {
+    if (static_cast<std::int64_t>(g) + n + 2 + 3 * points < kExactCells) {
       cells_.MAS_PUT(g, static_cast<float>(n));
       storage::Segment segment;
       for (std::int32_t i = 1; i <= n; ++i) {

@@ -28,6 +28,9 @@ inline constexpr std::int16_t kMaxIntParams = 255;
 // Object numbers and counts are 16-bit.
 inline constexpr std::int16_t kMaxObjectNumber = 32767;
 
+// Cells hold reals: integers, addresses included, stay exact only below 2^24.
+inline constexpr std::int32_t kExactCells = 1 << 24;
+
 // Cell offsets within a record.
 enum HeaderCell : std::int32_t {
   kLengthCell = 0,

@@ -5,13 +5,6 @@
 #include "base/code_page.h"
 
 namespace objects {
-namespace {
-
-// Cells hold reals: integers, addresses included, stay exact only below 2^24.
-constexpr std::int32_t kExactCells = 1 << 24;
-
-}  // namespace
-
 std::int32_t PackAttributes(const Attributes& a) {
   return (a.level & 255) + 256 * ((a.colour & 63) + 64 * ((a.kind & 63) + 64 * (a.status & 15)));
 }
@@ -61,6 +54,36 @@ std::int32_t ObjectStore::NewObject(std::int32_t r, std::int16_t p, std::int16_t
   current_ = h;
   WriteEnd();
   return h.address;
+}
+
+std::int32_t ObjectStore::AppendRecord(const RecordContent& record) {
+  ObjectHeader h;
+  h.address = counters_.end;
+  h.attributes = record.attributes;
+  h.number = record.number;
+  h.command = record.command;
+  h.r = static_cast<std::int32_t>(record.reals.size());
+  h.p = static_cast<std::int16_t>(record.ints.size());
+  h.t = static_cast<std::int16_t>(record.texts.size());
+  h.next = h.address + h.OwnLength();
+  StoreHeader(h);
+  std::int32_t cell = h.Reals();
+  for (const float r : record.reals) cells_.MAS_PUT(cell++, r);
+  for (const std::int16_t i : record.ints) cells_.MAS_PUT(cell++, i);
+  for (const std::string& text : record.texts) cells_.MAS_PUT(cell++, texts_.TxtAppend(text));
+  counters_.previous_last = counters_.last;
+  counters_.last = h.address;
+  ++counters_.count;
+  counters_.highest_number = std::max(counters_.highest_number, h.number);
+  counters_.end = h.next;
+  current_ = h;
+  WriteEnd();
+  return h.address;
+}
+
+void ObjectStore::RestoreCounters(const StoreCounters& counters) {
+  counters_ = counters;
+  WriteEnd();
 }
 
 void ObjectStore::WriteEnd() {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,16 @@ struct StoreCounters {
   std::int16_t count = 0;      // objects created, never decreased
   std::int16_t undo_kind = 0;  // kind of the last committed object; 0: nothing to undo
   friend bool operator==(const StoreCounters&, const StoreCounters&) = default;
+};
+
+// A whole record as a drawing file gives it.
+struct RecordContent {
+  Attributes attributes;
+  std::int16_t number = 0;
+  std::int16_t command = 0;
+  std::vector<float> reals;
+  std::vector<std::int16_t> ints;
+  std::vector<std::string> texts;
 };
 
 class ObjectStore {
@@ -65,6 +76,13 @@ class ObjectStore {
   void CommitObject(std::int16_t kind);
   // Whether an object of that many cells can still be created (see NewObject).
   bool HasRoomFor(std::int32_t r, std::int16_t p, std::int16_t t) const;
+  // Appends a record that the caller has checked against HasRoomFor and its kind; its
+  // number must be unused. It becomes the last object; nothing is drawn or undone.
+  std::int32_t AppendRecord(const RecordContent& record);
+  // The counters as they were before an import that failed halfway; the cells behind the
+  // end are free again.
+  void RestoreCounters(const StoreCounters& counters);
+
   // A drawing file's own numbers: the next object is numbered above them.
   void RaiseHighestNumber(std::int16_t number) {
     counters_.highest_number = std::max(counters_.highest_number, number);

@@ -5,6 +5,7 @@
 
 #include "platform/process_memory.h"
 #include "platform/program_options.h"
+#include "programs/drawing_batch.h"
 #include "programs/interactive_program.h"
 #include "programs/standalone_calculation.h"
 #include "storage/matrix_store.h"
@@ -26,7 +27,12 @@ void PrintUsage(const frame::Variant& v, std::ostream& out) {
       << "      matrix store; sparse is a sparse factorization for models of any size, the default\n"
       << "      otherwise. --memory-limit: the memory the sparse factor may take (default: what is\n"
       << "      free). --json: the results in full precision for scripts. --quiet: no progress display.\n"
-      << "  Both take --heap-budget BYTES, the memory figure the matrix blocks are taken from (default "
+      << "  " << v.name << " --drawing FILE... [--list] [--picture OUT.png] [--size WxH] [--geo OUT.GEO]\n"
+      << "      [--ugf OUT.UGF]\n"
+      << "      Reads the drawings (.SGA, .UGF, .GEO) into one object store; --list prints it, --picture\n"
+      << "      draws it as the main window would, --geo and --ugf write its coordinate and pen-plot\n"
+      << "      files. A refused file is reported by its line and adds nothing.\n"
+      << "  All take --heap-budget BYTES, the memory figure the matrix blocks are taken from (default "
       << storage::kDefaultHeapBudget << ").\n"
       << "  " << v.name << " --help\n"
       << "Exit status: 0 done (solved); 1 model refused; 2 file not readable or wrong usage;\n"
@@ -58,6 +64,8 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
   CalculationOptions calc;
   calc.heapBudget = storage::kDefaultHeapBudget;
   bool calculate = false, quiet = false;
+  bool drawing = false;
+  DrawingOptions draw;
   std::vector<std::string> parameters;
   const std::vector<std::string>& rest = window.rest;
   for (std::size_t i = 0; i < rest.size(); ++i) {
@@ -69,6 +77,17 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
     } else if (a == "--calc" && hasValue) {
       calculate = true;
       calc.model = rest[++i];
+    } else if (a == "--drawing") {
+      drawing = true;
+      while (i + 1 < rest.size() && !rest[i + 1].starts_with("--")) draw.files.push_back(rest[++i]);
+    } else if (a == "--list") {
+      draw.list = true;
+    } else if (a == "--picture" && hasValue) {
+      draw.picture = rest[++i];
+    } else if (a == "--geo" && hasValue) {
+      draw.geo = rest[++i];
+    } else if (a == "--ugf" && hasValue) {
+      draw.ugf = rest[++i];
     } else if (a == "-o" && hasValue) {
       calc.output = rest[++i];
     } else if (a == "--heap-budget" && hasValue && ParseBytes(rest[i + 1], calc.heapBudget)) {
@@ -88,6 +107,17 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
       parameters.push_back(a);
     }
   }
+  if (drawing) {
+    if (calculate || calc.output || calc.json || calc.memoryLimit || quiet || !parameters.empty())
+      return WrongUsage(variant, "--drawing goes with --list, --picture, --geo, --ugf, --size and --heap-budget only",
+                        err);
+    if (draw.files.empty()) return WrongUsage(variant, "--drawing needs a file", err);
+    draw.size = window.size;
+    draw.heapBudget = calc.heapBudget;
+    return RunDrawing(variant, draw, out, err);
+  }
+  if (draw.list || draw.picture || draw.geo || draw.ugf)
+    return WrongUsage(variant, "--list, --picture, --geo and --ugf go with --drawing", err);
   if (calculate) {
     if (!parameters.empty()) return WrongUsage(variant, "unexpected argument '" + parameters.front() + "'", err);
     // Only a terminal shows the progress line.

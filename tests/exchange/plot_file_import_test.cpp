@@ -62,7 +62,7 @@ std::string Written(bool ugf) {
   Draw(picture, !ugf);
   PlotFileWriters writers(picture.renderer, picture.s.screen, picture.view, [&] { picture.store.RedrawObjects(); });
   std::ostringstream out;
-  EXPECT_TRUE(ugf ? writers.WriteUgf(out) : writers.WriteGeo(out));
+  EXPECT_TRUE(ugf ? writers.AskAndWriteUgf(out) : writers.AskAndWriteGeo(out));
   return out.str();
 }
 

@@ -52,3 +52,56 @@ TEST(PlotFilesProgram, SchemeWrittenReadBackAndWrittenAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Outcome {
+  int status;
+  std::string out, err;
+};
+
+Outcome Batch(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = programs::RunProgram(frame::kSpaceFrame, args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+void Write(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
+
+TEST(PlotFilesBatch, FilesReadByTheirExtensionAndWrittenBack) {
+  RunFolder folder("plot_files_batch");
+  Write("a.geo", "header\n0 0 0 12\n1 2 3 0\n4 4 4 3\n5 5 5 0\n6 5 5 0\n9 9 9 14\n0 0 0 -1\n");
+  Write("b.UGF", "header\n1 1 2\n2 2 -1\n");
+  Write("bad.geo", "header\n0 0 0 2\n1 1\n");
+  const Outcome read = Batch({"--drawing", "a.geo", "bad.geo", "b.UGF", "--list", "--geo", "o.GEO", "--ugf", "o.UGF"});
+  EXPECT_EQ(read.status, 2);
+  EXPECT_EQ(read.err.rfind("bad.geo:3: ", 0), 0u) << read.err;
+  const std::string objects =
+      "1 LINE 1 12 0 0 R 6 0 0 0 1 2 3 P 0 T 0\n"
+      "2 MLIN 1 3 0 0 R 10 3 4 4 4 5 5 5 6 5 5 P 0 T 0\n"
+      "3 POINT 1 14 0 0 R 3 9 9 9 P 0 T 0\n"
+      "4 POINT 1 2 0 0 R 3 1 1 0 P 0 T 0\n";
+  EXPECT_EQ(read.out, "objects 4 highest 4\n" + objects);
+
+  // The coordinate file written gives back the same objects.
+  const Outcome again = Batch({"--drawing", "o.GEO", "--list"});
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, read.out);
+  const std::vector<std::string> ugf = Lines(folder.path() / "o.UGF");
+  ASSERT_GE(ugf.size(), 3u);
+  EXPECT_EQ(ugf.front(), "     X     Y  PenNo\r");
+  EXPECT_EQ(ugf.back(), " 0.00  0.00 -1\r");
+}
+
+TEST(PlotFilesBatch, AFileThatCannotBeWrittenIsReported) {
+  RunFolder folder("plot_files_unwritable");
+  Write("a.geo", "header\n0 0 0 12\n1 2 3 0\n0 0 0 -1\n");
+  fs::create_directory("taken.GEO");
+  const Outcome r = Batch({"--drawing", "a.geo", "--geo", "taken.GEO"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("taken.GEO"), std::string::npos) << r.err;
+  EXPECT_TRUE(fs::is_directory("taken.GEO"));
+  EXPECT_EQ(Batch({"--list", "--geo", "x.GEO"}).status, 2);
+}
+
+}  // namespace

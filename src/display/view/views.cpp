@@ -173,7 +173,10 @@ void Views::DrawAxesIconOf(const View& view, int x, int y, int length) {
 
 std::optional<std::int16_t> Views::ReadViewEntry(std::istream& in, std::string_view file_name,
                                                  int& line) {
-  const ViewEntry entry = ParseViewEntry(in, file_name, line);
+  return ApplyViewEntry(ParseViewEntry(in, file_name, line));
+}
+
+std::optional<std::int16_t> Views::ApplyViewEntry(const ViewEntry& entry) {
   if (const auto* numbering = std::get_if<NumberingSetting>(&entry)) return numbering->option;
   if (const auto* grid = std::get_if<GridSetting>(&entry)) {
     cursor_.SetGridStep(grid->grid_step);

@@ -11,6 +11,7 @@
 #include "display/view/cursor.h"
 #include "display/view/stored_views.h"
 #include "display/view/view.h"
+#include "display/view/view_entry.h"
 #include "display/view/view_hooks.h"
 #include "display/view/view_keys.h"
 #include "ui/prompts.h"
@@ -87,6 +88,8 @@ class Views {
   // lines of `file_name` read so far. A malformed entry throws base::IoError naming the line.
   std::optional<std::int16_t> ReadViewEntry(std::istream& in, std::string_view file_name,
                                             int& line);
+  // An entry parsed before (ParseViewEntry), put into effect as ReadViewEntry does.
+  std::optional<std::int16_t> ApplyViewEntry(const ViewEntry& entry);
 
  private:
   void ReportMissing(std::string_view name);

@@ -1,0 +1,196 @@
+#include "objects/drawing_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "base/io_error.h"
+#include "stack/value_stack.h"
+
+namespace objects {
+namespace {
+
+// The run-time error numbers of a malformed number and of reading past the end of a file.
+constexpr int kInvalidNumber = 106;
+constexpr int kReadPastEnd = 100;
+constexpr std::size_t kMaxLine = 255;
+constexpr long kMaxTextLines = 255;
+constexpr long kLastColour = 15;
+constexpr long kLastLevel = 255;
+constexpr long kLastCommand = 255;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// Numbers read one after another, across line ends, and lines skipped or taken whole.
+class DrawingLines {
+ public:
+  DrawingLines(std::istream& in, std::string_view name) : in_(in), name_(name) {}
+
+  std::istream& Stream() { return in_; }
+  int& Line() { return line_; }
+
+  // The next whole line; false at the end of the file.
+  bool TakeLine(std::string& text) {
+    have_ = false;
+    if (!std::getline(in_, text)) return false;
+    ++line_;
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    if (text.size() > kMaxLine) text.resize(kMaxLine);
+    return true;
+  }
+  // The rest of the current line is skipped.
+  void NextLine() { have_ = false; }
+
+  // False at the end of the file.
+  bool SkipToNumber() {
+    for (;;) {
+      if (have_) {
+        while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
+        if (pos_ < text_.size()) return true;
+      }
+      if (!std::getline(in_, text_)) return false;
+      ++line_;
+      have_ = true;
+      pos_ = 0;
+    }
+  }
+
+  double Number(const std::string& what) {
+    if (!SkipToNumber()) Fail(kReadPastEnd, what + ", not the end of the file");
+    const char* begin = text_.data() + pos_;
+    const char* end = text_.data() + text_.size();
+    const char* p = begin;
+    if (p < end && *p == '+') ++p;  // from_chars takes no plus sign
+    double value = 0;
+    const auto [next, error] = std::from_chars(p, end, value);
+    if (error != std::errc() || (next < end && !IsBlank(*next)) || !std::isfinite(value))
+      Fail(kInvalidNumber, what + " as a finite number");
+    pos_ = static_cast<std::size_t>(next - text_.data());
+    return value;
+  }
+
+  long Integer(const std::string& what, long low, long high) {
+    const double value = Number(what);
+    if (value != std::trunc(value) || value < static_cast<double>(low) || value > static_cast<double>(high))
+      Fail(kInvalidNumber, what + " as a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+    return static_cast<long>(value);
+  }
+
+  float Real(const std::string& what) {
+    const double value = Number(what);
+    if (std::fabs(value) > std::numeric_limits<float>::max()) Fail(kInvalidNumber, what + " within the 4-byte range");
+    return static_cast<float>(value);
+  }
+
+  [[noreturn]] void Fail(int code, const std::string& expected) const { FailAt(line_, code, expected); }
+  [[noreturn]] void FailAt(int line, int code, const std::string& expected) const {
+    throw base::IoError(std::string(name_), code,
+                        std::string(name_) + ":" + std::to_string(line) + ": expected " + expected);
+  }
+
+ private:
+  std::istream& in_;
+  std::string_view name_;
+  std::string text_;
+  std::size_t pos_ = 0;
+  bool have_ = false;
+  int line_ = 0;
+};
+
+class Parser {
+ public:
+  Parser(std::istream& in, std::string_view name, std::int16_t base, const KindTable& kinds)
+      : lines_(in, name), name_(name), base_(base), kinds_(kinds), used_(kMaxObjectNumber + 1, false) {}
+
+  DrawingFile Parse() {
+    if (!lines_.TakeLine(file_.title)) return file_;
+    for (;;) {
+      if (!lines_.SkipToNumber()) break;
+      const long k = lines_.Integer("an entry: a kind from 1 to 10, 0 for settings, a negative number to end",
+                                    std::numeric_limits<std::int16_t>::min(), kLastKind);
+      lines_.NextLine();
+      if (k < 0) break;
+      if (k == 0)
+        Settings();
+      else
+        Record(static_cast<std::int16_t>(k));
+    }
+    return file_;
+  }
+
+ private:
+  void Settings() {
+    const display::ViewEntry entry = display::ParseViewEntry(lines_.Stream(), name_, lines_.Line());
+    if (const auto* numbering = std::get_if<display::NumberingSetting>(&entry)) numbering_ = numbering->option;
+    file_.entries.emplace_back(entry);
+  }
+
+  std::int16_t Number(const std::string& what) {
+    return static_cast<std::int16_t>(lines_.Integer(what, 1, kMaxObjectNumber - base_) + base_);
+  }
+
+  void Record(std::int16_t kind) {
+    RecordContent r;
+    r.attributes.kind = kind;
+    r.attributes.status = static_cast<std::int16_t>(lines_.Integer("the status", kDisplayed, kDeleted));
+    r.attributes.colour = static_cast<std::int16_t>(lines_.Integer("the colour", 0, kLastColour));
+    r.attributes.level = static_cast<std::int16_t>(lines_.Integer("the level", 0, kLastLevel));
+    const int line = lines_.Line();
+    if (numbering_ != 0) {
+      r.number = Number("the object number");
+    } else {
+      if (file_.objects + 1 > kMaxObjectNumber - base_)
+        lines_.Fail(kInvalidNumber, "at most " + std::to_string(kMaxObjectNumber - base_) + " objects");
+      r.number = static_cast<std::int16_t>(file_.objects + 1 + base_);
+    }
+    if (used_[static_cast<std::size_t>(r.number)])
+      lines_.Fail(kInvalidNumber, "an object number not used before in the file");
+    lines_.NextLine();
+    r.command = static_cast<std::int16_t>(lines_.Integer("the command number", 0, kLastCommand));
+    lines_.NextLine();
+
+    const long p = lines_.Integer("P, the number of integer parameters", 0, kMaxIntParams);
+    lines_.NextLine();
+    for (long i = 0; i < p; ++i) {
+      r.ints.push_back(Number("an object number of the file"));
+      lines_.NextLine();
+    }
+    const long count = lines_.Integer("R, the number of real parameters", 0, stack::ValueStack::kCapacity);
+    lines_.NextLine();
+    for (long i = 0; i < count; ++i) {
+      r.reals.push_back(lines_.Real("a real parameter"));
+      lines_.NextLine();
+    }
+    const long t = lines_.Integer("T, the number of text lines", 0, kMaxTextLines);
+    lines_.NextLine();
+    for (long i = 0; i < t; ++i) {
+      std::string text;
+      if (!lines_.TakeLine(text)) lines_.Fail(kReadPastEnd, "a text line, not the end of the file");
+      r.texts.push_back(std::move(text));
+    }
+    const std::string wrong = kinds_[kind].check(r.reals, static_cast<std::int16_t>(r.ints.size()),
+                                                 static_cast<std::int16_t>(r.texts.size()));
+    if (!wrong.empty()) lines_.FailAt(line, kInvalidNumber, wrong);
+    used_[static_cast<std::size_t>(r.number)] = true;
+    ++file_.objects;
+    file_.cells += kHeaderCells + static_cast<std::int64_t>(r.reals.size() + r.ints.size() + r.texts.size());
+    file_.texts += static_cast<std::int32_t>(r.texts.size());
+    file_.entries.emplace_back(std::move(r));
+  }
+
+  DrawingLines lines_;
+  std::string_view name_;
+  std::int16_t base_;
+  const KindTable& kinds_;
+  std::vector<bool> used_;
+  std::int16_t numbering_ = 0;
+  DrawingFile file_;
+};
+
+}  // namespace
+
+DrawingFile ParseDrawingFile(std::istream& in, std::string_view name, std::int16_t base, const KindTable& kinds) {
+  return Parser(in, name, base, kinds).Parse();
+}
+
+}  // namespace objects

@@ -1,0 +1,50 @@
+#include "objects/drawing_import.h"
+
+#include "base/code_page.h"
+#include "base/fixed_width.h"
+#include "base/io_error.h"
+#include "objects/drawing_file.h"
+
+namespace objects {
+namespace {
+
+constexpr int kNoRoom = 101;  // the run-time error number of a full disk
+
+void CheckRoom(const DrawingFile& file, ObjectStore& store, std::string_view name) {
+  const StoreCounters& c = store.Counters();
+  std::string lacking;
+  if (c.count + file.objects > kMaxObjectNumber) lacking = std::to_string(file.objects) + " more objects";
+  if (store.End() + file.cells >= kExactCells) lacking = std::to_string(file.cells) + " more cells";
+  if (store.Texts().TextCount() + file.texts > storage::kMaxTexts) lacking = std::to_string(file.texts) + " more texts";
+  if (!lacking.empty())
+    throw base::IoError(std::string(name), kNoRoom,
+                        std::string(name) + ": expected a store with room for " + lacking);
+}
+
+}  // namespace
+
+DrawingImport ReadDrawingFile(std::istream& in, std::string_view name, ObjectStore& store, display::Views& views) {
+  const DrawingFile file = ParseDrawingFile(in, name, store.Counters().highest_number, store.Kinds());
+  CheckRoom(file, store, name);
+  ui::TextScreen& screen = store.Screen();
+  screen.ShowMessage(0, file.title);
+
+  const StoreCounters before = store.Counters();
+  try {
+    for (const auto& entry : file.entries)
+      if (const auto* record = std::get_if<RecordContent>(&entry)) store.AppendRecord(*record);
+  } catch (...) {
+    store.RestoreCounters(before);
+    throw;
+  }
+  for (const auto& entry : file.entries)
+    if (const auto* setting = std::get_if<display::ViewEntry>(&entry)) views.ApplyViewEntry(*setting);
+
+  screen.ShowMessage(0, std::string("Объектов "_cp) + text::FormatInt(store.Counters().count, 6));
+  store.Cells().MAS_PUT(store.End() + 1, 0);
+  screen.ResetScreen(views.Layout());
+  store.RebuildStore();
+  return {file.title, file.objects};
+}
+
+}  // namespace objects

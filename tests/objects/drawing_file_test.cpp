@@ -1,0 +1,176 @@
+// Drawing files read into the object store: numbering, references, settings, and refusal of a
+// malformed file by its line with the store untouched.
+
+#include "objects/drawing_import.h"
+
+#include <gtest/gtest.h>
+
+#include "base/code_page.h"
+#include "base/io_error.h"
+#include "drawing_fixture.h"
+
+namespace objects {
+namespace {
+
+using testing::DrawingScene;
+using testing::Entry;
+
+const std::vector<std::string> kFlatPlane = {"0", "0", "0", "1", "0", "0", "0", "1", "0", "0", "0", "2", "0"};
+
+// A square polyline, a hatching of it, a point, a line, an arc and a text.
+std::string EveryKind() {
+  std::string f = "Drawing of every kind\n";
+  f += Entry(4, "1 14 0", {}, {"5", "0", "0", "0", "10", "0", "0", "10", "10", "0", "0", "10", "0", "0", "0", "0"});
+  f += "6\n1 12 1\n0\n1\n1\n13\n";
+  for (const std::string& r : kFlatPlane) f += r + "\n";
+  f += "0\n";
+  f += Entry(1, "1 10 2", {}, {"1", "2", "3"});
+  f += Entry(2, "2 9 3", {}, {"0", "0", "0", "5", "5", "0"}, {}, "17 and the rest is ignored");
+  f += Entry(3, "1 11 4", {}, {"0", "0", "0", "1", "0", "0", "0", "1", "0", "4", "0", "3.1415927", "9"});
+  f += Entry(7, "1 13 5", {}, {"0", "12", "0", "8", "12", "0", "0", "14", "0", "0"}, {"Текст"});
+  return f + "-1\n";
+}
+
+std::vector<ObjectHeader> Headers(ObjectStore& store) {
+  std::vector<ObjectHeader> out;
+  store.ForEachObject([&](std::int32_t a) { out.push_back(store.LoadHeader(a)); });
+  return out;
+}
+
+TEST(DrawingFileTest, EveryKindIsStoredAsTheFileGivesIt) {
+  DrawingScene scene;
+  const DrawingImport read = scene.Read(text::Utf8ToCp866(EveryKind()));
+  EXPECT_EQ(read.title, "Drawing of every kind");
+  EXPECT_EQ(read.objects, 6);
+  const std::vector<ObjectHeader> h = Headers(scene.store);
+  ASSERT_EQ(h.size(), 6u);
+  const std::vector<std::int16_t> kinds = {kPolylineKind, kPlaneKind, kPointKind, kLineKind, kArcKind, kTextKind};
+  for (std::size_t i = 0; i < h.size(); ++i) {
+    EXPECT_EQ(h[i].attributes.kind, kinds[i]);
+    EXPECT_EQ(h[i].number, static_cast<std::int16_t>(i + 1));
+    EXPECT_EQ(h[i].attributes.level, static_cast<std::int16_t>(i));
+  }
+  EXPECT_EQ(h[3].attributes, (Attributes{kHidden, kLineKind, 9, 3}));
+  EXPECT_EQ(h[3].command, 17);
+  EXPECT_EQ(scene.store.GetIntParams(h[1].address), (std::vector<std::int16_t>{1}));
+  EXPECT_EQ(scene.store.GetReals(h[2].address, 3), (std::vector<float>{1, 2, 3}));
+  EXPECT_EQ(scene.drawing.texts.TxtGet(scene.drawing.cells.MasGetInt(h[5].Texts())), "Текст"_cp);
+  // Stored geometry for the arc and the hatching, from the rebuild.
+  EXPECT_NE(h[1].geometry_offset, 0);
+  EXPECT_NE(h[4].geometry_offset, 0);
+  EXPECT_EQ(h[0].geometry_offset, 0);
+  EXPECT_EQ(scene.store.Counters().undo_kind, 0) << "a file read cannot be undone";
+  EXPECT_TRUE(scene.s.TextAreaShows({"Объектов      6"_cp}));
+}
+
+TEST(DrawingFileTest, ASecondCopyIsNumberedAboveTheFirstWithItsOwnReferences) {
+  for (const bool numbered : {false, true}) {
+    DrawingScene scene;
+    std::string f = "copy\n";
+    if (numbered) f += "0\n1 1 0\n";
+    f += Entry(4, numbered ? "1 14 0 7" : "1 14 0", {}, {"3", "0", "0", "0", "4", "0", "0", "0", "4", "0"});
+    f += "6\n" + std::string(numbered ? "1 12 0 9\n0\n1\n7\n13\n" : "1 12 0\n0\n1\n1\n13\n");
+    for (const std::string& r : kFlatPlane) f += r + "\n";
+    f += "0\n-1\n";
+    scene.Read(f);
+    scene.Read(f);
+    const std::vector<ObjectHeader> h = Headers(scene.store);
+    ASSERT_EQ(h.size(), 4u);
+    const std::vector<std::int16_t> first = numbered ? std::vector<std::int16_t>{7, 9} : std::vector<std::int16_t>{1, 2};
+    const std::int16_t base = numbered ? 9 : 2;
+    EXPECT_EQ(h[0].number, first[0]);
+    EXPECT_EQ(h[1].number, first[1]);
+    EXPECT_EQ(h[2].number, first[0] + base);
+    EXPECT_EQ(h[3].number, first[1] + base);
+    EXPECT_EQ(scene.store.GetIntParams(h[3].address), (std::vector<std::int16_t>{h[2].number})) << numbered;
+    EXPECT_EQ(scene.store.Counters().highest_number, first[1] + base);
+  }
+}
+
+TEST(DrawingFileTest, OnlyATitleAddsNothing) {
+  for (const std::string f : {"title only\n-1\n", "title only\n", ""}) {
+    DrawingScene scene;
+    scene.Read(EveryKind());
+    const std::vector<float> cells = scene.Cells();
+    const DrawingImport read = scene.Read(f);
+    EXPECT_EQ(read.objects, 0);
+    EXPECT_EQ(scene.Cells(), cells);
+    EXPECT_EQ(scene.store.Counters().count, 6);
+  }
+}
+
+TEST(DrawingFileTest, SettingsSetTheViewColourLevelAndGrid) {
+  DrawingScene scene;
+  scene.Read("settings\n0\n0 12 3\n1 0 0\n0 0 1\n0 -1 0\n2 2 1\n5 6\n0\n2 0 0\n25 5\n-1\n");
+  EXPECT_EQ(scene.s.screen.DrawingColour(), 12);
+  EXPECT_EQ(scene.s.screen.Level(), 3);
+  EXPECT_EQ(scene.views.Current().scale_x, 2);
+  EXPECT_EQ(scene.views.Current().off_y, 6);
+  EXPECT_EQ(scene.views.Current().matrix[1].z, 1);
+  EXPECT_EQ(scene.views.Pointer().GridStep(), 25);
+}
+
+TEST(DrawingFileTest, AMalformedRecordIsRefusedByItsLineAndAddsNothing) {
+  const std::string point = Entry(1, "1 10 2", {}, {"1", "2", "3"});
+  struct Case {
+    std::string file;
+    std::string error;
+  } cases[] = {
+      {"t\n" + Entry(11, "1 1 1", {}, {"1", "2", "3"}), "t.sga:2: expected an entry: a kind from 1 to 10"},
+      {"t\n" + Entry(1, "0 1 1", {}, {"1", "2", "3"}), "t.sga:3: expected the status as a whole number from 1 to 3"},
+      {"t\n" + Entry(1, "1 16 1", {}, {"1", "2", "3"}), "t.sga:3: expected the colour as a whole number from 0 to 15"},
+      {"t\n" + Entry(1, "1 1 256", {}, {"1", "2", "3"}), "t.sga:3: expected the level as a whole number from 0 to 255"},
+      {"t\n" + Entry(1, "1 1 1.5", {}, {"1", "2", "3"}), "t.sga:3: expected the level as a whole number"},
+      {"t\n" + Entry(1, "1 1 1", {}, {"1", "2", "3"}, {}, "256"), "t.sga:4: expected the command number"},
+      {"t\n" + Entry(1, "1 1 1", {}, {"1", "inf", "3"}), "t.sga:8: expected a real parameter as a finite number"},
+      {"t\n" + Entry(1, "1 1 1", {}, {"1", "nan", "3"}), "t.sga:8: expected a real parameter as a finite number"},
+      {"t\n" + Entry(1, "1 1 1", {}, {"1", "1e39", "3"}), "t.sga:8: expected a real parameter within the 4-byte range"},
+      {"t\n" + Entry(1, "1 1 1", {}, {"1", "2x", "3"}), "t.sga:8: expected a real parameter as a finite number"},
+      {"t\n" + Entry(1, "1 1 1", {}, {"1", "2"}), "t.sga:3: expected R = 3 for a point"},
+      {"t\n" + Entry(2, "1 1 1", {}, {"1", "2", "3"}), "t.sga:3: expected R = 6 for a line"},
+      {"t\n" + Entry(4, "1 1 1", {}, {"2", "0", "0", "0"}), "t.sga:3: expected R = 3 |m| + 1 = 7 for a polyline of m = 2"},
+      {"t\n" + Entry(4, "1 1 1", {}, {"1e9", "0", "0", "0"}), "t.sga:3: expected a whole node count m of at most 32766"},
+      {"t\n" + Entry(4, "1 1 1", {}, {"-1.5", "0", "0", "0"}), "t.sga:3: expected a whole node count m"},
+      {"t\n" + Entry(3, "1 1 1", {}, {"0", "0", "0", "1", "0", "0", "0", "1", "0", "1", "0", "1", "1e6"}),
+       "t.sga:3: expected an arc's point count from 0 to 32766"},
+      {"t\n" + Entry(3, "1 1 1", {}, {"0", "0", "0", "1", "0", "0", "0", "1", "0", "1", "0", "1", "-1"}),
+       "t.sga:3: expected an arc's point count from 0 to 32766"},
+      {"t\n" + Entry(7, "1 1 1", {}, {"0", "0", "0", "1", "0", "0", "0", "1", "0", "0"}), "t.sga:3: expected T = 1 for a text"},
+      {"t\n1\n1 1 1\n0\n0\n-3\n", "t.sga:6: expected R, the number of real parameters as a whole number from 0 to 4096"},
+      {"t\n1\n1 1 1\n0\n0\n5000\n", "t.sga:6: expected R, the number of real parameters"},
+      {"t\n1\n1 1 1\n0\n256\n", "t.sga:5: expected P, the number of integer parameters"},
+      {"t\n6\n1 1 1\n0\n1\n0\n", "t.sga:6: expected an object number of the file as a whole number from 1 to"},
+      {"t\n1\n1 1 1\n0\n0\n3\n1\n2\n", "t.sga:8: expected a real parameter, not the end of the file"},
+      {"t\n7\n1 1 1\n0\n0\n10\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n1\n", "t.sga:17: expected a text line, not the end"},
+      {"t\n0\n1 1 0\n" + Entry(1, "1 1 1 0", {}, {"1", "2", "3"}), "t.sga:5: expected the object number as a whole number from 1"},
+      {"t\n0\n1 1 0\n" + point.substr(0, 2) + "1 1 1 4\n" + point.substr(9) + point.substr(0, 2) + "1 1 1 4\n" +
+           point.substr(9),
+       "t.sga:14: expected an object number not used before in the file"},
+      {"t\n" + point + "0\n9 0 0\n", "t.sga:12: expected the kind of setting as a whole number from 0 to 2"},
+  };
+  for (const Case& c : cases) {
+    DrawingScene scene;
+    scene.Read(EveryKind());
+    const std::vector<float> cells = scene.Cells();
+    const StoreCounters counters = scene.store.Counters();
+    const std::int16_t texts = scene.drawing.texts.TextCount();
+    try {
+      scene.Read(c.file, "t.sga");
+      ADD_FAILURE() << "read: " << c.file;
+    } catch (const base::IoError& e) {
+      EXPECT_EQ(std::string(e.what()).substr(0, c.error.size()), c.error) << c.file;
+    }
+    EXPECT_EQ(scene.Cells(), cells) << c.file;
+    EXPECT_EQ(scene.store.Counters(), counters) << c.file;
+    EXPECT_EQ(scene.drawing.texts.TextCount(), texts) << c.file;
+  }
+}
+
+TEST(DrawingFileTest, TheEndOfTheFileEndsTheDataAfterAWholeRecord) {
+  DrawingScene scene;
+  scene.Read("t\n" + Entry(1, "1 1 1", {}, {"1", "2", "3"}));
+  EXPECT_EQ(scene.store.Counters().count, 1);
+}
+
+}  // namespace
+}  // namespace objects
