@@ -17,7 +17,9 @@
 
 namespace exchange {
 
-// Where sheets go when there is no printer: the page limit of the PDF file (A0 either way).
+// Where sheets go when there is no printer, in the current directory, and the largest page of
+// that file (A0 either way).
+inline constexpr const char* kPrinterFallbackFile = "PRINT.PDF";
 inline constexpr float kPdfPageWidth = 841, kPdfPageLength = 1189;
 
 struct PrinterHooks {

@@ -8,8 +8,10 @@
 #include "base/fixed_width.h"
 #include "base/io_error.h"
 #include "display/view/views.h"
+#include "exchange/dxf_import.h"
 #include "exchange/file_menu.h"
 #include "exchange/plot_file_import.h"
+#include "exchange/printer_output.h"
 #include "display/device/window_device.h"
 #include "frame/model/frame_model.h"
 #include "frame/app/banner.h"
@@ -88,6 +90,14 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   frame::InstallModelFileHooks(fileMenu, model);
   exchange::PlotFileWriters plotFiles(drawing.renderer, screen, views.Current(), [&views] { views.hooks.wid_ris(); });
   exchange::InstallPlotFileHooks(fileMenu, drawing.store, plotFiles);
+  const std::unique_ptr<platform::PrintSpooler> spooler = platform::MakeCupsSpooler();
+  exchange::PrinterOutput printer(screen, drawing.renderer, *spooler,
+                                  {[&views] { views.Redraw(); }, [&views] { return views.hooks.wid_gran(); }},
+                                  exchange::kPrinterFallbackFile);
+  fileMenu.printerOutput = [&printer] { printer.Print(); };
+  fileMenu.dxfImport = [&drawing](std::istream& file, const std::string& name) {
+    exchange::ImportDXF(drawing.store, file, name + ".DXF");
+  };
   views.FitRectangle({0, -50, 1000, 1050});
   if (options.rest.empty()) {
     frame::ReadStartFile();

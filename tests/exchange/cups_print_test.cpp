@@ -12,7 +12,9 @@
 #include <sstream>
 #include <thread>
 
+#include "frame/model/model_file.h"
 #include "pdf_probe.h"
+#include "programs/command_line.h"
 #include "print_scene.h"
 
 namespace exchange {
@@ -75,6 +77,44 @@ TEST_F(PrivateCups, TwoSheetsReachTheDefaultQueueAsOneJobOfTwoA4Pages) {
   // The queue states no resolution: the printer's dots stay 600 to the inch.
   EXPECT_TRUE(scene.shapes.s.screen.MenuItem(0).ends_with(" 600"));
   testing::WritePagePictures(*job, SCREENS_DIR, "print_cups_job", 40);
+}
+
+TEST_F(PrivateCups, TheProgramPrintsItsSchemeFromTheFileMenu) {
+  // A plane frame 300 units wide: at scale 1 its picture needs two sheets across.
+  frame::FrameModel m(frame::kPlaneFrame);
+  m.nn = 3;
+  m.nb = 2;
+  m.node(2).x = 300;
+  m.node(3).x = 300;
+  m.node(3).y = 100;
+  m.bar(1).start = 1;
+  m.bar(1).end = 2;
+  m.bar(2).start = 2;
+  m.bar(2).end = 3;
+  const fs::path run = folder_ / "run";
+  fs::create_directories(run);
+  std::string message;
+  ASSERT_TRUE(frame::SaveModelFile(run / "WIDE.PLK", m, "wide", message)) << message;
+  // Start message; main menu 4: File; 5: the plotter menu; 1: the printer; 9: print; the pen
+  // set-up with its defaults.
+  std::ofstream(run / "print.keys") << "key enter\ntext 4\ntext 5\ntext 1\ntext 9\nkey esc\nkey esc\n";
+  const fs::path prior = fs::current_path();
+  fs::current_path(run);
+  std::ostringstream out, err;
+  const int status = programs::RunProgram(
+      frame::kPlaneFrame, {"--headless", "--keys", (run / "print.keys").string(), (run / "WIDE").string()}, out, err);
+  fs::current_path(prior);
+  EXPECT_EQ(status, 3) << err.str();  // the script ran out in the plotter menu
+  EXPECT_FALSE(fs::exists(run / "PRINT.PDF")) << "the printout went to the file instead of the queue";
+  const std::optional<fs::path> job = WaitForJob();
+  ASSERT_TRUE(job) << "no job reached the queue's backend";
+  const auto pages = testing::PdfPages(*job);
+  ASSERT_EQ(pages.size(), 2u);
+  for (const auto& page : pages) {
+    EXPECT_NEAR(page.width, 210, 0.1);
+    EXPECT_NEAR(page.length, 297, 0.1);
+  }
+  testing::WritePagePictures(*job, SCREENS_DIR, "print_cups_scheme", 40);
 }
 
 }  // namespace

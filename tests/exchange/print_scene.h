@@ -12,6 +12,7 @@
 
 #include "exchange/printer_output.h"
 #include "shape_fixture.h"
+#include "text_area.h"
 
 namespace exchange::testing {
 
@@ -72,8 +73,7 @@ struct PrintScene {
     return e;
   }
   std::filesystem::path PdfFile() const { return shapes.scratch.path / "PRINT.PDF"; }
-  // Whether the text area shows just these rows from row 0 on, as ShowMessage draws them.
-  bool TextAreaShows(std::initializer_list<std::string_view> rows);
+  bool TextAreaShows(std::initializer_list<std::string_view> rows) { return testing::TextAreaShows(shapes.s, rows); }
 
   objects::testing::ShapeScene shapes;
   std::vector<Rectangle> rectangles;

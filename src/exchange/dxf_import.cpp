@@ -1,0 +1,233 @@
+#include "exchange/dxf_import.h"
+
+#include <cmath>
+#include <iterator>
+#include <map>
+#include <numbers>
+#include <set>
+
+#include "base/code_page.h"
+#include "base/fixed_width.h"
+#include "exchange/dxf_pairs.h"
+#include "objects/kinds.h"
+
+namespace exchange {
+namespace {
+
+constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+
+// The store's colour and level as they were before the import, whatever ends it.
+class KeepColourAndLevel {
+ public:
+  explicit KeepColourAndLevel(ui::TextScreen& screen)
+      : screen_(screen), colour_(screen.DrawingColour()), level_(screen.Level()) {}
+  ~KeepColourAndLevel() {
+    screen_.SetDrawingColour(colour_);
+    screen_.SetLevel(level_);
+  }
+  KeepColourAndLevel(const KeepColourAndLevel&) = delete;
+  KeepColourAndLevel& operator=(const KeepColourAndLevel&) = delete;
+
+ private:
+  ui::TextScreen& screen_;
+  std::int16_t colour_, level_;
+};
+
+void Push(stack::ValueStack& values, const DxfVector& p) {
+  values.Push3(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
+}
+
+// How deep a block's inserts go and how many objects it makes, each block reckoned once.
+class BlockCensus {
+ public:
+  explicit BlockCensus(const DxfDrawing& drawing) : drawing_(drawing) {}
+
+  struct Count {
+    int depth = 0;
+    long objects = 0;
+  };
+
+  Count Of(const std::vector<DxfEntity>& entities) {
+    Count total;
+    for (const DxfEntity& e : entities) {
+      total.objects = std::min(total.objects + 1, kMostBlockObjects + 1);
+      if (e.type != DxfType::kInsert) continue;
+      const auto found = drawing_.blocks.find(e.block);
+      if (found == drawing_.blocks.end()) continue;
+      const Count inner = OfBlock(found->first, found->second, e.line);
+      total.depth = std::max(total.depth, inner.depth + 1);
+      total.objects = std::min(total.objects + inner.objects, kMostBlockObjects + 1);
+    }
+    return total;
+  }
+
+ private:
+  Count OfBlock(const std::string& name, const DxfBlock& block, long line) {
+    if (const auto known = counted_.find(name); known != counted_.end()) return known->second;
+    if (!open_.insert(name).second) throw DxfError(line, "блок " + name + " вставляет сам себя");
+    const Count c = Of(block.entities);
+    if (c.depth >= kDeepestBlock)
+      throw DxfError(line, "блоки вложены глубже " + std::to_string(kDeepestBlock));
+    open_.erase(name);
+    counted_[name] = c;
+    return c;
+  }
+
+  const DxfDrawing& drawing_;
+  std::map<std::string, Count> counted_;
+  std::set<std::string> open_;
+};
+
+}  // namespace
+
+DxfImport::DxfImport(objects::ObjectStore& store, double tolerance) : store_(store), tolerance_(tolerance) {}
+
+void DxfImport::CheckBlocks(const DxfDrawing& drawing) const {
+  const BlockCensus::Count c = BlockCensus(drawing).Of(drawing.entities);
+  if (c.objects > kMostBlockObjects)
+    throw DxfError(0, "блоки дают больше " + std::to_string(kMostBlockObjects) + " объектов");
+}
+
+void DxfImport::Import(std::string_view text, std::string_view name) {
+  DxfDrawing drawing;
+  try {
+    drawing = ReadDxf(text);
+    CheckBlocks(drawing);
+  } catch (const DxfError& e) {
+    std::string where = e.line() > 0 ? ", строка " + std::to_string(e.line()) : std::string();
+    store_.Screen().ShowMessage(0, std::string(" Файл "_cp) + std::string(name) + text::Utf8ToCp866(where + ": " + e.what()));
+    store_.Screen().Device().ReadKey();
+    return;
+  }
+  Place(drawing);
+}
+
+bool DxfImport::Place(const DxfDrawing& drawing) {
+  const KeepColourAndLevel keep(store_.Screen());
+  drawing_ = &drawing;
+  for (const DxfEntity& e : drawing.entities)
+    if (!PlaceEntity(e, {}) || !GoOn()) return false;
+  return true;
+}
+
+bool DxfImport::GoOn() {
+  display::GraphicsDevice& device = store_.Screen().Device();
+  if (!device.KeyWaiting()) return true;
+  if (device.ReadKey() == 0) device.ReadKey();
+  store_.Screen().ShowMessage(0, " Прервать ввод (Y/N) ?"_cp);
+  const std::uint8_t answer = device.ReadKey();
+  return answer != 'Y' && answer != 'y';
+}
+
+bool DxfImport::PlaceEntity(const DxfEntity& e, const Context& context) {
+  const int colour = e.colour == kDxfByBlock ? context.colour : DxfColour(e.colour);
+  store_.Screen().SetDrawingColour(static_cast<std::int16_t>(colour));
+  store_.Screen().SetLevel(static_cast<std::int16_t>(e.level));
+  const DxfTransform& t = context.transform;
+  const DxfTransform plane = e.planar ? t.After(PlaneToWorld(e.normal)) : t;
+  switch (e.type) {
+    case DxfType::kPoint:
+      return Point(t.Apply(e.p1));
+    case DxfType::kLine:
+      return Line(t.Apply(e.p1), t.Apply(e.p2));
+    case DxfType::kCircle:
+    case DxfType::kArc: {
+      double a0 = 0, a1 = 2 * std::numbers::pi;
+      if (e.type == DxfType::kArc) {
+        const double end = e.end < e.start ? e.end + 360 : e.end;
+        a0 = e.start * kRadiansPerDegree;
+        a1 = end * kRadiansPerDegree;
+      }
+      const DxfVector centre = plane.Apply(e.p1);
+      return Arc(centre, plane.ApplyLinear({1, 0, 0}), plane.ApplyLinear({0, 1, 0}), e.radius, a0, a1) &&
+             Point(centre);
+    }
+    case DxfType::kEllipse: {
+      std::vector<DxfVector> nodes = EllipseNodes(e);
+      for (DxfVector& n : nodes) n = t.Apply(n);
+      return Polyline(nodes) && Point(t.Apply(e.p1));
+    }
+    case DxfType::kPolyline:
+      return PlacePolyline(e, {plane, colour});
+    case DxfType::kInsert:
+      return PlaceInsert(e, {t, colour});
+  }
+  return true;
+}
+
+bool DxfImport::PlacePolyline(const DxfEntity& e, const Context& context) {
+  std::vector<DxfVector> nodes;
+  for (const std::vector<DxfNode>& piece : e.pieces) {
+    if (piece.size() < 2) continue;
+    nodes.clear();
+    nodes.push_back(piece.front().p);
+    for (std::size_t i = 1; i < piece.size(); ++i)
+      AppendBulge(piece[i - 1].p, piece[i].p, piece[i - 1].bulge, tolerance_, nodes);
+    if (e.closed) AppendBulge(piece.back().p, piece.front().p, piece.back().bulge, tolerance_, nodes);
+    for (DxfVector& n : nodes) n = context.transform.Apply(n);
+    if (!Polyline(nodes)) return false;
+  }
+  return true;
+}
+
+bool DxfImport::PlaceInsert(const DxfEntity& e, const Context& context) {
+  const auto found = drawing_->blocks.find(e.block);
+  if (found == drawing_->blocks.end()) return true;
+  const Context inner{context.transform.After(InsertTransform(e, found->second.base)), context.colour};
+  for (const DxfEntity& child : found->second.entities)
+    if (!PlaceEntity(child, inner) || !GoOn()) return false;
+  return true;
+}
+
+bool DxfImport::Point(const DxfVector& p) {
+  Push(store_.Values(), p);
+  if (!objects::NewPoint(store_)) return false;
+  store_.CommitObject(objects::kPointKind);
+  return true;
+}
+
+bool DxfImport::Line(const DxfVector& a, const DxfVector& b) {
+  Push(store_.Values(), a);
+  Push(store_.Values(), b);
+  if (!objects::NewLine(store_)) return false;
+  store_.CommitObject(objects::kLineKind);
+  return true;
+}
+
+bool DxfImport::Arc(const DxfVector& centre, const DxfVector& u, const DxfVector& v, double radius, double a0,
+                    double a1) {
+  stack::ValueStack& values = store_.Values();
+  Push(values, centre);
+  Push(values, u);
+  Push(values, v);
+  Push(values, {radius, a0, a1});
+  objects::ArcPointCount(values, static_cast<float>(tolerance_), nullptr);
+  if (!objects::NewArc(store_)) return false;
+  store_.CommitObject(objects::kArcKind);
+  return true;
+}
+
+bool DxfImport::Polyline(const std::vector<DxfVector>& nodes) {
+  std::vector<float> x, y, z;
+  for (std::size_t first = 0; first + 1 < nodes.size(); first += kMostPolylineNodes - 1) {
+    const std::size_t last = std::min(nodes.size(), first + kMostPolylineNodes);
+    x.clear();
+    y.clear();
+    z.clear();
+    for (std::size_t i = first; i < last; ++i) {
+      x.push_back(static_cast<float>(nodes[i].x));
+      y.push_back(static_cast<float>(nodes[i].y));
+      z.push_back(static_cast<float>(nodes[i].z));
+    }
+    if (!objects::NewPolyline(store_, static_cast<std::int16_t>(x.size()), x, y, z)) return false;
+    store_.CommitObject(objects::kPolylineKind);
+  }
+  return true;
+}
+
+void ImportDXF(objects::ObjectStore& store, std::istream& file, std::string_view name) {
+  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  DxfImport(store, objects::kStartTolerance).Import(text, name);
+}
+
+}  // namespace exchange

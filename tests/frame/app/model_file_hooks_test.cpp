@@ -1,0 +1,76 @@
+#include "frame/app/model_file_hooks.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "base/code_page.h"
+#include "frame/model/model_file.h"
+#include "platform/program_end.h"
+#include "run_folder.h"
+#include "screen_fixture.h"
+#include "ui/prompts.h"
+
+namespace frame {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Scene {
+  explicit Scene(std::string_view script) : s(script), prompts(s.screen) {
+    model.nn = 1;
+    menu.emplace(s.screen, prompts, model.title, ".SFK", [] {});
+    InstallModelFileHooks(*menu, model);
+  }
+  bool RanOut() {
+    try {
+      menu->Run(0);
+    } catch (const platform::ProgramEnd&) {
+      return true;
+    }
+    return false;
+  }
+  RunFolder folder{"model_file_hooks_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())};
+  ui::testing::HeadlessScreen s;
+  ui::Prompts prompts;
+  FrameModel model{kSpaceFrame};
+  std::optional<exchange::FileMenu> menu;
+};
+
+TEST(ModelFileHooks, AWriteOntoADirectoryShowsWhyAndKeepsEverything) {
+  Scene m("text 1\ntext OUT\nkey Enter\ntext Y\nkey Enter\n");
+  fs::create_directory("OUT.SFK");
+  std::ofstream("OUT.SFK/inside") << "kept";
+  EXPECT_TRUE(m.RanOut()) << "the message waits for a key";
+  std::string expected;
+  FrameModel scratch(kSpaceFrame);
+  ASSERT_FALSE(SaveModelFile("OUT.SFK", scratch, "", expected));
+  EXPECT_TRUE(m.s.TextAreaShows({text::Utf8ToCp866(expected)})) << expected;
+  EXPECT_TRUE(fs::is_directory("OUT.SFK"));
+  EXPECT_TRUE(fs::exists("OUT.SFK/inside"));
+  EXPECT_FALSE(fs::exists("OUT.SFK.TMP"));
+  EXPECT_EQ(m.model.nn, 1);
+}
+
+TEST(ModelFileHooks, AReadReplacesTheModelAndItsTitleOnlyWhenTheFileIsWhole) {
+  FrameModel saved(kSpaceFrame);
+  saved.nn = 3;
+  std::string message;
+  {
+    Scene m("text 2\nkey Enter\nkey Esc\n");
+    ASSERT_TRUE(SaveModelFile("GOOD.SFK", saved, "good one", message)) << message;
+    EXPECT_FALSE(m.RanOut());
+    EXPECT_EQ(m.model.nn, 3);
+    EXPECT_EQ(m.model.title, "good one");
+  }
+  Scene bad("text 2\nkey Enter\n");
+  ASSERT_TRUE(SaveModelFile("HALF.SFK", saved, "half", message)) << message;
+  fs::resize_file("HALF.SFK", fs::file_size("HALF.SFK") / 2);
+  bad.model.title = "mine";
+  EXPECT_TRUE(bad.RanOut());
+  EXPECT_EQ(bad.model.nn, 1);
+  EXPECT_EQ(bad.model.title, "mine");
+}
+
+}  // namespace
+}  // namespace frame
