@@ -1,6 +1,7 @@
 #pragma once
 // A scratch file of fixed-size items without header, created on first need and deleted when
-// its store goes away. Every failure throws base::IoError naming the file.
+// its store goes away. Every failure throws base::IoError naming the file. The file is the
+// run's own (see ScratchFile).
 
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "storage/scratch_file.h"
 #include "storage/store_host.h"
 
 namespace storage {
@@ -20,8 +22,8 @@ class ItemFile {
   ItemFile(const ItemFile&) = delete;
   ItemFile& operator=(const ItemFile&) = delete;
 
-  bool IsOpen() const { return file_ != nullptr; }
-  // Creates the file empty, over any old file of that name.
+  bool IsOpen() const { return file_.IsOpen(); }
+  // Creates the file empty, over any old file of that name that no live run holds.
   void Create();
 
   // count items from item number first on; writing beyond the end extends the file.
@@ -29,16 +31,17 @@ class ItemFile {
   // False, with items untouched, when the file ends before the last of them.
   bool Read(std::int64_t first, std::size_t count, void* items);
 
-  const std::filesystem::path& Path() const { return path_; }
+  // Where the file is, once created; before, where it would be made.
+  const std::filesystem::path& Path() const { return file_.IsOpen() ? file_.Path() : path_; }
 
  private:
   [[noreturn]] void Fail(const char* action, int code) const;
   void Seek(std::int64_t item);
 
   std::string name_;
-  std::filesystem::path path_;
+  std::filesystem::path dir_, path_;
   std::size_t itemSize_;
-  std::FILE* file_ = nullptr;
+  ScratchFile file_;
 };
 
 // Creates the file after showing notice on row 0 and pausing so that it can be read.

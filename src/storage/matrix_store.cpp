@@ -23,8 +23,14 @@ MatrixStore::MatrixStore(const MatrixStoreVariant& variant, std::int64_t heapBud
                          std::filesystem::path overflowDir)
     : variant_(variant), heapBudget_(heapBudget), overflowPath_(std::move(overflowDir) / kOverflowName) {}
 
-MatrixStore::~MatrixStore() {
-  if (overflow_) std::fclose(overflow_);
+MatrixStore::~MatrixStore() { ReleaseOverflow(); }
+
+// "MAT.TMP" stays on disk; a name taken instead is nobody else's to look at and goes.
+void MatrixStore::ReleaseOverflow() {
+  if (overflow_.Path() != overflowPath_)
+    overflow_.Remove();
+  else
+    overflow_.Close();
 }
 
 void MatrixStore::ReleaseBlocks() {
@@ -46,12 +52,10 @@ void MatrixStore::Allocate() {
   entries_ = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(blocks_ * blockBytes));
   nodeCapacity_ = CapacityFromEntries(inMemory_, variant_);
 
-  if (variant_.overflowFile) {
-    if (overflow_) std::fclose(overflow_);
-    overflow_ = std::fopen(overflowPath_.c_str(), "w+b");
-    if (!overflow_)
-      throw base::IoError(kOverflowName, errno, "cannot create " + overflowPath_.string());
-  }
+  if (!variant_.overflowFile) return;
+  ReleaseOverflow();
+  if (!overflow_.Open(overflowPath_.parent_path(), kOverflowName))
+    throw base::IoError(kOverflowName, errno, "cannot create " + OverflowPath().string());
 }
 
 bool MatrixStore::Fits(std::int32_t rows) const {
@@ -60,18 +64,19 @@ bool MatrixStore::Fits(std::int32_t rows) const {
 }
 
 Float48 MatrixStore::ReadOverflow(std::int32_t item) {
-  if (!overflow_) throw base::IoError(kOverflowName, 0, "matrix entry beyond the allocated blocks");
+  std::FILE* file = overflow_.get();
+  if (!file) throw base::IoError(kOverflowName, 0, "matrix entry beyond the allocated blocks");
   std::array<std::uint8_t, 6> b{};
-  if (std::fseek(overflow_, 6L * item, SEEK_SET) != 0 || std::fread(b.data(), 1, 6, overflow_) != 6)
-    throw base::IoError(kOverflowName, errno, "cannot read " + overflowPath_.string());
+  if (std::fseek(file, 6L * item, SEEK_SET) != 0 || std::fread(b.data(), 1, 6, file) != 6)
+    throw base::IoError(kOverflowName, errno, "cannot read " + OverflowPath().string());
   return Float48::FromBytes(b);
 }
 
 void MatrixStore::WriteOverflow(std::int32_t item, const Float48& v) {
-  if (!overflow_) throw base::IoError(kOverflowName, 0, "matrix entry beyond the allocated blocks");
-  if (std::fseek(overflow_, 6L * item, SEEK_SET) != 0 ||
-      std::fwrite(v.bytes().data(), 1, 6, overflow_) != 6)
-    throw base::IoError(kOverflowName, errno, "cannot write " + overflowPath_.string());
+  std::FILE* file = overflow_.get();
+  if (!file) throw base::IoError(kOverflowName, 0, "matrix entry beyond the allocated blocks");
+  if (std::fseek(file, 6L * item, SEEK_SET) != 0 || std::fwrite(v.bytes().data(), 1, 6, file) != 6)
+    throw base::IoError(kOverflowName, errno, "cannot write " + OverflowPath().string());
 }
 
 }  // namespace storage

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "storage/float48.h"
+#include "storage/scratch_file.h"
 
 
 namespace storage {
@@ -33,7 +34,8 @@ inline constexpr std::int64_t kDefaultHeapBudget = 4'000'000;
 class MatrixStore {
  public:
   // heapBudget: the free-memory figure the block loop starts from. overflowDir: where
-  // "MAT.TMP" is created (the current directory in the programs).
+  // "MAT.TMP" is created (the current directory in the programs); the file is the run's own
+  // (see ScratchFile).
   MatrixStore(const MatrixStoreVariant& variant, std::int64_t heapBudget,
               std::filesystem::path overflowDir = ".");
   ~MatrixStore();
@@ -78,7 +80,8 @@ class MatrixStore {
   std::int16_t NodeCapacity() const { return nodeCapacity_; }
   int Blocks() const { return blocks_; }
   std::int32_t InMemoryEntries() const { return inMemory_; }  // blocks x block size
-  const std::filesystem::path& OverflowPath() const { return overflowPath_; }
+  // Where "MAT.TMP" is, once created; before, where it would be made.
+  const std::filesystem::path& OverflowPath() const { return overflow_.IsOpen() ? overflow_.Path() : overflowPath_; }
 
  private:
   std::int32_t LinearIndex(std::int16_t i, std::int16_t j) const {
@@ -89,6 +92,7 @@ class MatrixStore {
   Float48 ReadOverflow(std::int32_t item);
   void WriteOverflow(std::int32_t item, const Float48& v);
   void ReleaseBlocks();
+  void ReleaseOverflow();
 
   MatrixStoreVariant variant_;
   std::int64_t heapBudget_;
@@ -100,7 +104,7 @@ class MatrixStore {
   std::int32_t inMemory_ = 0;
   std::int16_t n_ = 0;
   std::int16_t nodeCapacity_ = 0;
-  std::FILE* overflow_ = nullptr;
+  ScratchFile overflow_;
 };
 
 }  // namespace storage

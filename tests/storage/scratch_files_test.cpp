@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
+#include <memory>
+#include <vector>
 
 #include "base/io_error.h"
 #include "paged_fixture.h"
 #include "storage/paged_array.h"
 #include "storage/paged_buffer.h"
+#include "storage/scratch_file.h"
 #include "storage/text_store.h"
 
 namespace {
@@ -63,6 +67,27 @@ TEST_F(ScratchFiles, AreDeletedWhenTheirStoresGoAway) {
     for (const ScratchCase& c : kCases) EXPECT_TRUE(std::filesystem::exists(dir / c.file)) << c.file;
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
+// Another program working in the same folder holds every name: each store writes a file of its
+// own, reads back its own values, and leaves the other program's files as they were.
+TEST_F(ScratchFiles, LeaveTheNamesThatAnotherRunHoldsToIt) {
+  std::vector<std::unique_ptr<storage::ScratchFile>> held;
+  for (const ScratchCase& c : kCases) {
+    held.push_back(std::make_unique<storage::ScratchFile>());
+    ASSERT_TRUE(held.back()->Open(dir, c.file)) << c.file;
+    std::fputs("another run's", held.back()->get());
+    std::fflush(held.back()->get());
+  }
+  {
+    Stores stores(host, dir);
+    for (const ScratchCase& c : kCases) c.keepInMemory(stores);
+    for (const ScratchCase& c : kCases) c.overflow(stores);
+    for (const ScratchCase& c : kCases) c.checkMemory(stores);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 2 * std::size(kCases));
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), std::size(kCases));
+  for (const auto& file : held) EXPECT_EQ(std::filesystem::file_size(file->Path()), 13u) << file->Path();
 }
 
 class ScratchFailure : public paged_test::ScratchDir, public ::testing::WithParamInterface<ScratchCase> {
