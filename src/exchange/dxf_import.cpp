@@ -82,17 +82,18 @@ class BlockCensus {
 
 DxfImport::DxfImport(objects::ObjectStore& store, double tolerance) : store_(store), tolerance_(tolerance) {}
 
-void DxfImport::CheckBlocks(const DxfDrawing& drawing) const {
+DxfDrawing ReadCheckedDxf(std::string_view text) {
+  DxfDrawing drawing = ReadDxf(text);
   const BlockCensus::Count c = BlockCensus(drawing).Of(drawing.entities);
   if (c.objects > kMostBlockObjects)
     throw DxfError(0, "блоки дают больше " + std::to_string(kMostBlockObjects) + " объектов");
+  return drawing;
 }
 
 void DxfImport::Import(std::string_view text, std::string_view name) {
   DxfDrawing drawing;
   try {
-    drawing = ReadDxf(text);
-    CheckBlocks(drawing);
+    drawing = ReadCheckedDxf(text);
   } catch (const DxfError& e) {
     std::string where = e.line() > 0 ? ", строка " + std::to_string(e.line()) : std::string();
     store_.Screen().ShowMessage(0, std::string(" Файл "_cp) + std::string(name) + text::Utf8ToCp866(where + ": " + e.what()));

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "exchange/dxf_geometry.h"
+#include "exchange/dxf_pairs.h"
 #include "exchange/dxf_records.h"
 #include "objects/object_store.h"
 
@@ -20,6 +21,10 @@ inline constexpr int kDeepestBlock = 16;
 inline constexpr long kMostBlockObjects = 10000000;
 // Nodes of one polyline object; a longer one goes on in a new object from its last node.
 inline constexpr int kMostPolylineNodes = 907;
+
+// ReadDxf, then refuses blocks nested too deep (recursive ones too) or making too many objects.
+// Throws DxfError.
+DxfDrawing ReadCheckedDxf(std::string_view text);
 
 class DxfImport {
  public:
@@ -48,8 +53,6 @@ class DxfImport {
   bool Polyline(const std::vector<DxfVector>& nodes);
   // A waiting key asks " Прервать ввод (Y/N) ?"; true to go on.
   bool GoOn();
-  // Refuses blocks nested too deep (recursive ones too) or making too many objects.
-  void CheckBlocks(const DxfDrawing& drawing) const;
 
   objects::ObjectStore& store_;
   double tolerance_;

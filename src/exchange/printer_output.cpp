@@ -213,8 +213,9 @@ void PrinterOutput::PrintSheets(const display::ViewExtent& extent, float scale, 
     Tell(reason, std::string("Файл "_cp) + Cp866(file.string()) + std::string(" не записан: "_cp) + Cp866(write_why));
 }
 
-bool PrinterOutput::WritePdf(const std::filesystem::path& file, float scale, std::string& why) {
+bool PrinterOutput::WritePdf(const std::filesystem::path& file, float scale, long& sheets, std::string& why) {
   const SheetLayout layout = Layout(hooks_.extent(), scale, 0, 0);
+  sheets = layout.sheets_all;
   if (layout.sheets_all > kMostSheets) {
     why = std::to_string(layout.sheets_all) + " sheets, more than " + std::to_string(kMostSheets);
     return false;

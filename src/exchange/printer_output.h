@@ -37,9 +37,9 @@ class PrinterOutput {
   void Print();
   // The set-up menu until "9" prints or another key leaves; scale and offsets in and out.
   void SheetSetUp(const display::ViewExtent& extent, float& scale, float& offset_x, float& offset_y);
-  // Without questions: the sheets of the picture at the scale, as a PDF file at the sheet size.
-  // False, with the reason, when they could not be written.
-  bool WritePdf(const std::filesystem::path& file, float scale, std::string& why);
+  // Without questions: the sheets of the picture at the scale, as a PDF file at the sheet size,
+  // counted in `sheets`. False, with the reason, when they could not be written.
+  bool WritePdf(const std::filesystem::path& file, float scale, long& sheets, std::string& why);
 
   SheetSize& Sheet() { return sheet_; }
   int AxisMode() const { return axis_mode_; }

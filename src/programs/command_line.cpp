@@ -1,11 +1,14 @@
 #include "programs/command_line.h"
 
 #include <charconv>
+#include <cmath>
+#include <optional>
 #include <iostream>
 
 #include "platform/process_memory.h"
 #include "platform/program_options.h"
 #include "programs/drawing_batch.h"
+#include "programs/pdf_batch.h"
 #include "programs/interactive_program.h"
 #include "programs/standalone_calculation.h"
 #include "storage/matrix_store.h"
@@ -29,14 +32,30 @@ void PrintUsage(const frame::Variant& v, std::ostream& out) {
       << "      free). --json: the results in full precision for scripts. --quiet: no progress display.\n"
       << "  " << v.name << " --drawing FILE... [--list] [--picture OUT.png] [--size WxH] [--geo OUT.GEO]\n"
       << "      [--ugf OUT.UGF]\n"
-      << "      Reads the drawings (.SGA, .UGF, .GEO) into one object store; --list prints it, --picture\n"
-      << "      draws it as the main window would, --geo and --ugf write its coordinate and pen-plot\n"
-      << "      files. A refused file is reported by its line and adds nothing.\n"
+      << "      Reads the drawings (.SGA, .DXF, .UGF, .GEO) into one object store; --list prints it,\n"
+      << "      --picture draws it as the main window would, --geo and --ugf write its coordinate and\n"
+      << "      pen-plot files. A refused file is reported by its line and adds nothing.\n"
+      << "  " << v.name << " --pdf OUT.pdf [--scale S] [--sheet WxH] MODEL" << ext << "\n"
+      << "      The printer's sheets of the scheme and its results as a PDF file: S mm a unit (default 1),\n"
+      << "      sheets of W x H mm (default 203.2x278.1), true to scale when printed at 100 %.\n"
       << "  All take --heap-budget BYTES, the memory figure the matrix blocks are taken from (default "
       << storage::kDefaultHeapBudget << ").\n"
       << "  " << v.name << " --help\n"
       << "Exit status: 0 done (solved); 1 model refused; 2 file not readable or wrong usage;\n"
       << "3 the key script ran out.\n";
+}
+
+// A finite number above 0.
+bool ParsePositive(std::string_view s, float& value) {
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  return ec == std::errc() && end == s.data() + s.size() && std::isfinite(value) && value > 0;
+}
+
+// W x H in millimetres, as "203.2x278.1".
+bool ParseSheet(std::string_view s, exchange::SheetSize& sheet) {
+  const std::size_t x = s.find('x');
+  return x != std::string_view::npos && ParsePositive(s.substr(0, x), sheet.width) &&
+         ParsePositive(s.substr(x + 1), sheet.length);
 }
 
 bool ParseBytes(const std::string& s, std::int64_t& value) {
@@ -66,6 +85,9 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
   bool calculate = false, quiet = false;
   bool drawing = false;
   DrawingOptions draw;
+  std::optional<PdfOptions> pdf;
+  std::optional<float> scale;
+  std::optional<exchange::SheetSize> sheet;
   std::vector<std::string> parameters;
   const std::vector<std::string>& rest = window.rest;
   for (std::size_t i = 0; i < rest.size(); ++i) {
@@ -80,6 +102,16 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
     } else if (a == "--drawing") {
       drawing = true;
       while (i + 1 < rest.size() && !rest[i + 1].starts_with("--")) draw.files.push_back(rest[++i]);
+    } else if (a == "--pdf" && hasValue) {
+      pdf.emplace().output = rest[++i];
+    } else if (float v = 0; a == "--scale" && hasValue && ParsePositive(rest[i + 1], v)) {
+      scale = v;
+      ++i;
+    } else if (exchange::SheetSize s; a == "--sheet" && hasValue && ParseSheet(rest[i + 1], s)) {
+      sheet = s;
+      ++i;
+    } else if (a == "--scale" || a == "--sheet") {
+      return WrongUsage(variant, a + " wants " + (a == "--scale" ? "a number" : "WxH in mm") + " above 0", err);
     } else if (a == "--list") {
       draw.list = true;
     } else if (a == "--picture" && hasValue) {
@@ -118,6 +150,16 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
   }
   if (draw.list || draw.picture || draw.geo || draw.ugf)
     return WrongUsage(variant, "--list, --picture, --geo and --ugf go with --drawing", err);
+  if (pdf) {
+    if (calculate || calc.output || calc.json || calc.memoryLimit || quiet || parameters.size() != 1)
+      return WrongUsage(variant, "--pdf takes one model, with --scale, --sheet and --heap-budget only", err);
+    pdf->model = parameters.front();
+    pdf->scale = scale.value_or(1);
+    pdf->sheet = sheet.value_or(exchange::SheetSize{});
+    pdf->heapBudget = calc.heapBudget;
+    return RunPdf(variant, *pdf, out, err);
+  }
+  if (scale || sheet) return WrongUsage(variant, "--scale and --sheet go with --pdf", err);
   if (calculate) {
     if (!parameters.empty()) return WrongUsage(variant, "unexpected argument '" + parameters.front() + "'", err);
     // Only a terminal shows the progress line.

@@ -2,12 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "base/io_error.h"
 #include "display/device/window_device.h"
 #include "display/view/views.h"
+#include "exchange/dxf_import.h"
 #include "exchange/plot_file_import.h"
+#include "objects/kinds.h"
 #include "objects/drawing_import.h"
 #include "objects/drawing_kernel.h"
 #include "objects/drawing_listing.h"
@@ -15,24 +18,11 @@
 #include "platform/png_file.h"
 #include "platform/program_end.h"
 #include "platform/replace_file.h"
+#include "programs/instant_clock.h"
 #include "ui/prompts.h"
 
 namespace programs {
 namespace {
-
-// Notices pause no one here: time moves only when something waits.
-class InstantClock : public platform::Clock {
- public:
-  platform::TimeOfDay Now() override {
-    const long cs = elapsed_ms_ / 10;
-    return {static_cast<int>(cs / 360000 % 24), static_cast<int>(cs / 6000 % 60), static_cast<int>(cs / 100 % 60),
-            static_cast<int>(cs % 100)};
-  }
-  void Sleep(int milliseconds) override { elapsed_ms_ += milliseconds; }
-
- private:
-  long elapsed_ms_ = 0;
-};
 
 bool HasExtension(const std::string& file, std::string_view extension) {
   std::string e = std::filesystem::path(file).extension().string();
@@ -40,22 +30,23 @@ bool HasExtension(const std::string& file, std::string_view extension) {
   return e == extension;
 }
 
-bool ReadSga(std::istream& in, const std::string& file, objects::ObjectStore& store, display::Views& views,
-             std::ostream& err) {
+// A DXF drawing read whole before anything is made of it.
+void ImportDxfFile(std::istream& in, const std::string& file, objects::ObjectStore& store) {
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  exchange::DxfDrawing dxf;
   try {
-    objects::ReadDrawingFile(in, file, store, views);
-  } catch (const base::IoError& e) {
-    err << e.what() << '\n';
-    return false;
+    dxf = exchange::ReadCheckedDxf(text);
+  } catch (const exchange::DxfError& e) {
+    throw base::IoError("ImportDXF", 0, file + (e.line() > 0 ? ":" + std::to_string(e.line()) : "") + ": " + e.what());
   }
-  return true;
+  exchange::DxfImport(store, objects::kStartTolerance).Place(dxf);
 }
 
 // False when the file was refused.
 bool ReadOne(const std::string& file, objects::ObjectStore& store, display::Views& views, std::ostream& err) {
-  const bool sga = HasExtension(file, ".SGA"), ugf = HasExtension(file, ".UGF"), geo = HasExtension(file, ".GEO");
-  if (!sga && !ugf && !geo) {
-    err << file << ": expected a drawing file ending in .SGA, .UGF or .GEO\n";
+  const bool dxf = HasExtension(file, ".DXF"), ugf = HasExtension(file, ".UGF"), geo = HasExtension(file, ".GEO");
+  if (!dxf && !ugf && !geo && !HasExtension(file, ".SGA")) {
+    err << file << ": expected a drawing file ending in .SGA, .DXF, .UGF or .GEO\n";
     return false;
   }
   std::ifstream in(file, std::ios::binary);
@@ -63,11 +54,22 @@ bool ReadOne(const std::string& file, objects::ObjectStore& store, display::View
     err << file << ": cannot be opened\n";
     return false;
   }
-  if (sga) return ReadSga(in, file, store, views, err);
-  std::string message;
-  if ((ugf ? exchange::ImportUgf : exchange::ImportGeo)(store, in, file, message)) return true;
-  err << message << '\n';
-  return false;
+  if (ugf || geo) {
+    std::string message;
+    if ((ugf ? exchange::ImportUgf : exchange::ImportGeo)(store, in, file, message)) return true;
+    err << message << '\n';
+    return false;
+  }
+  try {
+    if (dxf)
+      ImportDxfFile(in, file, store);
+    else
+      objects::ReadDrawingFile(in, file, store, views);
+  } catch (const base::IoError& e) {
+    err << e.what() << '\n';
+    return false;
+  }
+  return true;
 }
 
 // The picture into a plot or coordinate file, whole or not at all; false when it failed.

@@ -207,7 +207,9 @@ TEST(PrinterOutput, BatchPdfNeedsNoPrinterAndNoKeys) {
   PrintScene scene("", spooler, {{0, 0, 100, 100}});
   scene.printer.Sheet() = {120, 80};
   std::string why;
-  ASSERT_TRUE(scene.printer.WritePdf(scene.PdfFile(), 2, why)) << why;
+  long sheets = 0;
+  ASSERT_TRUE(scene.printer.WritePdf(scene.PdfFile(), 2, sheets, why)) << why;
+  EXPECT_EQ(sheets, 6);
   const auto pages = PdfPages(scene.PdfFile());
   ASSERT_EQ(pages.size(), 2u * 3u);
   EXPECT_NEAR(pages[0].width, 120, 0.05);
@@ -219,7 +221,8 @@ TEST(PrinterOutput, BatchPdfRefusesTooManySheets) {
   StandInSpooler spooler;
   PrintScene scene("", spooler, {{0, 0, 100, 100}});
   std::string why;
-  EXPECT_FALSE(scene.printer.WritePdf(scene.PdfFile(), 1e4f, why));
+  long sheets = 0;
+  EXPECT_FALSE(scene.printer.WritePdf(scene.PdfFile(), 1e4f, sheets, why));
   EXPECT_NE(why.find("more than 1000"), std::string::npos) << why;
   EXPECT_FALSE(std::filesystem::exists(scene.PdfFile()));
   EXPECT_EQ(scene.redraws, 0);

@@ -57,9 +57,19 @@ TEST(DrawingBatchTest, AGoodRunEndsWithZeroAndWrongUsesAreRefused) {
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err, "none.sga: cannot be opened\n");
   EXPECT_EQ(Drawing(frame::kSpaceFrame, {"--drawing", "a.txt"}).err,
-            "a.txt: expected a drawing file ending in .SGA, .UGF or .GEO\n");
+            "a.txt: expected a drawing file ending in .SGA, .DXF, .UGF or .GEO\n");
   EXPECT_EQ(Drawing(frame::kSpaceFrame, {"--drawing"}).status, 2);
   EXPECT_EQ(Drawing(frame::kSpaceFrame, {"--list", "a.sga"}).status, 2);
+}
+
+TEST(DrawingBatchTest, DxfDrawingsAreReadAndAMalformedOneIsRefusedByLine) {
+  RunFolder folder("drawing_dxf");
+  Write("plan.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n8\n3\n62\n5\n10\n1\n20\n2\n11\n4\n21\n6\n0\nENDSEC\n0\nEOF\n");
+  Write("cut.DXF", "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n");
+  const Outcome r = Drawing(frame::kPlaneFrame, {"--drawing", "plan.dxf", "cut.DXF", "--list"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "cut.DXF:9: файл кончается внутри POINT в секции ENTITIES\n");
+  EXPECT_EQ(r.out, "objects 1 highest 1\n1 LINE 1 5 3 0 R 6 1 2 0 4 6 0 P 0 T 0\n");
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include "programs/pdf_batch.h"
+
+#include <filesystem>
+#include <sstream>
+
+#include "exchange/printer_output.h"
+#include "frame/model/model_file.h"
+#include "platform/headless_window.h"
+#include "platform/print_sheets.h"
+#include "platform/program_end.h"
+#include "programs/instant_clock.h"
+#include "programs/picture_session.h"
+
+namespace programs {
+namespace {
+
+// The batch never prints: the sheets go to the file it names.
+class NoPrinter : public platform::PrintSpooler {
+ public:
+  std::optional<platform::PrinterInfo> DefaultPrinter(std::string& why) override {
+    why = "a batch run prints to its file";
+    return std::nullopt;
+  }
+  std::optional<int> Send(const platform::PrinterInfo&, std::string_view, const std::string&,
+                          std::string& why) override {
+    why = "a batch run prints to its file";
+    return std::nullopt;
+  }
+};
+
+std::filesystem::path ModelPath(const frame::Variant& variant, const std::string& model) {
+  std::filesystem::path p(model);
+  if (!p.has_extension()) p += std::string(variant.extension);
+  return p;
+}
+
+}  // namespace
+
+int RunPdf(const frame::Variant& variant, const PdfOptions& options, std::ostream& out, std::ostream& err) {
+  std::ostringstream messages;
+  platform::HeadlessWindow window(platform::kHeadlessClientSize, {}, messages);
+  InstantClock clock;
+  display::WindowDevice device(window, clock);
+  try {
+    device.CreateMainWindow();
+    PictureSession session(variant, device, options.heapBudget, std::filesystem::current_path());
+    frame::ReadError error;
+    if (!frame::LoadModelFile(ModelPath(variant, options.model), session.model, error)) {
+      err << error.Describe() << '\n';
+      return 2;
+    }
+    session.FitAndRedraw();
+    NoPrinter none;
+    display::Views& views = session.views;
+    exchange::PrinterOutput printer(session.screen, session.drawing.renderer, none,
+                                    {[&views] { views.Redraw(); }, [&views] { return views.hooks.wid_gran(); }},
+                                    options.output);
+    printer.Sheet() = options.sheet;
+    std::string why;
+    long sheets = 0;
+    if (!printer.WritePdf(options.output, options.scale, sheets, why)) {
+      err << options.output << ": " << why << '\n';
+      return 2;
+    }
+    out << options.output << ": " << sheets << " sheets of " << options.sheet.width << " x " << options.sheet.length
+        << " mm at " << options.scale << " mm a unit\n";
+  } catch (const platform::ProgramEnd&) {
+    err << variant.name << ": the picture asked for a key\n";
+    return 2;
+  } catch (const std::exception& e) {
+    err << variant.name << ": " << e.what() << '\n';
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace programs
