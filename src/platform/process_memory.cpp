@@ -1,7 +1,10 @@
 #include "platform/process_memory.h"
 
+#include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
 
@@ -23,6 +26,14 @@ std::int64_t KilobyteField(const char* file, const std::string& name) {
 }  // namespace
 
 std::int64_t AvailableMemory() { return KilobyteField("/proc/meminfo", "MemAvailable"); }
+
+int IdleProcessors() {
+  cpu_set_t set;
+  const int processors = sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+  double load = 0;
+  std::ifstream("/proc/loadavg") >> load;
+  return std::max(1, processors - static_cast<int>(std::lround(load)));
+}
 
 bool StandardErrorIsTerminal() { return isatty(STDERR_FILENO) == 1; }
 

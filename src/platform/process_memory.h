@@ -1,6 +1,7 @@
 #pragma once
 // What the system tells of the process: how much memory a new allocation may still take, the
-// most this process has held, and whether its standard error is a terminal.
+// most this process has held, the processors left idle, and whether its standard error is a
+// terminal.
 
 #include <cstdint>
 
@@ -8,6 +9,9 @@ namespace platform {
 
 // The memory available for new allocations without swapping, in bytes; 0 when unknown.
 std::int64_t AvailableMemory();
+
+// The processors this process may run on that the system's load leaves idle, at least 1.
+int IdleProcessors();
 
 // Whether standard error is a terminal, where a progress line can be redrawn in place.
 bool StandardErrorIsTerminal();

@@ -1,7 +1,8 @@
 #pragma once
 // The calculation's host on a terminal: messages go to standard output in UTF-8. A message on
 // row 0 that the next row-0 message replaces without a wait for a key (the progress of the
-// elimination) is only transient on screen, so it is not printed; the rest is.
+// elimination) is only transient on screen, so it is not printed; nor is the one still
+// pending at the end, which the summary replaces. The rest is.
 
 #include <optional>
 #include <ostream>
@@ -14,14 +15,14 @@ namespace programs {
 class ConsoleHost : public solver::CalculationHost {
  public:
   explicit ConsoleHost(std::ostream& out) : out_(out) {}
-  ~ConsoleHost() override { Flush(); }
+  ~ConsoleHost() override = default;
 
   void ShowMessage(int row, std::string_view cp866) override;
   void WaitForKey() override { Flush(); }
   void PollCommandKey() override {}
   void WriteLine(std::string_view line) override;
 
-  // Prints the message still pending.
+  // Prints the message still pending: where a failure stopped the work.
   void Flush();
 
  private:

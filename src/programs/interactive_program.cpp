@@ -23,7 +23,6 @@
 #include "frame/app/scheme_editor.h"
 #include "frame/app/scheme_painter.h"
 #include "frame/app/picture.h"
-#include "frame/app/program_texts.h"
 #include "frame/app/scheme_drawing.h"
 #include "frame/app/start_file.h"
 #include "frame/app/start_up.h"
@@ -66,7 +65,7 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   storage::MatrixStore store(variant.store, heapBudget);
   store.Allocate();
 
-  const frame::BannerText banner{frame::ProgramTitle(variant), kVersion, kYear};
+  const frame::BannerText banner{variant.programTitle, kVersion, kYear};
   device.SetPaintHook([&screen, &banner] { frame::DrawBanner(screen, banner); });
   frame::ShowBanner(screen, banner);
   std::uint8_t key = frame::ShowStartMessage(screen, variant, store.NodeCapacity());
@@ -74,7 +73,7 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   views.SetAxesIcon(true);
   views.Pointer().SetPlaneFollowsView(false);
   views.Pointer().SetPlaneFrameOn(false);
-  views.SetArrowMode(variant.IsPlane() ? display::ArrowMode::kPan : display::ArrowMode::kRotate);
+  views.SetArrowMode(variant.arrowsPan ? display::ArrowMode::kPan : display::ArrowMode::kRotate);
   views.Pointer().SetGridStep(100);
   frame::DisplaySettings settings;
   const std::unique_ptr<frame::SchemeDrawing> scheme =

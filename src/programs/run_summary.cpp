@@ -17,7 +17,7 @@ std::string Scientific(double v) {
 
 LargestDisplacement LargestTranslation(const frame::FrameModel& model, const std::vector<double>& displacement) {
   LargestDisplacement best;
-  const int translations = model.dof() == 3 ? 2 : 3;
+  const int translations = model.variant().translations;
   for (int k = 1; k <= model.nn; ++k) {
     double sum = 0;
     for (int d = 1; d <= translations; ++d) {
@@ -32,7 +32,7 @@ LargestDisplacement LargestTranslation(const frame::FrameModel& model, const std
 void PrintSummary(const frame::FrameModel& m, const solver::CalculationResults& results, const RunFigures& figures,
                   std::ostream& out) {
   out << "Узлов " << m.nn << ", элементов " << m.nb;
-  if (m.dof() == 6) out << ", панелей " << m.np;
+  if (m.variant().hasPanels) out << ", панелей " << m.np;
   out << ", опор " << m.ns << ", нагружений " << m.nlc << ", уравнений " << m.nn * m.dof() << '\n';
   for (std::size_t c = 0; c < results.cases.size(); ++c) {
     const solver::CaseResults& r = results.cases[c];

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <new>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "frame/model/model_file.h"
 #include "platform/process_memory.h"
 #include "programs/console_host.h"
+#include "programs/result_check.h"
 #include "programs/results_json.h"
 #include "programs/run_summary.h"
 #include "programs/stage_display.h"
@@ -20,9 +22,7 @@ namespace programs {
 namespace {
 
 std::string DirectionName(const frame::Variant& v, int direction) {
-  static const char* const kSpace[] = {"X", "Y", "Z", "поворот вокруг X", "поворот вокруг Y", "поворот вокруг Z"};
-  static const char* const kPlane[] = {"X", "Y", "поворот"};
-  return v.IsPlane() ? kPlane[direction - 1] : kSpace[direction - 1];
+  return std::string(v.directionNames[static_cast<std::size_t>(direction - 1)]);
 }
 
 std::string Megabytes(std::int64_t bytes) {
@@ -86,6 +86,11 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
     return 2;
   }
 
+  if (model.Equations() == 0) {
+    out << "Расчет не выполнен: в модели нет узлов\n";
+    return 1;
+  }
+
   solver::CalculationOutcome outcome;
   solver::CalculationResults results;
   storage::MatrixStore store(variant.store, options.heapBudget);
@@ -97,6 +102,7 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
       sparse = sparse || (options.solver == SolverChoice::Automatic && !fits);
       if (sparse) {
         solver::SparseOptions sparseOptions;
+        sparseOptions.threads = platform::IdleProcessors();
         const std::int64_t available = platform::AvailableMemory();
         if (options.memoryLimit)
           sparseOptions.memoryLimit = *options.memoryLimit;
@@ -123,6 +129,15 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
   }
   if (outcome.result != solver::CalculationResult::Solved)
     return ReportRefusal(variant, model, store, outcome, sparse, options.memoryLimit.has_value(), out);
+  // The calculation went on without such a support: its results are not the model's.
+  if (HasIgnoredSupport(model)) {
+    out << "Расчет не выполнен: ошибка в граничных условиях\n";
+    return 1;
+  }
+  if (const std::optional<std::string> value = FirstNonFiniteResult(model)) {
+    out << "Расчет не выполнен: результат не является конечным числом: " << *value << '\n';
+    return 1;
+  }
 
   stages.Begin(solver::Stage::Writing);
   const std::filesystem::path target = options.output.value_or(options.model);

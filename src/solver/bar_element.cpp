@@ -30,12 +30,10 @@ constexpr BarElement kPlaneBar{
     ZeroLengthLine,
 };
 
-constexpr int kPlaneDofPerNode = 3;
-
 }  // namespace
 
 const BarElement& BarElementOf(const frame::Variant& variant) {
-  return variant.dofPerNode == kPlaneDofPerNode ? kPlaneBar : kSpaceBar;
+  return variant.bar == frame::BarKind::PlaneWithHinges ? kPlaneBar : kSpaceBar;
 }
 
 }  // namespace solver

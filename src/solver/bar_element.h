@@ -24,7 +24,7 @@ struct BarElement {
   std::string (*zeroLengthLine)(int bar);
 };
 
-// Chosen by the variant's degrees of freedom per node: 3 is the plane frame's bar with hinges.
+// The variant's bar element.
 const BarElement& BarElementOf(const frame::Variant& variant);
 
 }  // namespace solver

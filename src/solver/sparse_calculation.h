@@ -20,7 +20,8 @@ struct SparseOptions {
   // The memory the factorization may take; a larger estimate refuses the calculation.
   std::int64_t memoryLimit = std::numeric_limits<std::int64_t>::max();
   Ordering ordering = Ordering::Metis;
-  int threads = 0;  // for the BLAS; 0 chooses by the size of the factorization
+  // The processors the BLAS may use at most; a small factorization takes one all the same.
+  int threads = 1;
 };
 
 // The messages are those of the exact calculation. A mechanism or a loose part shows
@@ -30,8 +31,8 @@ struct SparseOptions {
 CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHost& host, const SparseOptions& options,
                                         StageObserver& stages, CalculationResults& results);
 
-// How many threads the BLAS gets for a factorization of about this many operations: more
-// threads only oversubscribe the small dense blocks of a frame.
-int BlasThreadsFor(double operations);
+// How many threads the BLAS gets for a factorization of about this many operations, given the
+// processors free for it: more threads only oversubscribe the small dense blocks of a frame.
+int BlasThreadsFor(double operations, int threads);
 
 }  // namespace solver

@@ -25,6 +25,10 @@ struct SymmetricMatrix {
 
   // y += A x with the whole symmetric matrix.
   void MultiplyAdd(const double* x, double* y) const;
+
+  // r = b - A x, the products summed in extended precision: the residual that iterative
+  // refinement corrects with.
+  void Residual(const double* x, const double* b, double* r) const;
 };
 
 }  // namespace solver

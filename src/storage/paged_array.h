@@ -44,6 +44,9 @@ class PagedArray {
   void MasToStack(std::int32_t ia, std::int16_t n);
   void StackToMas(std::int32_t ia, std::int16_t n);
 
+  // What "MAS.TMP" holds in its cache, to the disk.
+  void Flush() { file_.Flush(); }
+
   std::int32_t NMAS() const { return nmas_; }  // the highest index held in memory
   int ExtraPages() const { return static_cast<int>(pages_.size()) - 1; }
   bool FileOpen() const { return file_.IsOpen(); }

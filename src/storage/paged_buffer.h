@@ -69,6 +69,12 @@ class PagedBuffer {
   void BUF_PUTNA(std::int16_t k, std::int16_t first, std::int16_t kind, std::int16_t colour);
   bool BUF_GETNA(std::int16_t k, Segment& segment);
 
+  // What "BUF.TMP" and "BUFN.TMP" hold in their caches, to the disk.
+  void Flush() {
+    pointFile_.Flush();
+    segmentFile_.Flush();
+  }
+
   std::int16_t PointCount() const { return points_; }
   std::int16_t SegmentCount() const { return segments_; }
   int LabelCount() const { return labelCount_; }

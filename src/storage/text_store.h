@@ -33,6 +33,9 @@ class TextStore {
   // Texts 1 .. TextCount(); an empty text for any other number.
   std::string TxtGet(std::int16_t number);
 
+  // What "TXT.TMP" holds in its cache, to the disk.
+  void Flush() { file_.Flush(); }
+
   std::int16_t TextCount() const { return count_; }
   std::int32_t TextEnd() const { return end_; }  // the first free position
   bool FileOpen() const { return file_.IsOpen(); }

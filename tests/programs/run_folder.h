@@ -10,7 +10,7 @@
 class RunFolder {
  public:
   explicit RunFolder(const std::string& name)
-      : path_(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))),
+      : path_(std::filesystem::temp_directory_path() / (Flat(name) + "_" + std::to_string(::getpid()))),
         prior_(std::filesystem::current_path()) {
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
@@ -26,5 +26,13 @@ class RunFolder {
   const std::filesystem::path& path() const { return path_; }
 
  private:
+  // A parameterised test's name holds a "/", which would make a folder inside a folder that
+  // the clean-up leaves behind.
+  static std::string Flat(std::string name) {
+    for (char& c : name)
+      if (c == '/') c = '_';
+    return name;
+  }
+
   std::filesystem::path path_, prior_;
 };

@@ -71,6 +71,10 @@ TEST_P(StandaloneCalculation, ReportsAndWritesAsItShould) {
   EXPECT_EQ(programs::RunProgram(*c.variant, args, out, err), c.status) << out.str() << err.str();
   EXPECT_NE(out.str().find(c.out), std::string::npos) << out.str();
   EXPECT_EQ(Bytes(file) != before, c.written);
+  // The progress of the elimination is transient: a run that ends well does not print it.
+  if (c.status == 0) {
+    EXPECT_EQ(out.str().find("ход."), std::string::npos) << out.str();
+  }
   if (!c.written) return;
 
   frame::FrameModel result(*c.variant);
@@ -108,6 +112,33 @@ const Case kCases[] = {
      " Система не имеет решения\nНет решения: ведущий элемент не положителен или ничтожно мал в уравнении 9 (узел "
      "3, направление поворот)",
      false},
+    {"space_empty_model", &frame::kSpaceFrame, [](frame::FrameModel& m) { m.nn = m.nb = m.ns = 0; }, {}, 1,
+     "Расчет не выполнен: в модели нет узлов", false},
+    // The calculation goes on without a support on a node beyond NN, as the menu's does, but
+    // its results are not the model's: nothing is written.
+    {"plane_support_beyond_the_nodes", &frame::kPlaneFrame,
+     [](frame::FrameModel& m) { m.support(3).equation = frame::EquationNumber(3, 5, 3); }, {}, 1,
+     " Ошибка в граничных условиях. Опора   3 Направление   15", false},
+    {"space_support_beyond_the_nodes_sparse", &frame::kSpaceFrame,
+     [](frame::FrameModel& m) {
+       m.ns = 7;
+       m.support(7).equation = frame::EquationNumber(6, 4, 1);
+     },
+     {"--solver", "sparse"}, 1,
+     "Расчет не выполнен: ошибка в граничных условиях", false},
+    // Results beyond single precision, or no numbers at all, are refused by name.
+    {"space_load_beyond_single_precision", &frame::kSpaceFrame,
+     [](frame::FrameModel& m) { m.load(1, frame::EquationNumber(6, 3, 2)) = -3.4e38f; }, {}, 1,
+     "Расчет не выполнен: результат не является конечным числом: реакция опоры 6", false},
+    {"plane_soft_and_overloaded", &frame::kPlaneFrame,
+     [](frame::FrameModel& m) {
+       m.modulus(1) = 0.01f;
+       m.load(1, frame::EquationNumber(3, 3, 2)) = -3.4e38f;
+     },
+     {}, 1, "Расчет не выполнен: результат не является конечным числом: перемещение UY узла 2", false},
+    // The store cannot hold such stiffness at all.
+    {"space_modulus_near_zero", &frame::kSpaceFrame, [](frame::FrameModel& m) { m.modulus(1) = 1e-36f; }, {}, 1,
+     " Система не имеет решения", false},
     {"space_sparse_memory_limit", &frame::kSpaceFrame, nullptr, {"--solver", "sparse", "--memory-limit", "1000"}, 1,
      "), а --memory-limit дает 0 МБ (1000 байт)", false},
 };
@@ -187,6 +218,45 @@ TEST(ResultsForScriptsFailure, UnwritableFileIsReported) {
             2);
   EXPECT_NE(err.str().find("r.json"), std::string::npos) << err.str();
 }
+
+class BeyondTheStore : public ::testing::TestWithParam<const frame::Variant*> {};
+
+// A cantilever of 400 bars, far beyond the matrix store, goes to the sparse solver by itself.
+TEST_P(BeyondTheStore, LongCantileverIsCalculatedByTheSparseSolver) {
+  const frame::Variant& v = *GetParam();
+  RunFolder folder("standalone_beyond_" + std::string(v.name));
+  const int bars = 400;
+  frame::FrameModel m = Cantilever(v);
+  m.Reserve(bars + 1, bars, 0, v.dofPerNode, 1, 1);
+  m.nn = bars + 1;
+  m.nb = bars;
+  for (int k = 1; k <= m.nn; ++k) m.node(k) = {static_cast<float>(k - 1), 0, 0};
+  for (int e = 1; e <= bars; ++e) {
+    m.bar(e) = m.bar(1);
+    m.bar(e).start = e;
+    m.bar(e).end = e + 1;
+  }
+  m.load(1, frame::EquationNumber(v.dofPerNode, 3, 2)) = 0;
+  m.load(1, frame::EquationNumber(v.dofPerNode, m.nn, 2)) = -5;
+  const fs::path file = folder.path() / ("long" + std::string(v.extension));
+  std::string message;
+  ASSERT_TRUE(frame::SaveModelFile(file, m, m.title, message)) << message;
+  std::ostringstream out, err;
+  ASSERT_EQ(programs::RunProgram(v, {"--calc", file.string()}, out, err), 0) << out.str() << err.str();
+  EXPECT_NE(out.str().find("Решатель разреженный"), std::string::npos) << out.str();
+
+  frame::FrameModel result(v);
+  frame::ReadError error;
+  ASSERT_TRUE(frame::LoadModelFile(file, result, error)) << error.Describe();
+  ASSERT_EQ(result.nn, m.nn);
+  // P L^3 / (3 E J) with L = 400, E = 72000, J = 100.
+  const double tip = -5.0 * bars * bars * bars / (3 * 72000.0 * 100);
+  EXPECT_NEAR(result.displacement(1, frame::EquationNumber(v.dofPerNode, m.nn, 2)), tip, 1e-4 * -tip);
+  EXPECT_NEAR(result.loadCase(1).reaction[1], 5, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, BeyondTheStore, ::testing::Values(&frame::kSpaceFrame, &frame::kPlaneFrame),
+                         [](const auto& info) { return std::string(info.param->name); });
 
 struct UsageCase {
   const char* name;

@@ -240,6 +240,35 @@ INSTANTIATE_TEST_SUITE_P(
                       SingularCase{"swaying_truss", SwayingTruss, {{3, 1}, {3, 2}, {4, 1}, {4, 2}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A cantilever of 1000 bars along X: its matrix's condition number is about 1e12, so a plain
+// factorization in double keeps only four digits of the tip's deflection; refinement restores
+// them.
+TEST(SparseCalculation, LongCantileverKeepsItsDigits) {
+  const int bars = 1000;
+  frame::FrameModel m(frame::kPlaneFrame);
+  m.Reserve(bars + 1, bars, 0, 3, 1, 1);
+  m.nn = bars + 1;
+  m.nb = bars;
+  for (int k = 1; k <= m.nn; ++k) m.node(k) = {static_cast<float>(k - 1), 0, 0};
+  for (int e = 1; e <= bars; ++e) {
+    frame::Bar& b = m.bar(e);
+    b.start = e;
+    b.end = e + 1;
+    b.f = 1;
+    b.jz = 1;
+  }
+  m.ns = 3;
+  for (int s = 1; s <= 3; ++s) m.support(s).equation = s;
+  m.modulus(1) = 2e5f;
+  m.load(1, frame::EquationNumber(3, m.nn, 2)) = -1;
+  RecordingHost host;
+  CalculationResults results;
+  ASSERT_EQ(Sparse(m, results, host).result, CalculationResult::Solved);
+  const double tip = -1.0 * bars * bars * bars / (3 * 2e5);  // P L^3 / (3 E J)
+  EXPECT_NEAR(results.cases[0].displacement[static_cast<std::size_t>(frame::EquationNumber(3, m.nn, 2) - 1)], tip,
+              1e-7 * -tip);
+}
+
 TEST(SparseCalculation, RefusesAFactorLargerThanTheMemoryAllowed) {
   frame::FrameModel m = BracedGrid();
   m.displacement(1, 1) = 0.5f;

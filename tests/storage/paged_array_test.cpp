@@ -78,6 +78,7 @@ TEST_F(PagedArrayTest, TheFileOpensOnceAndHoldsEveryIndexBeyondTheLastPage) {
   for (std::int32_t ia = 5400; ia < 5410; ++ia) mas.MAS_PUT(ia, static_cast<float>(ia));
   EXPECT_EQ(host.events.size(), 2u);  // one notice and its pause
   for (std::int32_t ia = 5400; ia < 5410; ++ia) EXPECT_EQ(mas.MAS_GET(ia), static_cast<float>(ia));
+  mas.Flush();
   EXPECT_EQ(ItemOnDisk<float>(mas.FilePath(), 10), 5409.0f);
   EXPECT_EQ(mas.MAS_GET(9000), 0.0f);  // never written: beyond the end of the file
   EXPECT_EQ(host.events.size(), 2u);

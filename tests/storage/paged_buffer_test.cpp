@@ -23,6 +23,7 @@ TEST_F(PagedBufferTest, Point1401IsTheFirstInTheFileAtItemsFourToSix) {
   EXPECT_EQ(buf.PointCount(), 1402);
   EXPECT_EQ(host.events, (std::vector<std::string>{"show 0 BUF_PUT-Открытие файла", "pause 500"}));
   const auto file = dir / "BUF.TMP";
+  buf.Flush();
   EXPECT_EQ(ItemOnDisk<float>(file, 4), 1401.0f);
   EXPECT_EQ(ItemOnDisk<float>(file, 5), 1401.25f);
   EXPECT_EQ(ItemOnDisk<float>(file, 6), 1401.5f);

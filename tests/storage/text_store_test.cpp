@@ -51,6 +51,7 @@ TEST_F(TextStoreTest, Position8000IsItemZeroOfTheFileCreatedRightThen) {
   txt.TxtAppend("\x8F\xE0\xA8");  // code page 866 bytes pass unchanged
   ASSERT_TRUE(txt.FileOpen());
   EXPECT_EQ(txt.FilePath(), dir / "TXT.TMP");
+  txt.Flush();
   EXPECT_EQ(ItemOnDisk<std::uint8_t>(txt.FilePath(), 0), 3);
   EXPECT_EQ(ItemOnDisk<std::uint8_t>(txt.FilePath(), 1), 0x8F);
   EXPECT_EQ(txt.TxtGet(33), "\x8F\xE0\xA8");

@@ -1,7 +1,6 @@
 #include "frame/app/main_menu.h"
 
 #include "base/code_page.h"
-#include "frame/app/program_texts.h"
 #include "frame/app/screen_calculation_host.h"
 #include "solver/calculation.h"
 #include "ui/key_codes.h"
@@ -48,7 +47,7 @@ std::uint8_t MainMenu::Calculate() {
 std::uint8_t MainMenu::Run(std::uint8_t key) {
   for (;;) {
     if (key != kCtrlZ) {
-      screen_.SetMenuItem(0, MainMenuTitle(model_.variant()));
+      screen_.SetMenuItem(0, model_.variant().menuTitle);
       screen_.SetMenuItem(1, "Схема"_cp);
       screen_.SetMenuItem(2, "Расчет"_cp);
       screen_.SetMenuItem(3, "Результаты"_cp);

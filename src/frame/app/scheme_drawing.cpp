@@ -61,7 +61,7 @@ display::Vec3 SchemeDrawing::Translation(const LoadCase& c, int node, int compon
 std::unique_ptr<SchemeDrawing> MakeSchemeDrawing(const FrameModel& model, DisplaySettings& settings,
                                                  storage::PagedBuffer& buffer, display::GraphicsDevice& device,
                                                  std::function<void()> render, const display::WorkingPlane& plane) {
-  if (model.variant().program == Program::PlaneFrame)
+  if (model.variant().bar == BarKind::PlaneWithHinges)
     return std::make_unique<PlaneScheme>(model, settings, buffer, device, std::move(render), plane);
   return std::make_unique<SpaceScheme>(model, settings, buffer, device, std::move(render));
 }

@@ -6,7 +6,6 @@
 #include "base/code_page.h"
 #include "base/fixed_width.h"
 #include "frame/model/model_file.h"
-#include "frame/app/program_texts.h"
 #include "platform/file_lookup.h"
 
 namespace frame {
@@ -62,7 +61,7 @@ void ShowAndWait(ui::TextScreen& screen, std::string_view message) {
 }  // namespace
 
 std::uint8_t ShowStartMessage(ui::TextScreen& screen, const Variant& variant, int nodeCapacity) {
-  screen.ShowMessage(0, ProgramTitle(variant));
+  screen.ShowMessage(0, variant.programTitle);
   screen.ShowMessage(1, std::string("Число узлов до "_cp) + text::FormatInt(nodeCapacity, 3));
   return screen.Device().ReadKey();
 }

@@ -18,6 +18,11 @@ std::string_view TitleLine(std::string_view title) {
 
 }  // namespace
 
+void WriteSpaceFrameCase(LineWriter& io, FrameModel& model, int c) { layout::SpaceFrameCase(io, model, c); }
+void ReadSpaceFrameCase(LineReader& io, FrameModel& model, int c) { layout::SpaceFrameCase(io, model, c); }
+void WritePlaneFrameCase(LineWriter& io, FrameModel& model, int c) { layout::PlaneFrameCase(io, model, c); }
+void ReadPlaneFrameCase(LineReader& io, FrameModel& model, int c) { layout::PlaneFrameCase(io, model, c); }
+
 std::string ReadError::Describe() const {
   if (line <= 0) return file + ": " + message;
   return file + ":" + std::to_string(line) + ": " + message;
@@ -55,7 +60,7 @@ bool ReadModel(std::istream& in, FrameModel& model, const std::string& fileName,
 
 void ClearModel(FrameModel& model) {
   model.nn = model.nb = model.ns = 0;
-  if (model.variant().IsPlane())
+  if (model.variant().clearKeepsPanels)
     model.nm = 0;
   else
     model.np = 0;

@@ -20,10 +20,10 @@ inline constexpr long long kAnySigned = INT32_MIN;  // no lower bound
 // The fewest bytes that the lines after the counts can take: every number at least a digit and
 // a blank or line end, every header at least its line end.
 inline long double LeastBytesAfterCounts(const FrameModel& m) {
-  const long double nn = m.nn, nb = m.nb, np = m.np, ns = m.ns;
-  const long double perCase = m.variant().IsPlane() ? 3 + 2 * (9 * nn + 9 * nb + 5 * ns)
-                                                    : 6 + 2 * (17 * nn + 16 * nb + 7 * np + 5 * ns);
-  return m.nlc * perCase + 1 + 4.0L * m.nm;
+  const CaseLayout& f = m.variant().file;
+  const long double numbers = static_cast<long double>(f.nodeNumbers) * m.nn + static_cast<long double>(f.barNumbers) * m.nb +
+                              static_cast<long double>(f.panelNumbers) * m.np + static_cast<long double>(f.supportNumbers) * m.ns;
+  return m.nlc * (f.headers + 2 * numbers) + 1 + 4.0L * m.nm;
 }
 
 template <class Io>
@@ -33,7 +33,7 @@ void Counts(Io& io, FrameModel& m) {
   io.BeginLine("строка количеств", 0);
   io.Int(m.nn, 6, 0, kMaxFileNodes, "число узлов NN");
   io.Int(m.nb, 6, 0, kAnyCount, "число элементов NB");
-  if (!v.IsPlane()) io.Int(m.np, 6, 0, kAnyCount, "число панелей NP");
+  if (v.hasPanels) io.Int(m.np, 6, 0, kAnyCount, "число панелей NP");
   io.Int(m.ns, 6, 0, kAnyCount, "число опор NS");
   io.Int(m.nlc, 6, kAnySigned, kAnyCount, "число нагружений NLC");
   io.Int(m.nm, 6, 0, kAnyCount, "число материалов NM");
@@ -56,7 +56,7 @@ void Reals(Io& io, std::initializer_list<RealField> fields) {
 
 // Bar node numbers; in the plane frame a negative one marks a hinge. A number that is not a
 // node of the model is the calculation's to report.
-inline long long MinNodeNumber(const Variant& v) { return v.IsPlane() ? -kAnyCount : 0; }
+inline long long MinNodeNumber(const Variant& v) { return v.hingedEnds ? -kAnyCount : 0; }
 template <class Io>
 void BarEnds(Io& io, Bar& b, const Variant& v) {
   io.Int(b.start, 6, MinNodeNumber(v), kAnyCount, "начальный узел");
@@ -202,16 +202,14 @@ void Materials(Io& io, FrameModel& m) {
   io.Closing("===============================================");
 }
 
+inline void Case(const CaseLayout& layout, LineWriter& io, FrameModel& m, int c) { layout.write(io, m, c); }
+inline void Case(const CaseLayout& layout, LineReader& io, FrameModel& m, int c) { layout.read(io, m, c); }
+
 // Everything after the title line.
 template <class Io>
 void Model(Io& io, FrameModel& m) {
   Counts(io, m);
-  for (int c = 1; c <= m.nlc; ++c) {
-    if (m.variant().IsPlane())
-      PlaneFrameCase(io, m, c);
-    else
-      SpaceFrameCase(io, m, c);
-  }
+  for (int c = 1; c <= m.nlc; ++c) Case(m.variant().file, io, m, c);
   Materials(io, m);
 }
 

@@ -15,7 +15,7 @@ struct Exact {
 std::size_t DimensionCount(const Variant& variant, SectionKind kind) {
   switch (kind) {
     case SectionKind::Explicit:
-      return variant.IsPlane() ? 2 : 4;
+      return static_cast<std::size_t>(variant.sectionValues);
     case SectionKind::Pipe:
     case SectionKind::RectangularBar:
       return 2;
@@ -32,7 +32,7 @@ std::optional<Exact> Compute(const Variant& variant, SectionKind kind,
                              std::span<const long double> d) {
   switch (kind) {
     case SectionKind::Explicit:
-      if (variant.IsPlane()) return Exact{d[0], 0, d[1], 0};
+      if (variant.sectionValues == 2) return Exact{d[0], 0, d[1], 0};
       return Exact{d[0], d[2], d[1], d[3]};
     case SectionKind::Pipe: {
       const long double outer = d[0] * d[0], inner = d[1] * d[1];
@@ -71,7 +71,7 @@ std::optional<SectionValues> ComputeSection(const Variant& variant, SectionKind 
   if (!exact) return std::nullopt;
   SectionValues values{static_cast<float>(exact->f), static_cast<float>(exact->jy),
                        static_cast<float>(exact->jz), static_cast<float>(exact->jk)};
-  if (variant.IsPlane()) values.jy = values.jk = 0;
+  if (variant.sectionValues == 2) values.jy = values.jk = 0;
   // A value beyond single precision would make a bar that no model file can hold.
   for (float v : {values.f, values.jy, values.jz, values.jk})
     if (!std::isfinite(v)) return std::nullopt;

@@ -1,0 +1,231 @@
+// The sparse calculation on building-like grid frames: nx x ny x nz nodes in ny levels,
+// columns up every storey, beams both ways on every floor, the feet fixed, every node loaded.
+// Each stage's time and peak memory, against CHOLMOD's own analyze + factorize + solve on the
+// same assembled matrix in the same run, at its best of 1, 2 and 4 threads. Sizes and orderings
+// are chosen with --benchmark_filter, e.g. Grid/120x12x120/metis for the big one (11 GB).
+
+#include <benchmark/benchmark.h>
+#include <cholmod.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "frame/model/frame_model.h"
+#include "platform/process_memory.h"
+#include "solver/calculation_host.h"
+#include "solver/sparse_assembly.h"
+#include "solver/sparse_calculation.h"
+
+extern "C" void openblas_set_num_threads(int threads);
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class QuietHost : public solver::CalculationHost {
+ public:
+  void ShowMessage(int, std::string_view) override {}
+  void WaitForKey() override {}
+  void PollCommandKey() override {}
+  void WriteLine(std::string_view) override {}
+};
+
+// The resident peak since the last reset; a reset starts it again from the present size.
+std::int64_t PeakSinceReset() { return platform::PeakMemory(); }
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+frame::FrameModel Grid(int nx, int ny, int nz) {
+  frame::FrameModel m(frame::kSpaceFrame);
+  const int nodes = nx * ny * nz;
+  const int bars = nx * (ny - 1) * nz + (ny - 1) * ((nx - 1) * nz + nx * (nz - 1));
+  m.Reserve(nodes, bars, 0, 6 * nx * nz, 1, 1);
+  const auto at = [&](int i, int j, int k) { return 1 + i + nx * (k + nz * j); };
+  m.nn = nodes;
+  for (int j = 0; j < ny; ++j)
+    for (int k = 0; k < nz; ++k)
+      for (int i = 0; i < nx; ++i) {
+        const int node = at(i, j, k);
+        m.node(node) = {6.0f * i, 3.5f * j, 6.0f * k};
+        for (int d = 1; d <= 6; ++d)
+          m.load(1, frame::EquationNumber(6, node, d)) = d == 2 ? -50.0f : d == 1 ? 5.0f : d == 3 ? 2.0f : 0.0f;
+      }
+  m.nb = 0;
+  const auto bar = [&](int a, int b, float f, float jy, float jz, float jk) {
+    frame::Bar& x = m.bar(++m.nb);
+    x.start = a;
+    x.end = b;
+    x.f = f;
+    x.jy = jy;
+    x.jz = jz;
+    x.jk = jk;
+  };
+  for (int j = 0; j < ny; ++j)
+    for (int k = 0; k < nz; ++k)
+      for (int i = 0; i < nx; ++i) {
+        if (j + 1 < ny) bar(at(i, j, k), at(i, j + 1, k), 0.16f, 2.1e-3f, 2.1e-3f, 3.6e-3f);
+        if (j == 0) continue;
+        if (i + 1 < nx) bar(at(i, j, k), at(i + 1, j, k), 0.12f, 9e-4f, 3.6e-3f, 1.2e-3f);
+        if (k + 1 < nz) bar(at(i, j, k), at(i, j, k + 1), 0.12f, 9e-4f, 3.6e-3f, 1.2e-3f);
+      }
+  m.ns = 0;
+  for (int k = 0; k < nz; ++k)
+    for (int i = 0; i < nx; ++i)
+      for (int d = 1; d <= 6; ++d) m.support(++m.ns).equation = frame::EquationNumber(6, at(i, 0, k), d);
+  m.modulus(1) = 3e7f;
+  return m;
+}
+
+// Each stage's time and peak memory.
+class StageClock : public solver::StageObserver {
+ public:
+  void Begin(solver::Stage stage) override {
+    Close();
+    stage_ = stage;
+    open_ = true;
+    ResetPeak();
+    started_ = Clock::now();
+  }
+  void End() override { Close(); }
+
+  std::map<solver::Stage, double> seconds;
+  std::map<solver::Stage, std::int64_t> peak;
+
+ private:
+  void Close() {
+    if (!open_) return;
+    seconds[stage_] = std::chrono::duration<double>(Clock::now() - started_).count();
+    peak[stage_] = PeakSinceReset();
+    open_ = false;
+  }
+  solver::Stage stage_{};
+  bool open_ = false;
+  Clock::time_point started_;
+};
+
+struct Bare {
+  double seconds = 0;
+  std::int64_t peak = 0;
+};
+
+// CHOLMOD as it comes, on the assembled matrix: analyze, factorize, solve.
+Bare BareCholmod(const solver::SymmetricMatrix& a, const std::vector<double>& rhs, int threads) {
+  openblas_set_num_threads(threads);
+  ResetPeak();
+  const auto start = Clock::now();
+  cholmod_common c;
+  cholmod_l_start(&c);
+  cholmod_sparse view{};
+  view.nrow = view.ncol = static_cast<std::size_t>(a.size);
+  view.nzmax = a.row.size();
+  view.p = const_cast<std::int64_t*>(a.columnStart.data());
+  view.i = const_cast<std::int64_t*>(a.row.data());
+  view.x = const_cast<double*>(a.value.data());
+  view.stype = 1;
+  view.itype = CHOLMOD_LONG;
+  view.xtype = CHOLMOD_REAL;
+  view.dtype = CHOLMOD_DOUBLE;
+  view.sorted = view.packed = 1;
+  cholmod_factor* l = cholmod_l_analyze(&view, &c);
+  cholmod_l_factorize(&view, l, &c);
+  cholmod_dense b{};
+  b.nrow = b.d = view.nrow;
+  b.ncol = 1;
+  b.nzmax = rhs.size();
+  b.x = const_cast<double*>(rhs.data());
+  b.xtype = CHOLMOD_REAL;
+  b.dtype = CHOLMOD_DOUBLE;
+  cholmod_dense* x = cholmod_l_solve(CHOLMOD_A, l, &b, &c);
+  const Bare result{std::chrono::duration<double>(Clock::now() - start).count(), PeakSinceReset()};
+  cholmod_l_free_dense(&x, &c);
+  cholmod_l_free_factor(&l, &c);
+  cholmod_l_finish(&c);
+  return result;
+}
+
+struct Run {
+  double seconds = 1e300;
+  std::int64_t peak = 0;
+  std::map<solver::Stage, double> stageSeconds;
+  std::map<solver::Stage, std::int64_t> stagePeak;
+};
+
+Run Ours(const frame::FrameModel& grid, solver::Ordering ordering) {
+  frame::FrameModel model = grid;
+  QuietHost host;
+  StageClock stages;
+  solver::CalculationResults results;
+  solver::SparseOptions options;
+  options.ordering = ordering;
+  options.threads = platform::IdleProcessors();  // as the program chooses
+  const auto start = Clock::now();
+  const solver::CalculationOutcome outcome = solver::RunSparseCalculation(model, host, options, stages, results);
+  stages.End();
+  Run run{std::chrono::duration<double>(Clock::now() - start).count(), 0, stages.seconds, stages.peak};
+  for (const auto& [stage, bytes] : stages.peak) run.peak = std::max(run.peak, bytes);
+  if (outcome.result != solver::CalculationResult::Solved) run.seconds = -1;
+  return run;
+}
+
+// The machine is shared: each figure is the best of a few runs, ours and the bare one taking
+// turns, except for the largest frames.
+void Calculate(benchmark::State& state, int nx, int ny, int nz, solver::Ordering ordering) {
+  const frame::FrameModel grid = Grid(nx, ny, nz);
+  const int repeats = grid.nn < 20000 ? 3 : 1;
+
+  Run ours;
+  Bare best{1e300, 0};
+  std::map<int, double> bareByThreads;
+  for (auto _ : state)
+    for (int r = 0; r < repeats; ++r) {
+      const Run run = Ours(grid, ordering);
+      if (run.seconds < 0) state.SkipWithError("not solved");
+      if (run.seconds < ours.seconds) ours = run;
+      // Assembled only now, so that our run does not carry it.
+      solver::StageObserver silent;
+      const solver::SparseSystem system = solver::AssembleSparse(grid, silent);
+      std::vector<double> rhs(static_cast<std::size_t>(system.free.size));
+      for (std::size_t f = 0; f < rhs.size(); ++f) rhs[f] = grid.load(1, system.freeEquation[f]);
+      for (const int t : {1, 2, 4}) {
+        const Bare bare = BareCholmod(system.free, rhs, t);
+        if (!bareByThreads.contains(t) || bare.seconds < bareByThreads[t]) bareByThreads[t] = bare.seconds;
+        if (bare.seconds < best.seconds) best = bare;
+      }
+    }
+  const char* names[] = {"read", "assembly", "ordering", "factor", "solve", "forces", "write"};
+  for (const auto& [stage, s] : ours.stageSeconds) {
+    state.counters[std::string(names[static_cast<int>(stage)]) + "_s"] = s;
+    state.counters[std::string(names[static_cast<int>(stage)]) + "_MB"] =
+        static_cast<double>(ours.stagePeak[stage]) / 1e6;
+  }
+  for (const auto& [t, s] : bareByThreads) state.counters["bare_" + std::to_string(t) + "_s"] = s;
+  state.counters["equations"] = grid.nn * 6.0;
+  state.counters["total_s"] = ours.seconds;
+  state.counters["peak_MB"] = static_cast<double>(ours.peak) / 1e6;
+  state.counters["bare_s"] = best.seconds;
+  state.counters["bare_MB"] = static_cast<double>(best.peak) / 1e6;
+  state.counters["time_ratio"] = ours.seconds / best.seconds;
+  state.counters["memory_ratio"] = static_cast<double>(ours.peak) / static_cast<double>(best.peak);
+}
+
+void Register() {
+  struct Size {
+    int nx, ny, nz;
+  };
+  for (const Size s : {Size{10, 10, 10}, Size{20, 10, 20}, Size{60, 12, 60}, Size{120, 12, 120}})
+    for (const auto& [orderingName, ordering] :
+         {std::pair{"metis", solver::Ordering::Metis}, std::pair{"amd", solver::Ordering::Amd}}) {
+      const std::string name = "Grid/" + std::to_string(s.nx) + "x" + std::to_string(s.ny) + "x" +
+                               std::to_string(s.nz) + "/" + orderingName;
+      benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
+        Calculate(state, s.nx, s.ny, s.nz, ordering);
+      })->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+    }
+}
+
+const int kRegistered = (Register(), 0);
+
+}  // namespace
