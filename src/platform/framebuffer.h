@@ -1,6 +1,8 @@
 #pragma once
 // The pixels of the main window's client area, kept by us and only shown by a backend.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -24,6 +26,12 @@ class Framebuffer {
   Rgb At(int x, int y) const { return pixels_[Index(x, y)]; }
   void Set(int x, int y, Rgb colour) {
     pixels_[Index(x, y)] = colour;
+    dirty_ = true;
+  }
+  // Pixels x0 .. x1 - 1 of row y, all at once; callers keep them inside.
+  void FillRow(int y, int x0, int x1, Rgb colour) {
+    if (x1 <= x0) return;
+    std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(Index(x0, y)), x1 - x0, colour);
     dirty_ = true;
   }
   const std::vector<Rgb>& pixels() const { return pixels_; }

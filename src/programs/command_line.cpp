@@ -10,6 +10,7 @@
 #include "programs/drawing_batch.h"
 #include "programs/pdf_batch.h"
 #include "programs/interactive_program.h"
+#include "programs/picture_run.h"
 #include "programs/standalone_calculation.h"
 #include "storage/matrix_store.h"
 
@@ -35,6 +36,12 @@ void PrintUsage(const frame::Variant& v, std::ostream& out) {
       << "      Reads the drawings (.SGA, .DXF, .UGF, .GEO) into one object store; --list prints it,\n"
       << "      --picture draws it as the main window would, --geo and --ugf write its coordinate and\n"
       << "      pen-plot files. A refused file is reported by its line and adds nothing.\n"
+      << "  " << v.name << " --picture OUT.png [--size WxH] [--view 1..9] [--windows 1|2|4] [--calc] MODEL" << ext
+      << "\n"
+      << "      Draws the main window as it shows the model once read and fitted, without a display, and\n"
+      << "      writes it to OUT.png: --view a standard view (1 front, 2 side, 3 plan, 4 to 9\n"
+      << "      axonometric), --windows one, two or four drawing windows (four: views 1 to 4). With\n"
+      << "      --calc MODEL the model is calculated and written first, as --calc does.\n"
       << "  " << v.name << " --pdf OUT.pdf [--scale S] [--sheet WxH] MODEL" << ext << "\n"
       << "      The printer's sheets of the scheme and its results as a PDF file: S mm a unit (default 1),\n"
       << "      sheets of W x H mm (default 203.2x278.1), true to scale when printed at 100 %.\n"
@@ -43,6 +50,11 @@ void PrintUsage(const frame::Variant& v, std::ostream& out) {
       << "  " << v.name << " --help\n"
       << "Exit status: 0 done (solved); 1 model refused; 2 file not readable or wrong usage;\n"
       << "3 the key script ran out.\n";
+}
+
+bool ParseInt(const std::string& s, int& value) {
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  return ec == std::errc() && end == s.data() + s.size();
 }
 
 // A finite number above 0.
@@ -85,6 +97,7 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
   bool calculate = false, quiet = false;
   bool drawing = false;
   DrawingOptions draw;
+  PictureOptions picture;
   std::optional<PdfOptions> pdf;
   std::optional<float> scale;
   std::optional<exchange::SheetSize> sheet;
@@ -116,6 +129,13 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
       draw.list = true;
     } else if (a == "--picture" && hasValue) {
       draw.picture = rest[++i];
+      picture.output = *draw.picture;
+    } else if (int n = 0; a == "--view" && hasValue && ParseInt(rest[i + 1], n) && n >= 1 && n <= 9) {
+      picture.view = n;
+      ++i;
+    } else if (int n = 0; a == "--windows" && hasValue && ParseInt(rest[i + 1], n) && (n == 1 || n == 2 || n == 4)) {
+      picture.windows = n;
+      ++i;
     } else if (a == "--geo" && hasValue) {
       draw.geo = rest[++i];
     } else if (a == "--ugf" && hasValue) {
@@ -148,8 +168,18 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
     draw.heapBudget = calc.heapBudget;
     return RunDrawing(variant, draw, out, err);
   }
-  if (draw.list || draw.picture || draw.geo || draw.ugf)
-    return WrongUsage(variant, "--list, --picture, --geo and --ugf go with --drawing", err);
+  if (draw.list || draw.geo || draw.ugf) return WrongUsage(variant, "--list, --geo and --ugf go with --drawing", err);
+  if (draw.picture) {
+    if (window.keys || window.screenshot)
+      return WrongUsage(variant, "--keys and --screenshot do not go with --picture", err);
+    picture.size = window.size;
+    if (!calculate) {
+      if (parameters.size() != 1) return WrongUsage(variant, "--picture needs one model", err);
+      return RunPicture(variant, parameters.front(), picture, calc.heapBudget, out, err);
+    }
+  } else if (picture.view != 0 || picture.windows != 1) {
+    return WrongUsage(variant, "--view and --windows go with --picture", err);
+  }
   if (pdf) {
     if (calculate || calc.output || calc.json || calc.memoryLimit || quiet || parameters.size() != 1)
       return WrongUsage(variant, "--pdf takes one model, with --scale, --sheet and --heap-budget only", err);
@@ -164,7 +194,9 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
     if (!parameters.empty()) return WrongUsage(variant, "unexpected argument '" + parameters.front() + "'", err);
     // Only a terminal shows the progress line.
     calc.showProgress = !quiet && &err == &std::cerr && platform::StandardErrorIsTerminal();
-    return RunStandaloneCalculation(variant, calc, out, err);
+    const int status = RunStandaloneCalculation(variant, calc, out, err);
+    if (!draw.picture || status != 0) return status;
+    return RunPicture(variant, calc.output.value_or(calc.model), picture, calc.heapBudget, out, err);
   }
   if (calc.output || calc.json || calc.memoryLimit || quiet || calc.solver != SolverChoice::Automatic)
     return WrongUsage(variant, "-o, --solver, --memory-limit, --json and --quiet go with --calc", err);

@@ -19,7 +19,7 @@
 #include "platform/program_end.h"
 #include "platform/replace_file.h"
 #include "programs/instant_clock.h"
-#include "ui/prompts.h"
+#include "programs/main_window.h"
 
 namespace programs {
 namespace {
@@ -93,15 +93,11 @@ int RunDrawing(const frame::Variant& variant, const DrawingOptions& options, std
   int status = 0;
   try {
     device.CreateMainWindow();
-    const ui::StrokeFont font;
-    ui::TextScreen screen(device, font);
-    screen.InitTextScreen();
-    ui::Prompts prompts(screen);
-    display::Views views(screen, prompts);
-    views.Initialise();
-    objects::DrawingKernel drawing(screen, views.Current(), font, options.heapBudget,
-                                   std::filesystem::current_path());
-    objects::InstallStoreHooks(views, drawing.store);
+    // An empty scheme: only the drawing objects show.
+    const frame::FrameModel model(variant);
+    MainWindow main(device, model, options.heapBudget, std::filesystem::current_path());
+    display::Views& views = main.views;
+    objects::DrawingKernel& drawing = main.drawing;
     views.FitRectangle({0, -50, 1000, 1050});
     for (const std::string& file : options.files)
       if (!ReadOne(file, drawing.store, views, err)) status = 2;

@@ -15,25 +15,21 @@
 #include "display/device/window_device.h"
 #include "frame/model/frame_model.h"
 #include "frame/app/banner.h"
-#include "frame/app/display_settings.h"
 #include "frame/app/main_menu.h"
 #include "frame/app/model_file_hooks.h"
 #include "frame/app/node_bar_picker.h"
 #include "frame/app/results_browser.h"
 #include "frame/app/scheme_editor.h"
-#include "frame/app/scheme_painter.h"
-#include "frame/app/picture.h"
-#include "frame/app/scheme_drawing.h"
 #include "frame/app/start_file.h"
 #include "frame/app/start_up.h"
-#include "objects/drawing_kernel.h"
 #include "platform/clock.h"
 #include "objects/point_picker.h"
 #include "objects/store_snapping.h"
 #include "platform/program_window.h"
+#include "programs/main_window.h"
+#include "objects/drawing_kernel.h"
 #include "storage/matrix_store.h"
 #include "ui/prompts.h"
-#include "ui/stroke_font.h"
 #include "ui/text_screen.h"
 
 namespace programs {
@@ -53,15 +49,12 @@ constexpr int kYear = 2005;
 
 void Run(const frame::Variant& variant, const platform::ProgramOptions& options, std::int64_t heapBudget,
          display::WindowDevice& device, std::ostream& out) {
-  const ui::StrokeFont font;
-  ui::TextScreen screen(device, font);
-  screen.InitTextScreen();
-  ui::Prompts prompts(screen);
-  display::Views views(screen, prompts);
-  views.Initialise();
-  objects::DrawingKernel drawing(screen, views.Current(), font, heapBudget, std::filesystem::current_path());
-  objects::InstallStoreHooks(views, drawing.store);
   frame::FrameModel model(variant);
+  MainWindow window(device, model, heapBudget, std::filesystem::current_path());
+  ui::TextScreen& screen = window.screen;
+  ui::Prompts& prompts = window.prompts;
+  display::Views& views = window.views;
+  objects::DrawingKernel& drawing = window.drawing;
   storage::MatrixStore store(variant.store, heapBudget);
   store.Allocate();
 
@@ -75,14 +68,7 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   views.Pointer().SetPlaneFrameOn(false);
   views.SetArrowMode(variant.arrowsPan ? display::ArrowMode::kPan : display::ArrowMode::kRotate);
   views.Pointer().SetGridStep(100);
-  frame::DisplaySettings settings;
-  const std::unique_ptr<frame::SchemeDrawing> scheme =
-      frame::MakeSchemeDrawing(model, settings, drawing.buffer, device, [&drawing] { drawing.renderer.DrawShape(); },
-                               views.Pointer().Plane());
-  frame::Picture picture(screen, views, drawing.renderer);
-  picture.drawObjects = [&drawing] { drawing.store.RedrawObjects(); };
-  picture.drawScheme = [&scheme] { scheme->DrawScheme(); };
-  picture.Install();
+  window.picture.Install();
   // Ctrl-Z reaches the menus, which open the File menu themselves.
   views.hooks.ctrl_z = [] {};
   exchange::FileMenu fileMenu(screen, prompts, model.title, std::string(variant.extension), [&views] { views.Redraw(); });
@@ -107,21 +93,17 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   views.Redraw();
   views.Redraw();
 
-  frame::MainMenu menu(model, settings, store, screen, out);
+  frame::MainMenu menu(model, window.settings, store, screen, out);
   menu.fileMenu = [&fileMenu](std::uint8_t k) { return fileMenu.Run(k); };
   const auto redraw = [&views] { views.Redraw(); };
   menu.redraw = redraw;
   objects::PointPicker points(views, screen, prompts);
   objects::InstallStoreSnapping(points, drawing.store);
   frame::NodeBarPicker picker(model, views, points);
-  frame::SchemePainter painter;
-  painter.node = [&scheme](int node) { scheme->DrawNode(node); };
-  painter.bar = [&scheme](int bar) { scheme->DrawBar(bar); };
-  painter.panel = [&scheme](int panel) { scheme->DrawPanel(panel); };
-  painter.support = [&scheme](int support) { scheme->DrawSupport(support); };
+  const frame::SchemePainter painter = window.Painter();
   frame::SchemeEditor editor(model, screen, prompts, picker, painter);
   editor.redraw = redraw;
-  frame::ResultsBrowser browser(model, settings, screen, prompts, picker, painter);
+  frame::ResultsBrowser browser(model, window.settings, screen, prompts, picker, painter);
   browser.redraw = redraw;
   menu.schemeEditor = [&editor] { return editor.Run(); };
   menu.resultsBrowser = [&browser] { return browser.Run(); };

@@ -51,8 +51,8 @@ int RunPdf(const frame::Variant& variant, const PdfOptions& options, std::ostrea
     }
     session.FitAndRedraw();
     NoPrinter none;
-    display::Views& views = session.views;
-    exchange::PrinterOutput printer(session.screen, session.drawing.renderer, none,
+    display::Views& views = session.window.views;
+    exchange::PrinterOutput printer(session.window.screen, session.window.drawing.renderer, none,
                                     {[&views] { views.Redraw(); }, [&views] { return views.hooks.wid_gran(); }},
                                     options.output);
     printer.Sheet() = options.sheet;

@@ -89,6 +89,12 @@ void Rasteriser::Body(Point a, Point b, platform::Rgb colour, Mode mode) {
     return;
   }
 
+  const bool dashed = dashed_ && mode == Mode::Current;
+  if (a.y == b.y && !dashed) {
+    HorizontalBody(std::min(a.x, b.x) + 1, std::max(a.x, b.x) - 1, a.y, colour, mode);
+    return;
+  }
+
   const bool y_major = std::abs(b.y - a.y) > std::abs(b.x - a.x) || a.x == b.x;
   const auto major = [y_major](const Point& p) { return y_major ? p.y : p.x; };
   const auto minor = [y_major](const Point& p) { return y_major ? p.x : p.y; };
@@ -100,7 +106,6 @@ void Rasteriser::Body(Point a, Point b, platform::Rgb colour, Mode mode) {
   // pixel of the whole body.
   const long long low = y_major ? top : left, high = (y_major ? bottom : right) - 1;
   const long long first = std::max(start + 1, low), last = std::min(major(b) - 1, high);
-  const bool dashed = dashed_ && mode == Mode::Current;
   // minor(a) + (m - start) * d_minor / d_major, truncated towards zero, kept as a running
   // quotient and remainder of the magnitude instead of a division per pixel.
   const long long sign = d_minor < 0 ? -1 : 1, step = std::abs(d_minor);
@@ -124,6 +129,19 @@ void Rasteriser::Body(Point a, Point b, platform::Rgb colour, Mode mode) {
   }
 }
 
+void Rasteriser::HorizontalBody(long long from, long long to, long long y, platform::Rgb colour, Mode mode) {
+  const ClientRect visible = Visible();
+  if (y < visible.top || y >= visible.bottom) return;
+  const int x0 = static_cast<int>(std::max<long long>(from, visible.left));
+  const int x1 = static_cast<int>(std::min<long long>(to + 1, visible.right));
+  const int row = static_cast<int>(y);
+  if (mode == Mode::Current && xor_) {
+    for (int x = x0; x < x1; ++x) pixels_.Set(x, row, colour ^ pixels_.At(x, row));
+  } else {
+    pixels_.FillRow(row, x0, x1, colour);
+  }
+}
+
 void Rasteriser::FillSpans(std::span<const DevicePoint> points, platform::Rgb fill) {
   const std::size_t n = points.size();
   std::vector<double> crossings;
@@ -140,11 +158,11 @@ void Rasteriser::FillSpans(std::span<const DevicePoint> points, platform::Rgb fi
     }
     std::sort(crossings.begin(), crossings.end());
     for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-      const long long from = static_cast<long long>(std::ceil(crossings[i] - 0.5));
-      const long long to = static_cast<long long>(std::ceil(crossings[i + 1] - 0.5));
-      for (long long x = std::max<long long>(from, visible.left - viewport_.left);
-           x < std::min<long long>(to, visible.right - viewport_.left); ++x)
-        Plot(viewport_.left + x, y, fill, Mode::Plain);
+      // Crossings far outside are clamped before they become integers.
+      const double left = visible.left - viewport_.left, right = visible.right - viewport_.left;
+      const double from = std::clamp(std::ceil(crossings[i] - 0.5), left, right);
+      const double to = std::clamp(std::ceil(crossings[i + 1] - 0.5), left, right);
+      pixels_.FillRow(y, viewport_.left + static_cast<int>(from), viewport_.left + static_cast<int>(to), fill);
     }
   }
 }
@@ -162,12 +180,13 @@ void Rasteriser::SolidPolygon(std::span<const DevicePoint> points, platform::Rgb
 
 void Rasteriser::FillViewport(platform::Rgb fill) {
   const ClientRect visible = Visible();
-  for (int y = visible.top; y < visible.bottom; ++y)
-    for (int x = visible.left; x < visible.right; ++x) {
-      const bool border = x == viewport_.left || x == viewport_.right - 1 || y == viewport_.top ||
-                          y == viewport_.bottom - 1;
-      Plot(x, y, border ? kBlack : fill, Mode::Plain);
-    }
+  if (visible.right <= visible.left) return;
+  for (int y = visible.top; y < visible.bottom; ++y) {
+    const bool border_row = y == viewport_.top || y == viewport_.bottom - 1;
+    pixels_.FillRow(y, visible.left, visible.right, border_row ? kBlack : fill);
+    if (visible.left == viewport_.left) pixels_.Set(visible.left, y, kBlack);
+    if (visible.right == viewport_.right) pixels_.Set(visible.right - 1, y, kBlack);
+  }
 }
 
 }  // namespace display

@@ -54,6 +54,8 @@ class Rasteriser {
   void Plot(long long x, long long y, platform::Rgb colour, Mode mode);
   // The pixels strictly between a and b (client coordinates), clipped to the viewport.
   void Body(Point a, Point b, platform::Rgb colour, Mode mode);
+  // The undashed body of a horizontal line, pixels from..to of row y, as one run.
+  void HorizontalBody(long long from, long long to, long long y, platform::Rgb colour, Mode mode);
   void FillSpans(std::span<const DevicePoint> points, platform::Rgb fill);
 
   platform::Framebuffer& pixels_;

@@ -44,16 +44,20 @@ std::uint8_t MainMenu::Calculate() {
   return 0;
 }
 
+void SetMainMenuItems(ui::TextScreen& screen, const Variant& variant, const DisplaySettings& settings) {
+  screen.SetMenuItem(0, variant.menuTitle);
+  screen.SetMenuItem(1, "Схема"_cp);
+  screen.SetMenuItem(2, "Расчет"_cp);
+  screen.SetMenuItem(3, "Результаты"_cp);
+  screen.SetMenuItem(4, "Файл"_cp);
+  screen.SetMenuItem(5, settings.diagramSide > 0 ? "Эпюра M на сжатых волокнах"_cp : "Эпюра M на растянутых волокнах"_cp);
+}
+
 std::uint8_t MainMenu::Run(std::uint8_t key) {
   for (;;) {
     if (key != kCtrlZ) {
-      screen_.SetMenuItem(0, model_.variant().menuTitle);
-      screen_.SetMenuItem(1, "Схема"_cp);
-      screen_.SetMenuItem(2, "Расчет"_cp);
-      screen_.SetMenuItem(3, "Результаты"_cp);
-      screen_.SetMenuItem(4, "Файл"_cp);
-      screen_.SetMenuItem(5, settings_.diagramSide > 0 ? "Эпюра M на сжатых волокнах"_cp : "Эпюра M на растянутых волокнах"_cp);
-      key = screen_.RunMenu(5);
+      SetMainMenuItems(screen_, model_.variant(), settings_);
+      key = screen_.RunMenu(kMainMenuItems);
     }
     std::uint8_t returned;
     switch (key) {

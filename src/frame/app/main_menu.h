@@ -14,6 +14,10 @@
 namespace frame {
 
 inline constexpr std::uint8_t kEndProgram = exchange::kEndProgram;
+inline constexpr int kMainMenuItems = 5;
+
+// The title and the items of the main menu, item 5 naming the side of the moment diagrams.
+void SetMainMenuItems(ui::TextScreen& screen, const Variant& variant, const DisplaySettings& settings);
 
 class MainMenu {
  public:

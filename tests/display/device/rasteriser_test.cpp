@@ -217,5 +217,34 @@ TEST_F(RasteriserTest, FillViewportHasABlackBorder) {
   EXPECT_EQ(frame.At(3, 4), gray);
 }
 
+// Rows are filled whole: a polygon reaching far beyond the viewport, and a viewport reaching
+// beyond the picture, fill exactly the pixels inside both, with no border where the viewport's
+// edge lies off the picture.
+TEST_F(RasteriserTest, FillsClippedToTheViewportAndThePicture) {
+  const platform::Rgb fill = platform::MakeRgb(64, 64, 64);
+  raster.SetViewport({5, 4, 25, 12});
+  // The band 2 <= y < 6 of viewport rows, from far left to far right.
+  const std::vector<DevicePoint> band = {{-30000, 2}, {30000, 2}, {30000, 6}, {-30000, 6}};
+  raster.SolidPolygon(band, fill);
+  // Row 6 carries the black outline of the band's upper edge.
+  Pixels filled;
+  for (int y = 0; y < frame.height(); ++y)
+    for (int x = 0; x < frame.width(); ++x)
+      if (frame.At(x, y) == fill && y != 6) filled.insert({x, y});
+  Pixels expected;
+  for (int y = 7; y < 10; ++y)
+    for (int x = 5; x < 25; ++x) expected.insert({x, y});
+  EXPECT_EQ(filled, expected);
+
+  frame.FillRow(0, 0, frame.width(), kWhite);
+  raster.SetViewport({30, -5, 60, 3});
+  raster.FillViewport(fill);
+  for (int y = 0; y < 3; ++y) {
+    EXPECT_EQ(frame.At(30, y), 0u) << "left border, row " << y;
+    EXPECT_EQ(frame.At(29, y), y == 0 ? kWhite : 0u) << "outside, row " << y;
+    EXPECT_EQ(frame.At(39, y), y == 2 ? 0u : fill) << "the picture's edge, row " << y;
+  }
+}
+
 }  // namespace
 }  // namespace display
