@@ -106,7 +106,7 @@ int RunDrawing(const frame::Variant& variant, const DrawingOptions& options, std
       views.Redraw();
       platform::WritePng(window.Pixels(), *options.picture);
     }
-    exchange::PlotFileWriters writers(drawing.renderer, screen, views.Current(), [&views] { views.hooks.wid_ris(); });
+    exchange::PlotFileWriters writers(drawing.renderer, main.screen, views.Current(), [&views] { views.hooks.wid_ris(); });
     if (options.geo && !WritePlotFile(*options.geo, [&](std::ostream& o) { writers.WriteGeo(o, exchange::kGeoHeader); }, err))
       status = 2;
     if (options.ugf && !WritePlotFile(*options.ugf, [&](std::ostream& o) { writers.WriteUgf(o, exchange::kUgfHeader); }, err))
