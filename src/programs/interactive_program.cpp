@@ -10,6 +10,7 @@
 #include "display/view/views.h"
 #include "exchange/dxf_import.h"
 #include "exchange/file_menu.h"
+#include "exchange/plot_file_import.h"
 #include "exchange/printer_output.h"
 #include "display/device/window_device.h"
 #include "frame/model/frame_model.h"
@@ -73,6 +74,8 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   views.hooks.ctrl_z = [] {};
   exchange::FileMenu fileMenu(screen, prompts, model.title, std::string(variant.extension), [&views] { views.Redraw(); });
   frame::InstallModelFileHooks(fileMenu, model);
+  exchange::PlotFileWriters plotFiles(drawing.renderer, screen, views.Current(), [&views] { views.hooks.wid_ris(); });
+  exchange::InstallPlotFileHooks(fileMenu, drawing.store, plotFiles);
   const std::unique_ptr<platform::PrintSpooler> spooler = platform::MakeCupsSpooler();
   exchange::PrinterOutput printer(screen, drawing.renderer, *spooler,
                                   {[&views] { views.Redraw(); }, [&views] { return views.hooks.wid_gran(); }},
