@@ -119,6 +119,12 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
 
 int RunInteractive(const frame::Variant& variant, const platform::ProgramOptions& options,
                    std::int64_t heapBudget, std::ostream& out, std::ostream& err) {
+  platform::SystemClock clock;
+  return RunInteractive(variant, options, heapBudget, out, err, clock);
+}
+
+int RunInteractive(const frame::Variant& variant, const platform::ProgramOptions& options,
+                   std::int64_t heapBudget, std::ostream& out, std::ostream& err, platform::Clock& clock) {
   std::unique_ptr<platform::Window> window;
   try {
     window = platform::OpenProgramWindow(options, err);
@@ -126,7 +132,6 @@ int RunInteractive(const frame::Variant& variant, const platform::ProgramOptions
     err << variant.name << ": " << e.what() << '\n';
     return 2;
   }
-  platform::SystemClock clock;
   display::WindowDevice device(*window, clock);
   try {
     device.CreateMainWindow();

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "frame/model/variant.h"
+#include "platform/clock.h"
 #include "platform/program_options.h"
 
 namespace programs {
@@ -12,5 +13,8 @@ namespace programs {
 // options.rest holds the parameters (the model name). Returns the exit status.
 int RunInteractive(const frame::Variant& variant, const platform::ProgramOptions& options,
                    std::int64_t heapBudget, std::ostream& out, std::ostream& err);
+// The same on the given clock, which every pause of the program waits on.
+int RunInteractive(const frame::Variant& variant, const platform::ProgramOptions& options,
+                   std::int64_t heapBudget, std::ostream& out, std::ostream& err, platform::Clock& clock);
 
 }  // namespace programs
