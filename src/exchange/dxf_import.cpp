@@ -10,6 +10,7 @@
 #include "base/fixed_width.h"
 #include "exchange/dxf_pairs.h"
 #include "objects/kinds.h"
+#include "objects/spline_tangents.h"
 
 namespace exchange {
 namespace {
@@ -146,7 +147,7 @@ bool DxfImport::PlaceEntity(const DxfEntity& e, const Context& context) {
     case DxfType::kEllipse: {
       std::vector<DxfVector> nodes = EllipseNodes(e);
       for (DxfVector& n : nodes) n = t.Apply(n);
-      return Polyline(nodes) && Point(t.Apply(e.p1));
+      return Polyline(nodes, false) && Point(t.Apply(e.p1));
     }
     case DxfType::kPolyline:
       return PlacePolyline(e, {plane, colour});
@@ -160,13 +161,16 @@ bool DxfImport::PlacePolyline(const DxfEntity& e, const Context& context) {
   std::vector<DxfVector> nodes;
   for (const std::vector<DxfNode>& piece : e.pieces) {
     if (piece.size() < 2) continue;
+    // A spline runs through its fit points; bulges belong to straight polylines.
+    const auto way = [&](const DxfNode& from, const DxfNode& to) {
+      AppendBulge(from.p, to.p, e.spline ? 0 : from.bulge, tolerance_, nodes);
+    };
     nodes.clear();
     nodes.push_back(piece.front().p);
-    for (std::size_t i = 1; i < piece.size(); ++i)
-      AppendBulge(piece[i - 1].p, piece[i].p, piece[i - 1].bulge, tolerance_, nodes);
-    if (e.closed) AppendBulge(piece.back().p, piece.front().p, piece.back().bulge, tolerance_, nodes);
+    for (std::size_t i = 1; i < piece.size(); ++i) way(piece[i - 1], piece[i]);
+    if (e.closed) way(piece.back(), piece.front());
     for (DxfVector& n : nodes) n = context.transform.Apply(n);
-    if (!Polyline(nodes)) return false;
+    if (!Polyline(nodes, e.spline)) return false;
   }
   return true;
 }
@@ -208,21 +212,35 @@ bool DxfImport::Arc(const DxfVector& centre, const DxfVector& u, const DxfVector
   return true;
 }
 
-bool DxfImport::Polyline(const std::vector<DxfVector>& nodes) {
-  std::vector<float> x, y, z;
+bool DxfImport::Polyline(const std::vector<DxfVector>& nodes, bool spline) {
   for (std::size_t first = 0; first + 1 < nodes.size(); first += kMostPolylineNodes - 1) {
-    const std::size_t last = std::min(nodes.size(), first + kMostPolylineNodes);
-    x.clear();
-    y.clear();
-    z.clear();
-    for (std::size_t i = first; i < last; ++i) {
-      x.push_back(static_cast<float>(nodes[i].x));
-      y.push_back(static_cast<float>(nodes[i].y));
-      z.push_back(static_cast<float>(nodes[i].z));
-    }
-    if (!objects::NewPolyline(store_, static_cast<std::int16_t>(x.size()), x, y, z)) return false;
-    store_.CommitObject(objects::kPolylineKind);
+    const std::span<const DxfVector> piece(nodes.data() + first,
+                                           std::min(nodes.size(), first + kMostPolylineNodes) - first);
+    if (!(spline ? Spline(piece) : PolylinePiece(piece))) return false;
   }
+  return true;
+}
+
+bool DxfImport::PolylinePiece(std::span<const DxfVector> nodes) {
+  std::vector<float> x, y, z;
+  for (const DxfVector& n : nodes) {
+    x.push_back(static_cast<float>(n.x));
+    y.push_back(static_cast<float>(n.y));
+    z.push_back(static_cast<float>(n.z));
+  }
+  if (!objects::NewPolyline(store_, static_cast<std::int16_t>(x.size()), x, y, z)) return false;
+  store_.CommitObject(objects::kPolylineKind);
+  return true;
+}
+
+bool DxfImport::Spline(std::span<const DxfVector> nodes) {
+  objects::SplineCurve curve;
+  for (const DxfVector& n : nodes)
+    curve.nodes.push_back({static_cast<float>(n.x), static_cast<float>(n.y), static_cast<float>(n.z)});
+  curve.seconds.resize(curve.nodes.size());
+  objects::SplineTangents(curve.nodes, false, false, curve.seconds);
+  if (!objects::NewSpline(store_, curve)) return false;
+  store_.CommitObject(objects::kSplineKind);
   return true;
 }
 

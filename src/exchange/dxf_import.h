@@ -6,6 +6,7 @@
 // created by then stays.
 
 #include <istream>
+#include <span>
 #include <string_view>
 
 #include "exchange/dxf_geometry.h"
@@ -49,8 +50,11 @@ class DxfImport {
   bool Point(const DxfVector& p);
   bool Line(const DxfVector& a, const DxfVector& b);
   bool Arc(const DxfVector& centre, const DxfVector& u, const DxfVector& v, double radius, double a0, double a1);
-  // The nodes as polylines of at most kMostPolylineNodes, each going on from the last.
-  bool Polyline(const std::vector<DxfVector>& nodes);
+  // The nodes as polylines, or splines through them, of at most kMostPolylineNodes, each going
+  // on from the last.
+  bool Polyline(const std::vector<DxfVector>& nodes, bool spline);
+  bool PolylinePiece(std::span<const DxfVector> nodes);
+  bool Spline(std::span<const DxfVector> nodes);
   // A waiting key asks " Прервать ввод (Y/N) ?"; true to go on.
   bool GoOn();
 

@@ -11,6 +11,7 @@
 
 #include "base/code_page.h"
 #include "dxf_text.h"
+#include "objects/spline_record.h"
 #include "platform/program_end.h"
 #include "store_fixture.h"
 #include "text_area.h"
@@ -131,6 +132,23 @@ TEST_F(DxfImportTest, AClosedPolylineEndsWhereItBegan) {
   const std::vector<DxfVector> nodes = Nodes(made[0]);
   ASSERT_EQ(nodes.size(), 4u);
   EXPECT_TRUE(Near(nodes.back(), {0, 0, 0}));
+}
+
+TEST_F(DxfImportTest, ASplineFitPolylineIsOneSplineThroughItsFitPoints) {
+  // Fit vertices (8 + 32) and frame points (16 + 32) of a 3-D polyline; a bulge is no arc here.
+  Import(EntitiesFile({{0, "POLYLINE"}, {62, "5"}, {70, "12"}, {0, "VERTEX"}, {10, "0"}, {42, "1"}, {70, "40"},
+                       {0, "VERTEX"}, {10, "9"}, {20, "9"}, {70, "48"}, {0, "VERTEX"}, {10, "1"}, {20, "1"},
+                       {70, "40"}, {0, "VERTEX"}, {10, "2"}, {30, "3"}, {70, "40"}, {0, "SEQEND"}}));
+  const std::vector<Made> made = Objects();
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0].attributes.kind, objects::kSplineKind);
+  EXPECT_EQ(made[0].attributes.colour, 5);
+  const objects::SplineRead read = objects::ReadSplineCells(made[0].reals);
+  ASSERT_TRUE(read.curve) << read.error;
+  EXPECT_EQ(read.curve->type, objects::CurveType::kCubic);
+  EXPECT_EQ(read.curve->nodes,
+            (std::vector<stack::Triple>{{0, 0, 0}, {1, 1, 0}, {2, 0, 3}}));
+  ASSERT_EQ(read.curve->seconds.size(), 3u);
 }
 
 TEST_F(DxfImportTest, AMeshOfFourByThreeIsThreePolylinesOfFour) {
