@@ -30,7 +30,9 @@ long EnvironmentNumber(const char* name, long fallback) {
   return text ? std::strtol(text, nullptr, 10) : fallback;
 }
 
-// One event a line, drawn from what a user can do in any menu.
+// One event a line, drawn from what a user can do in any menu, but Tab (Ctrl-I): in the
+// chooser it lists the directories, and a random walk through them would write files all
+// over the disk.
 class ScriptWriter {
  public:
   explicit ScriptWriter(unsigned seed) : rng_(seed) {}
@@ -46,9 +48,9 @@ class ScriptWriter {
 
   std::string Event() {
     static const std::vector<std::string> kKeys = {
-        "Enter", "Enter", "Esc", "Esc", "Tab", "Space", "Backspace", "Up", "Down", "Left", "Right", "PgUp", "PgDn",
+        "Enter", "Enter", "Esc", "Esc", "Space", "Backspace", "Up", "Down", "Left", "Right", "PgUp", "PgDn",
         "Home", "End", "Delete", "Ctrl+Left", "Ctrl+Right", "Ctrl+Up", "Ctrl+Down", "Shift+Left", "Shift+Up",
-        "Ctrl+Home", "Ctrl+End", "Ctrl+A", "Ctrl+B", "Ctrl+D", "Ctrl+E", "Ctrl+I", "Ctrl+N", "Ctrl+Q", "Ctrl+R",
+        "Ctrl+Home", "Ctrl+End", "Ctrl+A", "Ctrl+B", "Ctrl+D", "Ctrl+E", "Ctrl+N", "Ctrl+Q", "Ctrl+R",
         "Ctrl+V", "Ctrl+Z"};
     static const std::string kTyped = "0123456789012345678912345[]]]YyNnXxBbRrVvZzEeKkDdPpLlAaMmCcTtUuQqSs;+-.,!$@ ";
     static const std::vector<std::string> kCyrillic = {"Д", "н", "Я", "ё"};
@@ -96,6 +98,7 @@ TEST_P(Soak, RandomInputNeverBreaksTheProgram) {
   while (played < wanted) {
     const std::string script = ScriptWriter(seed).Script(kEventsPerRun);
     std::ofstream(folder.path() / "soak.keys") << script;
+    fs::current_path(folder.path());
     platform::ProgramOptions options;
     options.headless = true;
     options.keys = (folder.path() / "soak.keys").string();
