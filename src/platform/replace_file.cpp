@@ -37,20 +37,50 @@ int CreateTemporary(const std::string& name) {
   return fd;
 }
 
+// The file a name finally stands for: links followed, a relative one from its own folder.
+std::filesystem::path Resolved(std::filesystem::path path) {
+  constexpr int kMostLinks = 40;
+  std::error_code ec;
+  for (int i = 0; i < kMostLinks && std::filesystem::is_symlink(path, ec); ++i) {
+    const std::filesystem::path to = std::filesystem::read_symlink(path, ec);
+    if (ec) break;
+    path = to.is_absolute() ? to : path.parent_path() / to;
+  }
+  return path;
+}
+
+// A device or a pipe cannot be renamed over: it takes the contents as they come.
+int WriteInPlace(const std::string& target, std::string_view contents) {
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  int code = WriteAll(fd, contents);
+  if (::close(fd) != 0 && code == 0) code = errno;
+  return code;
+}
+
 }  // namespace
 
 bool ReplaceFile(const std::filesystem::path& path, std::string_view contents, std::string& message) {
-  const std::string target = path.string();
+  const std::string target = Resolved(path).string();
   const std::string temporary = target + ".TMP";
   const auto fail = [&](const std::string& step, int code) {
     message = step + ": " + std::generic_category().message(code);
     return false;
   };
 
+  struct stat old {};
+  const bool exists = ::stat(target.c_str(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode) && !S_ISDIR(old.st_mode)) {
+    const int code = WriteInPlace(target, contents);
+    return code == 0 || fail("ошибка записи", code);
+  }
+  // Permissions do not stop every user: a file without any write permission is read-only to all.
+  if (exists && S_ISREG(old.st_mode) && (::access(target.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0))
+    return fail("файл защищен от записи", EACCES);
+
   const int fd = CreateTemporary(temporary);
   if (fd < 0) return fail("не создается временный файл " + Utf8(temporary), errno);
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);  // keep its access
+  if (exists) ::fchmod(fd, old.st_mode & 07777);  // keep its access
 
   int code = WriteAll(fd, contents);
   if (code == 0 && ::fsync(fd) != 0) code = errno;

@@ -80,12 +80,22 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
   stages.Begin(solver::Stage::Reading);
   frame::FrameModel model(variant);
   frame::ReadError readError;
-  if (!frame::LoadModelFile(options.model, model, readError)) {
+  int textAfterLine = 0;
+  if (!frame::LoadModelFile(options.model, model, readError, &textAfterLine)) {
     stages.End();
     err << readError.Describe() << '\n';
     return 2;
   }
-
+  stages.End();
+  // Writing the results back over the model would lose what follows it.
+  if (!options.output && textAfterLine > 0) {
+    err << frame::ReadError{options.model.string(), textAfterLine,
+                            "после модели идет текст, запись результатов на место модели его потеряет; "
+                            "запишите их в другой файл (-o)"}
+               .Describe()
+        << '\n';
+    return 2;
+  }
   if (model.Equations() == 0) {
     out << "Расчет не выполнен: в модели нет узлов\n";
     return 1;

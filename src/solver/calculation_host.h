@@ -4,16 +4,12 @@
 
 #include <string_view>
 
+#include "base/message_host.h"
+
 namespace solver {
 
-class CalculationHost {
+class CalculationHost : public virtual base::MessageHost {
  public:
-  virtual ~CalculationHost() = default;
-
-  // Shows a code page 866 text on a message row; row 0 clears the message area first.
-  virtual void ShowMessage(int row, std::string_view text) = 0;
-  // Waits until the user presses a key.
-  virtual void WaitForKey() = 0;
   // Performs a waiting view command, if any, and returns at once; nothing aborts the work.
   virtual void PollCommandKey() = 0;
   // Writes one line to standard output.

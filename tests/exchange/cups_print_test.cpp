@@ -13,7 +13,9 @@
 #include <thread>
 
 #include "frame/model/model_file.h"
+#include "base/code_page.h"
 #include "pdf_probe.h"
+#include "platform/program_end.h"
 #include "programs/command_line.h"
 #include "print_scene.h"
 
@@ -77,6 +79,25 @@ TEST_F(PrivateCups, TwoSheetsReachTheDefaultQueueAsOneJobOfTwoA4Pages) {
   // The queue states no resolution: the printer's dots stay 600 to the inch.
   EXPECT_TRUE(scene.shapes.s.screen.MenuItem(0).ends_with(" 600"));
   testing::WritePagePictures(*job, SCREENS_DIR, "print_cups_job", 40);
+}
+
+TEST(UnreachableCups, TheSheetsGoToThePdfFileAndTheMessageNamesIt) {
+  ::setenv("CUPS_SERVER", "/nonexistent/cups.sock", 1);
+  const std::unique_ptr<platform::PrintSpooler> cups = platform::MakeCupsSpooler();
+  testing::PrintScene scene(std::string("text 9\n") + std::string(testing::kPenDefaults), *cups, {{0, 0, 300, 100}});
+  try {
+    scene.printer.Print();
+    FAIL() << "no message waited for its key";
+  } catch (const platform::ProgramEnd&) {
+  }
+  const auto pages = testing::PdfPages(scene.PdfFile());
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_NEAR(pages[0].width, 203.2, 0.05);
+  // The second row names the file; the first says why there is no printer, in libcups' words.
+  std::string why;
+  ASSERT_FALSE(cups->DefaultPrinter(why));
+  EXPECT_TRUE(scene.TextAreaShows({text::Utf8ToCp866("Принтера нет: " + why),
+                                   text::Utf8ToCp866("Листы записаны в файл " + scene.PdfFile().string())}));
 }
 
 TEST_F(PrivateCups, TheProgramPrintsItsSchemeFromTheFileMenu) {

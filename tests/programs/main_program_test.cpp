@@ -90,6 +90,25 @@ TEST_P(EndToEnd, AModelReadCalculatedAndWrittenThroughTheMenus) {
   EXPECT_EQ(Contents(dir_ / "Models" / e.file), Contents(fs::path(EXAMPLES_DIR) / e.file)) << "the model read stays";
 }
 
+TEST_F(MainProgram, PicturesOfTheStartAndTheFileMenu) {
+  // For a person to look at: the banner with the start message, the key help, the File menu
+  // and the chooser listing models with their titles.
+  const fs::path screens = SCREENS_DIR;
+  fs::create_directories(screens);
+  fs::copy_file(fs::path(EXAMPLES_DIR) / "frame3d.SFK", dir_ / "frame3d.SFK");
+  fs::copy_file(fs::path(EXAMPLES_DIR) / "portal.PLK", dir_ / "portal.SFK");
+  for (const char* size : {"640x480", "1920x1080"}) {
+    const auto shot = [&](const char* what) {
+      return "screenshot " + (screens / (std::string("start_") + what + "_" + size + ".png")).string() + "\n";
+    };
+    const std::string script = shot("banner") + "key Enter\n" + shot("key_help") + "key Enter\ntext 4\n" +
+                               shot("file_menu") + "text 2\n" + shot("chooser") + "key Enter\nkey Esc\n" +
+                               shot("model_read") + "key Ctrl+Z\ntext 0\n";
+    EXPECT_EQ(Run(frame::kSpaceFrame, script, {"--size", size}), 0) << err_.str();
+    EXPECT_TRUE(fs::exists(screens / (std::string("start_chooser_") + size + ".png"))) << size;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, EndToEnd,
                          ::testing::Values(Example{&frame::kSpaceFrame, "frame3d.SFK", "FRAME3D"},
                                            Example{&frame::kPlaneFrame, "portal.PLK", "PORTAL"}),

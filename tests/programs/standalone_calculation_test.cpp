@@ -46,12 +46,13 @@ struct Case {
   bool written;     // the model file now carries results
 };
 
+std::string Bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
 class StandaloneCalculation : public ::testing::TestWithParam<Case> {
  protected:
-  static std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
   RunFolder folder_{"standalone_" + std::string(GetParam().name)};
   const fs::path& dir_ = folder_.path();
 };
@@ -145,6 +146,27 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Models, StandaloneCalculation, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Writing back over the model would drop the engineer's notes after it: refused by line; a
+// write to another file goes ahead.
+TEST(StandaloneCalculationOutput, TextAfterTheModelRefusesTheWriteBackOnly) {
+  RunFolder folder("standalone_text_after");
+  const fs::path file = folder.path() / "notes.PLK";
+  frame::FrameModel model = Cantilever(frame::kPlaneFrame);
+  std::string message;
+  ASSERT_TRUE(frame::SaveModelFile(file, model, model.title, message));
+  std::ofstream(file, std::ios::binary | std::ios::app) << "notes of the engineer\r\n";
+  const std::string before = Bytes(file);
+  std::ostringstream out, err;
+  EXPECT_EQ(programs::RunProgram(frame::kPlaneFrame, {"--calc", file.string()}, out, err), 2);
+  EXPECT_NE(err.str().find("notes.PLK:18: "), std::string::npos) << err.str();
+  EXPECT_EQ(Bytes(file), before);
+  EXPECT_EQ(programs::RunProgram(frame::kPlaneFrame, {"--calc", file.string(), "-o", (folder.path() / "out.PLK").string()},
+                                 out, err),
+            0)
+      << out.str() << err.str();
+  EXPECT_TRUE(fs::exists(folder.path() / "out.PLK"));
+}
 
 TEST(StandaloneCalculationOutput, GoesToTheOutputFileAndLeavesTheModel) {
   RunFolder folder("standalone_output");

@@ -26,21 +26,25 @@ void FrameModel::NewScheme(float modulus1) {
 
 void FrameModel::Reserve(std::int32_t nodeCount, std::int32_t barCount, std::int32_t panelCount,
                          std::int32_t supportCount, std::int32_t loadCases, std::int32_t materials) {
-  nodeCount = std::max<std::int32_t>(nodeCount, static_cast<std::int32_t>(nodes.size()));
-  barCount = std::max<std::int32_t>(barCount, static_cast<std::int32_t>(bars.size()));
-  supportCount = std::max<std::int32_t>(supportCount, static_cast<std::int32_t>(supports.size()));
   GrowTo(nodes, nodeCount);
   GrowTo(bars, barCount);
   GrowTo(panels, panelCount);
   GrowTo(supports, supportCount);
   GrowTo(moduli, materials);
   GrowTo(cases, loadCases);
-  for (LoadCase& c : cases) {
-    GrowTo(c.load, nodeCount * dof());
-    GrowTo(c.displacement, nodeCount * dof());
-    GrowTo(c.barResults, barCount);
-    GrowTo(c.supportDisplacement, supportCount);
-    GrowTo(c.reaction, supportCount);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    // The editor's cases hold as much as the tables; the others only what a file declares, so
+    // that many cases of a short file take no more than it carries.
+    const bool editors = i < static_cast<std::size_t>(variant_->maxLoadCases);
+    const auto size = [&](std::int32_t declared, std::size_t table) {
+      return editors ? std::max<std::int32_t>(declared, static_cast<std::int32_t>(table)) : declared;
+    };
+    LoadCase& c = cases[i];
+    GrowTo(c.load, size(nodeCount, nodes.size()) * dof());
+    GrowTo(c.displacement, size(nodeCount, nodes.size()) * dof());
+    GrowTo(c.barResults, size(barCount, bars.size()));
+    GrowTo(c.supportDisplacement, size(supportCount, supports.size()));
+    GrowTo(c.reaction, size(supportCount, supports.size()));
   }
 }
 

@@ -36,12 +36,13 @@ void WriteModel(std::ostream& out, FrameModel& model, const std::string& title) 
   layout::Model(writer, model);
 }
 
-bool ReadModel(std::istream& in, FrameModel& model, const std::string& fileName, ReadError& error) {
+bool ReadModel(std::istream& in, FrameModel& model, const std::string& fileName, ReadError& error,
+               int* textAfterLine) {
   if (in.tellg() < 0) {
     // A stream that cannot tell its length (a pipe) is read whole first, so that declared
     // counts can be held against what it carries.
     std::istringstream whole(std::string(std::istreambuf_iterator<char>(in), {}));
-    return ReadModel(whole, model, fileName, error);
+    return ReadModel(whole, model, fileName, error, textAfterLine);
   }
   FrameModel fresh(model.variant());
   fresh.defaultModulus = model.defaultModulus;
@@ -50,6 +51,7 @@ bool ReadModel(std::istream& in, FrameModel& model, const std::string& fileName,
   try {
     fresh.title = reader.Title();
     layout::Model(reader, fresh);
+    if (textAfterLine) *textAfterLine = reader.TextAfterModel();
   } catch (const ReadFailure& failure) {
     error = failure.error;
     return false;

@@ -32,8 +32,11 @@ void WriteModel(std::ostream& out, FrameModel& model, const std::string& title);
 // read; on failure the model is unchanged and the error says where and what was expected.
 // The title read from line 1 goes into model.title; DefaultModulus and CurrentLoadCase, which
 // the file does not hold, carry over. Counts above the tables' capacities, node numbers and
-// support equations that the tables cannot hold are errors.
-bool ReadModel(std::istream& in, FrameModel& model, const std::string& fileName, ReadError& error);
+// support equations that the tables cannot hold are errors. textAfterLine, when given, gets the
+// number of the first line that carries text after the model (after its closing line of equals
+// signs), or 0: such text is not the model's, and writing the model back would lose it.
+bool ReadModel(std::istream& in, FrameModel& model, const std::string& fileName, ReadError& error,
+               int* textAfterLine = nullptr);
 
 // Space frame: NN, NB, NP, NS to 0; plane frame: NN, NB, NM, NS to 0.
 void ClearModel(FrameModel& model);
@@ -42,6 +45,7 @@ void ClearModel(FrameModel& model);
 // so a failed write never destroys an existing model. Return false with a message (UTF-8).
 bool SaveModelFile(const std::filesystem::path& path, FrameModel& model, const std::string& title,
                    std::string& message);
-bool LoadModelFile(const std::filesystem::path& path, FrameModel& model, ReadError& error);
+bool LoadModelFile(const std::filesystem::path& path, FrameModel& model, ReadError& error,
+                   int* textAfterLine = nullptr);
 
 }  // namespace frame

@@ -23,13 +23,13 @@ bool SaveModelFile(const std::filesystem::path& path, FrameModel& model, const s
   return false;
 }
 
-bool LoadModelFile(const std::filesystem::path& path, FrameModel& model, ReadError& error) {
+bool LoadModelFile(const std::filesystem::path& path, FrameModel& model, ReadError& error, int* textAfterLine) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     error = ReadError{Utf8(path), 0, "файл не открывается"};
     return false;
   }
-  return ReadModel(in, model, Utf8(path), error);
+  return ReadModel(in, model, Utf8(path), error, textAfterLine);
 }
 
 }  // namespace frame

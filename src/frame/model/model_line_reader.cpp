@@ -73,6 +73,18 @@ void LineReader::Declared(FrameModel& model, long double leastBytes) {
   }
 }
 
+int LineReader::TextAfterModel() {
+  // Blanks and the end-of-file mark of old editors are no text.
+  const auto blank = [](const std::string& s) { return s.find_first_not_of(" \t\x1a") == std::string::npos; };
+  bool closing = true;  // the first line may be the closing line
+  while (NextLine()) {
+    const bool equals = !line_.empty() && line_.find_first_not_of('=') == std::string::npos;
+    if (!blank(line_) && !(closing && equals)) return lineNumber_;
+    closing = closing && blank(line_);
+  }
+  return 0;
+}
+
 // Lines end with LF, CR LF accepted; the line number counts every line read.
 bool LineReader::NextLine() {
   if (!std::getline(in_, line_)) {

@@ -24,6 +24,9 @@ class LineReader {
   std::string Title();
   void Header(std::string_view text);
   void Closing(std::string_view /*text*/) {}  // may be missing
+  // After the model: the number of the first line with text other than the closing line of
+  // equals signs, or 0.
+  int TextAfterModel();
 
   // what and item name the line in messages ("узел", 3); item 0 names none.
   void BeginLine(const char* what, int item);

@@ -121,6 +121,38 @@ TEST_F(ModelFileSaveTest, ATemporaryThatCannotBeCreatedKeepsTheOldFile) {
   EXPECT_EQ(Contents(path), kOld);
 }
 
+// A link is followed to the file it names, which is replaced beside itself; the link stays.
+TEST_F(ModelFileSaveTest, ALinkIsFollowedToItsFile) {
+  fs::create_directory(dir_ / "real");
+  std::ofstream(dir_ / "real" / "M.SFK", std::ios::binary) << kOld;
+  fs::create_symlink("real/M.SFK", target_);
+  fs::create_symlink("real/NEW.SFK", dir_ / "DANGLING.SFK");
+  ASSERT_TRUE(SaveModelFile(target_, model_, "Title", message_)) << message_;
+  ASSERT_TRUE(SaveModelFile(dir_ / "DANGLING.SFK", model_, "Title", message_)) << message_;
+  EXPECT_TRUE(fs::is_symlink(target_));
+  EXPECT_TRUE(fs::is_symlink(dir_ / "DANGLING.SFK"));
+  EXPECT_EQ(Contents(dir_ / "real" / "M.SFK"), testing::Write(model_, "Title"));
+  EXPECT_EQ(Contents(dir_ / "real" / "NEW.SFK"), testing::Write(model_, "Title"));
+}
+
+// A device cannot be replaced by a file of that name, whoever runs the program.
+TEST_F(ModelFileSaveTest, ADeviceIsWrittenInPlace) {
+  if (!fs::exists("/dev/null")) GTEST_SKIP() << "no /dev/null";
+  ASSERT_TRUE(SaveModelFile("/dev/null", model_, "Title", message_)) << message_;
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_FALSE(fs::exists("/dev/null.TMP"));
+}
+
+TEST_F(ModelFileSaveTest, AReadOnlyFileIsRefusedAndKeepsItsPermissions) {
+  WriteOld();
+  fs::permissions(target_, fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_FALSE(SaveModelFile(target_, model_, "Title", message_));
+  EXPECT_NE(message_.find("защищен от записи"), std::string::npos) << message_;
+  EXPECT_EQ(Contents(target_), kOld);
+  EXPECT_EQ(fs::status(target_).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"FRAME.SFK"});
+}
+
 TEST_F(ModelFileSaveTest, AMissingDirectoryIsReported) {
   EXPECT_FALSE(SaveModelFile(dir_ / "missing" / "FRAME.SFK", model_, "Title", message_));
   EXPECT_NE(message_.find("missing/FRAME.SFK"), std::string::npos) << message_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 
 #include "base/code_page.h"
 #include "model_fixtures.h"
@@ -123,6 +124,32 @@ TEST(ModelFileRoundTrip, TablesGrowToTheDeclaredCounts) {
   EXPECT_EQ(back.modulus(materials), 1000 + materials);
   EXPECT_EQ(back.bar(nodes - 1).material, 1 + (nodes - 1) % materials);
   EXPECT_EQ(Write(back), text);
+}
+
+// Text after the model is not the model's: the reader tells where it starts.
+TEST(ModelFileEdges, TellsWhereTextAfterTheModelStarts) {
+  FrameModel tiny = testing::TinyPlaneModel();
+  const std::string model = Write(tiny);
+  const std::string withoutClosing = model.substr(0, model.rfind("====="));
+  const struct {
+    std::string text;
+    int line;
+  } cases[] = {
+      {model, 0},
+      {model + "\r\n   \r\n\x1a", 0},
+      {withoutClosing, 0},
+      {model + "\r\nnotes of the engineer\r\n", 15},
+      {model + "=====\r\n", 14},  // a second closing line is text
+      {withoutClosing + "notes\r\n", 13},
+  };
+  for (const auto& c : cases) {
+    FrameModel back(kPlaneFrame);
+    ReadError error;
+    int textAfter = -1;
+    std::istringstream in(c.text);
+    ASSERT_TRUE(ReadModel(in, back, "T", error, &textAfter)) << error.Describe();
+    EXPECT_EQ(textAfter, c.line) << c.text;
+  }
 }
 
 TEST(ModelFileEdges, EmptyTablesWriteOnlyTheirHeaders) {

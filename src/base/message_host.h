@@ -1,0 +1,20 @@
+#pragma once
+// The message rows as the layers below the text user interface see them: the calculation and
+// the paged stores show their messages and wait for keys through this one contract, which the
+// screens, the command line and the tests fill in.
+
+#include <string_view>
+
+namespace base {
+
+class MessageHost {
+ public:
+  virtual ~MessageHost() = default;
+
+  // Shows a code page 866 text on a message row; row 0 clears the message area first.
+  virtual void ShowMessage(int row, std::string_view text) = 0;
+  // Waits until the user presses a key.
+  virtual void WaitForKey() = 0;
+};
+
+}  // namespace base
