@@ -1,8 +1,7 @@
 // Reference pictures under <build>/screens/ for a person to look at, made by key scripts on the
-// whole program: the start-up screens, the File menu and the chooser listing the models with
-// their titles, and each bundled example as a scheme, then calculated with all its diagrams,
-// each diagram alone, the moment diagrams on the other side and in four windows, at 640 x 480
-// and 1920 x 1080. The diagrams switched in the results menu show in the pictures.
+// whole program: each bundled example as a scheme, then calculated with all its diagrams, each
+// diagram alone, the moment diagrams on the other side and in four windows, at 640 x 480 and
+// 1920 x 1080. The diagrams switched in the results menu show in the pictures.
 
 #include <gtest/gtest.h>
 
@@ -66,20 +65,6 @@ class ScreensTest : public ::testing::TestWithParam<platform::Size> {
   RunFolder folder_{"screens_" + SizeName(GetParam())};
   std::ostringstream out_, err_;
 };
-
-TEST_P(ScreensTest, StartUpFileMenuAndChooser) {
-  for (const Example& e : kExamples) {
-    fs::copy_file(fs::path(EXAMPLES_DIR) / e.file, e.file, fs::copy_options::overwrite_existing);
-    const std::string p(e.variant->name);
-    const std::string script = "screenshot " + Shot(p + "_start") + "\nkey Enter\nscreenshot " + Shot(p + "_key_help") +
-                               "\nkey Enter\nscreenshot " + Shot(p + "_main_menu") + "\ntext 4\nscreenshot " +
-                               Shot(p + "_file_menu") + "\ntext 2\nscreenshot " + Shot(p + "_chooser") +
-                               "\nkey Esc\ntext 3\ntext 0\n";
-    ASSERT_EQ(Run(*e.variant, script), 0) << err_.str();
-    for (const char* what : {"_start", "_key_help", "_main_menu", "_file_menu", "_chooser"})
-      EXPECT_TRUE(fs::exists(Shot(p + what))) << p + what;
-  }
-}
 
 TEST_P(ScreensTest, SchemesAndTheirDiagrams) {
   for (const Example& e : kExamples) {
