@@ -7,6 +7,9 @@
 #include <benchmark/benchmark.h>
 #include <cholmod.h>
 
+#include <malloc.h>
+#include <time.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -19,8 +22,7 @@
 #include "solver/calculation_host.h"
 #include "solver/sparse_assembly.h"
 #include "solver/sparse_calculation.h"
-
-extern "C" void openblas_set_num_threads(int threads);
+#include "solver/sparse_cholesky.h"
 
 namespace {
 
@@ -34,9 +36,21 @@ class QuietHost : public solver::CalculationHost {
   void WriteLine(std::string_view) override {}
 };
 
+// Processor time of the whole process: on a shared, busy machine it tells a one-thread run's
+// work where the wall clock tells mostly the neighbours'.
+double ProcessorSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
 // The resident peak since the last reset; a reset starts it again from the present size.
 std::int64_t PeakSinceReset() { return platform::PeakMemory(); }
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+// Memory freed by an earlier run goes back to the system first, or it would count again.
+void ResetPeak() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 frame::FrameModel Grid(int nx, int ny, int nz) {
   frame::FrameModel m(frame::kSpaceFrame);
@@ -109,13 +123,15 @@ class StageClock : public solver::StageObserver {
 struct Bare {
   double seconds = 0;
   std::int64_t peak = 0;
+  double processor = 0;
 };
 
 // CHOLMOD as it comes, on the assembled matrix: analyze, factorize, solve.
 Bare BareCholmod(const solver::SymmetricMatrix& a, const std::vector<double>& rhs, int threads) {
-  openblas_set_num_threads(threads);
+  solver::SparseCholesky::SetThreads(threads);  // the BLAS's and CHOLMOD's own
   ResetPeak();
   const auto start = Clock::now();
+  const double processor = ProcessorSeconds();
   cholmod_common c;
   cholmod_l_start(&c);
   cholmod_sparse view{};
@@ -139,7 +155,8 @@ Bare BareCholmod(const solver::SymmetricMatrix& a, const std::vector<double>& rh
   b.xtype = CHOLMOD_REAL;
   b.dtype = CHOLMOD_DOUBLE;
   cholmod_dense* x = cholmod_l_solve(CHOLMOD_A, l, &b, &c);
-  const Bare result{std::chrono::duration<double>(Clock::now() - start).count(), PeakSinceReset()};
+  const Bare result{std::chrono::duration<double>(Clock::now() - start).count(), PeakSinceReset(),
+                    ProcessorSeconds() - processor};
   cholmod_l_free_dense(&x, &c);
   cholmod_l_free_factor(&l, &c);
   cholmod_l_finish(&c);
@@ -149,6 +166,7 @@ Bare BareCholmod(const solver::SymmetricMatrix& a, const std::vector<double>& rh
 struct Run {
   double seconds = 1e300;
   std::int64_t peak = 0;
+  double processor = 0;
   std::map<solver::Stage, double> stageSeconds;
   std::map<solver::Stage, std::int64_t> stagePeak;
 };
@@ -162,9 +180,11 @@ Run Ours(const frame::FrameModel& grid, solver::Ordering ordering) {
   options.ordering = ordering;
   options.threads = platform::IdleProcessors();  // as the program chooses
   const auto start = Clock::now();
+  const double processor = ProcessorSeconds();
   const solver::CalculationOutcome outcome = solver::RunSparseCalculation(model, host, options, stages, results);
   stages.End();
-  Run run{std::chrono::duration<double>(Clock::now() - start).count(), 0, stages.seconds, stages.peak};
+  Run run{std::chrono::duration<double>(Clock::now() - start).count(), 0, ProcessorSeconds() - processor,
+          stages.seconds, stages.peak};
   for (const auto& [stage, bytes] : stages.peak) run.peak = std::max(run.peak, bytes);
   if (outcome.result != solver::CalculationResult::Solved) run.seconds = -1;
   return run;
@@ -179,6 +199,8 @@ void Calculate(benchmark::State& state, int nx, int ny, int nz, solver::Ordering
   Run ours;
   Bare best{1e300, 0};
   std::map<int, double> bareByThreads;
+  double bareOneProcessor = 1e300;
+  std::int64_t estimate = 0;
   for (auto _ : state)
     for (int r = 0; r < repeats; ++r) {
       const Run run = Ours(grid, ordering);
@@ -189,10 +211,16 @@ void Calculate(benchmark::State& state, int nx, int ny, int nz, solver::Ordering
       const solver::SparseSystem system = solver::AssembleSparse(grid, silent);
       std::vector<double> rhs(static_cast<std::size_t>(system.free.size));
       for (std::size_t f = 0; f < rhs.size(); ++f) rhs[f] = grid.load(1, system.freeEquation[f]);
+      {
+        solver::SparseCholesky probe(ordering);
+        probe.Analyze(system.free);
+        estimate = probe.FactorBytes(1);
+      }
       for (const int t : {1, 2, 4}) {
         const Bare bare = BareCholmod(system.free, rhs, t);
         if (!bareByThreads.contains(t) || bare.seconds < bareByThreads[t]) bareByThreads[t] = bare.seconds;
         if (bare.seconds < best.seconds) best = bare;
+        if (t == 1) bareOneProcessor = std::min(bareOneProcessor, bare.processor);
       }
     }
   const char* names[] = {"read", "assembly", "ordering", "factor", "solve", "forces", "write"};
@@ -208,6 +236,10 @@ void Calculate(benchmark::State& state, int nx, int ny, int nz, solver::Ordering
   state.counters["bare_s"] = best.seconds;
   state.counters["bare_MB"] = static_cast<double>(best.peak) / 1e6;
   state.counters["time_ratio"] = ours.seconds / best.seconds;
+  state.counters["total_cpu_s"] = ours.processor;
+  // The factor's estimated memory, which the calculation holds against the limit.
+  state.counters["estimate_MB"] = static_cast<double>(estimate) / 1e6;
+  state.counters["bare_1_cpu_s"] = bareOneProcessor;
   state.counters["memory_ratio"] = static_cast<double>(ours.peak) / static_cast<double>(best.peak);
 }
 

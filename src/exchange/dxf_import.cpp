@@ -57,7 +57,11 @@ class BlockCensus {
       if (found == drawing_.blocks.end()) continue;
       const Count inner = OfBlock(found->first, found->second, e.line);
       total.depth = std::max(total.depth, inner.depth + 1);
-      total.objects = std::min(total.objects + inner.objects, kMostBlockObjects + 1);
+      // Saturating: columns and rows may each be as large as a file can say; a copy of an empty
+      // block costs its placing all the same.
+      const double copies = static_cast<double>(e.columns) * static_cast<double>(e.rows);
+      const double objects = static_cast<double>(total.objects) + copies * static_cast<double>(inner.objects + 1);
+      total.objects = static_cast<long>(std::min(objects, static_cast<double>(kMostBlockObjects + 1)));
     }
     return total;
   }
@@ -178,9 +182,17 @@ bool DxfImport::PlacePolyline(const DxfEntity& e, const Context& context) {
 bool DxfImport::PlaceInsert(const DxfEntity& e, const Context& context) {
   const auto found = drawing_->blocks.find(e.block);
   if (found == drawing_->blocks.end()) return true;
-  const Context inner{context.transform.After(InsertTransform(e, found->second.base)), context.colour};
-  for (const DxfEntity& child : found->second.entities)
-    if (!PlaceEntity(child, inner) || !GoOn()) return false;
+  const double c = std::cos(e.rotation * kRadiansPerDegree), s = std::sin(e.rotation * kRadiansPerDegree);
+  for (long row = 0; row < e.rows; ++row)
+    for (long column = 0; column < e.columns; ++column) {
+      DxfEntity copy = e;
+      const double dx = static_cast<double>(column) * e.column_spacing, dy = static_cast<double>(row) * e.row_spacing;
+      copy.p1.x += c * dx - s * dy;
+      copy.p1.y += s * dx + c * dy;
+      const Context inner{context.transform.After(InsertTransform(copy, found->second.base)), context.colour};
+      for (const DxfEntity& child : found->second.entities)
+        if (!PlaceEntity(child, inner) || !GoOn()) return false;
+    }
   return true;
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -126,7 +127,12 @@ class Reader {
           break;
         case DxfType::kInsert:
           if (pair_.code == 2) e.block = pair_.value;
-          else if (!Coordinate(e.scale, {41, 42, 43}) && pair_.code == 50) e.rotation = DxfReal(pair_);
+          else if (Coordinate(e.scale, {41, 42, 43})) continue;
+          else if (pair_.code == 50) e.rotation = DxfReal(pair_);
+          else if (pair_.code == 70) e.columns = std::max(1L, DxfInteger(pair_));
+          else if (pair_.code == 71) e.rows = std::max(1L, DxfInteger(pair_));
+          else if (pair_.code == 44) e.column_spacing = DxfReal(pair_);
+          else if (pair_.code == 45) e.row_spacing = DxfReal(pair_);
           continue;
         default:
           break;

@@ -48,6 +48,9 @@ struct DxfEntity {
   std::string block;
   DxfVector scale{1, 1, 1};
   double rotation = 0;
+  // MINSERT: columns x rows copies, spaced along the turned axes.
+  long columns = 1, rows = 1;
+  double column_spacing = 0, row_spacing = 0;
 };
 
 struct DxfBlock {

@@ -7,7 +7,12 @@
 #include <new>
 #include <stdexcept>
 
-extern "C" void openblas_set_num_threads(int threads);
+extern "C" {
+void openblas_set_num_threads(int threads);
+// CHOLMOD's own loops run in OpenMP teams of a size fixed when it was built; no parallel level
+// keeps them in the calling thread.
+void omp_set_max_active_levels(int levels);
+}
 
 namespace solver {
 
@@ -78,7 +83,10 @@ std::int64_t SparseCholesky::FactorEntries() const {
 
 double SparseCholesky::Operations() const { return library_->common.fl; }
 
-void SparseCholesky::SetThreads(int threads) { openblas_set_num_threads(threads); }
+void SparseCholesky::SetThreads(int threads) {
+  openblas_set_num_threads(threads);
+  omp_set_max_active_levels(threads > 1 ? 1 : 0);
+}
 
 FactorizeResult SparseCholesky::Factorize(double tinyPivot) {
   cholmod_factor* l = library_->factor;

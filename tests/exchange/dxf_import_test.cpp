@@ -213,6 +213,16 @@ TEST_F(DxfImportTest, ABlockBasePointIsTakenOff) {
   EXPECT_EQ(made[0].reals, (std::vector<float>{2, 3, 0}));
 }
 
+TEST_F(DxfImportTest, AMultipleInsertPlacesItsColumnsAndRowsAlongTheTurnedAxes) {
+  Import(testing::BlocksAndEntitiesFile({{"P", 0, 0, {{0, "POINT"}}}},
+                                        {{0, "INSERT"}, {2, "P"}, {10, "100"}, {20, "100"}, {50, "90"}, {70, "3"},
+                                         {71, "2"}, {44, "10"}, {45, "5"}}));
+  std::vector<std::vector<float>> points;
+  for (const Made& m : Objects()) points.push_back(m.reals);
+  EXPECT_EQ(points, (std::vector<std::vector<float>>{
+                        {100, 100, 0}, {100, 110, 0}, {100, 120, 0}, {95, 100, 0}, {95, 110, 0}, {95, 120, 0}}));
+}
+
 struct RefusedCase {
   const char* name;
   std::string text;
@@ -266,6 +276,10 @@ INSTANTIATE_TEST_SUITE_P(
         // With the drawing's own insert, seventeen deep.
         RefusedCase{"BlocksTooDeep", testing::BlocksAndEntitiesFile(Chain(16), {{0, "INSERT"}, {2, "L0"}}), ""},
         RefusedCase{"BlocksMakeTooMuch", testing::BlocksAndEntitiesFile(Fan(), {{0, "INSERT"}, {2, "F0"}}),
+                    " Файл PLAN.DXF: блоки дают больше 10000000 объектов"},
+        RefusedCase{"CopiesOfAnEmptyBlockWithoutEnd",
+                    testing::BlocksAndEntitiesFile({{"E", 0, 0, {}}},
+                                                   {{0, "INSERT"}, {2, "E"}, {70, "100000"}, {71, "100000"}}),
                     " Файл PLAN.DXF: блоки дают больше 10000000 объектов"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -16,6 +16,8 @@ constexpr std::string_view kSecondNode = "Стержень. Узел 2 ( Q - с�
 
 void SchemeEditor::Chain(const SectionValues& section, bool hinge) {
   for (;;) {
+    // No node is made for a bar that has no room.
+    if (model_.nb >= model_.variant().maxBars) return Tell(AppendBar(model_, 0, 0, section).refusal);
     screen_.ShowMessage(0, kFirstNode);
     NodeOrBar pick = picker_.Pick();
     if (pick.kind == NodeOrBar::Kind::kNothing) return;
@@ -27,8 +29,7 @@ void SchemeEditor::Chain(const SectionValues& section, bool hinge) {
       pick = picker_.Pick();
       if (pick.kind == NodeOrBar::Kind::kNothing) break;
       if (pick.IsBar()) continue;
-      // No node is made for a bar that has no room.
-      if (model_.nb >= model_.variant().maxBars) return Tell(AppendBar(model_, previous, 0, section).refusal);
+      if (model_.nb >= model_.variant().maxBars) return Tell(AppendBar(model_, 0, 0, section).refusal);
       const std::optional<int> next = NodeOf(pick);
       if (!next) continue;
       const Appended bar = AppendBar(model_, previous, *next, section);

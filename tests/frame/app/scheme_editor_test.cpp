@@ -75,6 +75,29 @@ TEST(SchemeEditor, ChainOfExplicitBarsEndedAtOnceKeepsItsFreeNode) {
   EXPECT_EQ(b.angle, 0);
 }
 
+TEST(SchemeEditor, FullTablesRefuseWithAMessageAndMakeNoNodeForABar) {
+  // The bar table fills during the chain: its last free point makes no node. Then a chain, a
+  // node and a support are refused at once, each waiting for a key.
+  EditorScreen e(kPlaneFrame, Script({"text 4\n", Number("2"), Number("1"), Typed("0", "0"), Typed("10", "0"),
+                                      Typed("20", "0"), "key Enter\n", "text 4\n", "key Enter\nkey Enter\nkey Enter\n",
+                                      std::string(kLeave)}));
+  e.model.nb = 99;
+  e.editor.Run();
+  EXPECT_EQ(e.model.nb, 100);
+  EXPECT_EQ(e.model.nn, 2);
+  EXPECT_EQ(e.model.bar(100).end, 2);
+}
+
+TEST(SchemeEditor, FullNodeAndSupportTablesRefuseTheirItems) {
+  EditorScreen e(kSpaceFrame, Script({"text 1\n", Typed3("1", "2", "3"), "key Enter\n", "key Esc\n",
+                                      "text 7\n", "text Q\n", Number("1"), "key Enter\n", std::string(kLeave)}));
+  e.model.nn = 83;
+  e.model.ns = 30;
+  e.editor.Run();
+  EXPECT_EQ(e.model.nn, 83);
+  EXPECT_EQ(e.model.ns, 30);
+}
+
 TEST(SchemeEditor, BarFromANodeToItselfIsMadeWithAWarning) {
   EditorScreen e(kSpaceFrame, Script({"text 3\n", Number("2"), Number("1"), Typed3("0", "0", "0"),
                                       "text Q\n", "key Enter\n",  // the warning's key
