@@ -11,8 +11,6 @@
 namespace exchange {
 namespace {
 
-constexpr const char* kUgfHeader = "     X     Y  PenNo";
-constexpr const char* kGeoHeader = "     X     Y    Z  PenNo";
 constexpr int kWhitePen = 15;
 
 void WriteLine(std::ostream& out, const std::string& line) {
@@ -48,27 +46,36 @@ PlotFileWriters::PlotFileWriters(objects::ShapeRenderer& renderer, ui::TextScree
   renderer_.write_shape_3d = [this] { WriteShape3D(); };
 }
 
-std::string PlotFileWriters::Header(const char* initial) {
+std::string PlotFileWriters::AskHeader(const char* initial) {
   std::string header = initial;
   screen_.SetKeyboard(ui::KeyboardMode::kCyrillic);
   ui::Prompts(screen_).PromptText("Заголовок файла "_cp, header);
   return header;
 }
 
-bool PlotFileWriters::WriteUgf(std::ostream& out) {
+bool PlotFileWriters::AskAndWriteUgf(std::ostream& out) {
   renderer_.PenSetup();
-  WriteLine(out, Header(kUgfHeader));
+  WriteUgf(out, AskHeader(kUgfHeader));
+  return true;
+}
+
+bool PlotFileWriters::AskAndWriteGeo(std::ostream& out) {
+  WriteGeo(out, AskHeader(kGeoHeader));
+  return true;
+}
+
+void PlotFileWriters::WriteUgf(std::ostream& out, const std::string& header) {
+  WriteLine(out, header);
   {
     const FileMode mode(renderer_, objects::OutputMode::kPenPlot);
     renderer_.SetPlotFile(&out);
     redraw_();
   }
   display::WritePointLine(out, 0, 0, -1);
-  return true;
 }
 
-bool PlotFileWriters::WriteGeo(std::ostream& out) {
-  WriteLine(out, Header(kGeoHeader));
+void PlotFileWriters::WriteGeo(std::ostream& out, const std::string& header) {
+  WriteLine(out, header);
   {
     const FileMode mode(renderer_, objects::OutputMode::kCoordinateFile);
     struct Target {
@@ -80,7 +87,6 @@ bool PlotFileWriters::WriteGeo(std::ostream& out) {
   screen_.Device().SetColour(kWhitePen);
   renderer_.pens.current_pen = kWhitePen;
   WriteLine(out, " 0 0 0 -1");
-  return true;
 }
 
 void PlotFileWriters::WritePoint(const display::Vec3& p, int pen) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
 
 #include "display/view/view.h"
 #include "objects/shape_renderer.h"
@@ -17,6 +18,10 @@ namespace exchange {
 // as a path of its own: pen 0 in the files means "draw on".
 inline constexpr int kBackgroundFilePen = 15;
 
+// The headers the files get unless the user types others.
+inline constexpr const char* kUgfHeader = "     X     Y  PenNo";
+inline constexpr const char* kGeoHeader = "     X     Y    Z  PenNo";
+
 class PlotFileWriters {
  public:
   // redraw: the whole picture (WID_RIS). Installs the coordinate-file part of the renderer.
@@ -25,17 +30,21 @@ class PlotFileWriters {
   PlotFileWriters(const PlotFileWriters&) = delete;
   PlotFileWriters& operator=(const PlotFileWriters&) = delete;
 
-  // Each asks for the header line, writes the picture and its closing line; true when done.
-  // A failing stream throws base::IoError.
-  bool WriteUgf(std::ostream& out);
-  bool WriteGeo(std::ostream& out);
+  // The picture under the header line, then the closing line, with the pen settings as they
+  // are. A failing stream throws base::IoError.
+  void WriteUgf(std::ostream& out, const std::string& header);
+  void WriteGeo(std::ostream& out, const std::string& header);
+  // The output items of the File menu: pen setup (for the pen plot) and the header asked for
+  // first; true when written.
+  bool AskAndWriteUgf(std::ostream& out);
+  bool AskAndWriteGeo(std::ostream& out);
 
   // The current shape into the coordinate file, echoed on the screen: a pieces section as
   // separate lines (an odd last point left out), any other as one path.
   void WriteShape3D();
 
  private:
-  std::string Header(const char* initial);
+  std::string AskHeader(const char* initial);
   void WritePoint(const display::Vec3& p, int pen);
 
   objects::ShapeRenderer& renderer_;

@@ -23,4 +23,8 @@ struct DrawingImport {
 // for, throws base::IoError and leaves the store, its counters and the view as they were.
 DrawingImport ReadDrawingFile(std::istream& in, std::string_view name, ObjectStore& store, display::Views& views);
 
+// The File menu's reader: a refused file shows why on message row 0 and waits for a key.
+// False when the file was refused.
+bool ImportDrawingFile(std::istream& in, std::string_view name, ObjectStore& store, display::Views& views);
+
 }  // namespace objects

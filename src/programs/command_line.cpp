@@ -31,9 +31,11 @@ void PrintUsage(const frame::Variant& v, std::ostream& out) {
       << "      matrix store; sparse is a sparse factorization for models of any size, the default\n"
       << "      otherwise. --memory-limit: the memory the sparse factor may take (default: what is\n"
       << "      free). --json: the results in full precision for scripts. --quiet: no progress display.\n"
-      << "  " << v.name << " --drawing FILE.SGA|FILE.DXF... [--list] [--picture OUT.png] [--size WxH]\n"
-      << "      Reads the drawings into one object store; --list prints it, --picture draws it as the\n"
-      << "      main window would. A refused file is reported by its line and adds nothing.\n"
+      << "  " << v.name << " --drawing FILE... [--list] [--picture OUT.png] [--size WxH] [--geo OUT.GEO]\n"
+      << "      [--ugf OUT.UGF]\n"
+      << "      Reads the drawings (.SGA, .DXF, .UGF, .GEO) into one object store; --list prints it,\n"
+      << "      --picture draws it as the main window would, --geo and --ugf write its coordinate and\n"
+      << "      pen-plot files. A refused file is reported by its line and adds nothing.\n"
       << "  " << v.name << " --picture OUT.png [--size WxH] [--view 1..9] [--windows 1|2|4] [--calc] MODEL" << ext
       << "\n"
       << "      Draws the main window as it shows the model once read and fitted, without a display, and\n"
@@ -134,6 +136,10 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
     } else if (int n = 0; a == "--windows" && hasValue && ParseInt(rest[i + 1], n) && (n == 1 || n == 2 || n == 4)) {
       picture.windows = n;
       ++i;
+    } else if (a == "--geo" && hasValue) {
+      draw.geo = rest[++i];
+    } else if (a == "--ugf" && hasValue) {
+      draw.ugf = rest[++i];
     } else if (a == "-o" && hasValue) {
       calc.output = rest[++i];
     } else if (a == "--heap-budget" && hasValue && ParseBytes(rest[i + 1], calc.heapBudget)) {
@@ -155,13 +161,14 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
   }
   if (drawing) {
     if (calculate || calc.output || calc.json || calc.memoryLimit || quiet || !parameters.empty())
-      return WrongUsage(variant, "--drawing goes with --list, --picture, --size and --heap-budget only", err);
+      return WrongUsage(variant, "--drawing goes with --list, --picture, --geo, --ugf, --size and --heap-budget only",
+                        err);
     if (draw.files.empty()) return WrongUsage(variant, "--drawing needs a file", err);
     draw.size = window.size;
     draw.heapBudget = calc.heapBudget;
     return RunDrawing(variant, draw, out, err);
   }
-  if (draw.list) return WrongUsage(variant, "--list goes with --drawing", err);
+  if (draw.list || draw.geo || draw.ugf) return WrongUsage(variant, "--list, --geo and --ugf go with --drawing", err);
   if (draw.picture) {
     if (window.keys || window.screenshot)
       return WrongUsage(variant, "--keys and --screenshot do not go with --picture", err);

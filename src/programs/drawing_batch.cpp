@@ -9,6 +9,7 @@
 #include "display/device/window_device.h"
 #include "display/view/views.h"
 #include "exchange/dxf_import.h"
+#include "exchange/plot_file_import.h"
 #include "objects/kinds.h"
 #include "objects/drawing_import.h"
 #include "objects/drawing_kernel.h"
@@ -16,6 +17,7 @@
 #include "platform/headless_window.h"
 #include "platform/png_file.h"
 #include "platform/program_end.h"
+#include "platform/replace_file.h"
 #include "programs/instant_clock.h"
 #include "programs/main_window.h"
 
@@ -42,14 +44,20 @@ void ImportDxfFile(std::istream& in, const std::string& file, objects::ObjectSto
 
 // False when the file was refused.
 bool ReadOne(const std::string& file, objects::ObjectStore& store, display::Views& views, std::ostream& err) {
-  const bool dxf = HasExtension(file, ".DXF");
-  if (!dxf && !HasExtension(file, ".SGA")) {
-    err << file << ": expected a drawing file ending in .SGA or .DXF\n";
+  const bool dxf = HasExtension(file, ".DXF"), ugf = HasExtension(file, ".UGF"), geo = HasExtension(file, ".GEO");
+  if (!dxf && !ugf && !geo && !HasExtension(file, ".SGA")) {
+    err << file << ": expected a drawing file ending in .SGA, .DXF, .UGF or .GEO\n";
     return false;
   }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     err << file << ": cannot be opened\n";
+    return false;
+  }
+  if (ugf || geo) {
+    std::string message;
+    if ((ugf ? exchange::ImportUgf : exchange::ImportGeo)(store, in, file, message)) return true;
+    err << message << '\n';
     return false;
   }
   try {
@@ -62,6 +70,17 @@ bool ReadOne(const std::string& file, objects::ObjectStore& store, display::View
     return false;
   }
   return true;
+}
+
+// The picture into a plot or coordinate file, whole or not at all; false when it failed.
+template <class Write>
+bool WritePlotFile(const std::string& file, Write write, std::ostream& err) {
+  std::ostringstream text;
+  write(text);
+  std::string message;
+  if (platform::ReplaceFile(file, text.str(), message)) return true;
+  err << file << ": " << message << '\n';
+  return false;
 }
 
 }  // namespace
@@ -87,6 +106,11 @@ int RunDrawing(const frame::Variant& variant, const DrawingOptions& options, std
       views.Redraw();
       platform::WritePng(window.Pixels(), *options.picture);
     }
+    exchange::PlotFileWriters writers(drawing.renderer, main.screen, views.Current(), [&views] { views.hooks.wid_ris(); });
+    if (options.geo && !WritePlotFile(*options.geo, [&](std::ostream& o) { writers.WriteGeo(o, exchange::kGeoHeader); }, err))
+      status = 2;
+    if (options.ugf && !WritePlotFile(*options.ugf, [&](std::ostream& o) { writers.WriteUgf(o, exchange::kUgfHeader); }, err))
+      status = 2;
   } catch (const platform::ProgramEnd&) {
     err << variant.name << ": a drawing asked for a key\n";
     return 2;

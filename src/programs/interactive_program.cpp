@@ -10,6 +10,7 @@
 #include "display/view/views.h"
 #include "exchange/dxf_import.h"
 #include "exchange/file_menu.h"
+#include "exchange/plot_file_import.h"
 #include "exchange/printer_output.h"
 #include "display/device/window_device.h"
 #include "frame/model/frame_model.h"
@@ -21,6 +22,7 @@
 #include "frame/app/scheme_editor.h"
 #include "frame/app/start_file.h"
 #include "frame/app/start_up.h"
+#include "objects/drawing_import.h"
 #include "platform/clock.h"
 #include "objects/point_picker.h"
 #include "objects/store_snapping.h"
@@ -72,11 +74,16 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   views.hooks.ctrl_z = [] {};
   exchange::FileMenu fileMenu(screen, prompts, model.title, std::string(variant.extension), [&views] { views.Redraw(); });
   frame::InstallModelFileHooks(fileMenu, model);
+  exchange::PlotFileWriters plotFiles(drawing.renderer, screen, views.Current(), [&views] { views.hooks.wid_ris(); });
+  exchange::InstallPlotFileHooks(fileMenu, drawing.store, plotFiles);
   const std::unique_ptr<platform::PrintSpooler> spooler = platform::MakeCupsSpooler();
   exchange::PrinterOutput printer(screen, drawing.renderer, *spooler,
                                   {[&views] { views.Redraw(); }, [&views] { return views.hooks.wid_gran(); }},
                                   exchange::kPrinterFallbackFile);
   fileMenu.printerOutput = [&printer] { printer.Print(); };
+  fileMenu.sgaImport = [&drawing, &views](std::istream& file, const std::string& name) {
+    objects::ImportDrawingFile(file, name + ".SGA", drawing.store, views);
+  };
   fileMenu.dxfImport = [&drawing](std::istream& file, const std::string& name) {
     exchange::ImportDXF(drawing.store, file, name + ".DXF");
   };

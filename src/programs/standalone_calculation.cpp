@@ -164,7 +164,10 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
   PrintSummary(model, results, figures, out);
   out << "Результаты записаны в " << target.string() << '\n';
   if (options.json) {
-    if (!WriteResultsJson(*options.json, options.model, model, results, figures, message)) {
+    stages.Begin(solver::Stage::Writing);
+    const bool written = WriteResultsJson(*options.json, options.model, model, results, figures, message);
+    stages.End();
+    if (!written) {
       err << message << '\n';
       return 2;
     }

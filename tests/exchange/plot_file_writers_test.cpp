@@ -54,13 +54,13 @@ struct Picture {
 
   std::string Ugf() {
     std::ostringstream out;
-    EXPECT_TRUE(writers->WriteUgf(out));
+    EXPECT_TRUE(writers->AskAndWriteUgf(out));
     EXPECT_EQ(scene.renderer.Mode(), objects::OutputMode::kScreen);
     return out.str();
   }
   std::string Geo() {
     std::ostringstream out;
-    EXPECT_TRUE(writers->WriteGeo(out));
+    EXPECT_TRUE(writers->AskAndWriteGeo(out));
     EXPECT_EQ(scene.renderer.Mode(), objects::OutputMode::kScreen);
     return out.str();
   }

@@ -174,3 +174,18 @@ TEST(DrawingFileTest, TheEndOfTheFileEndsTheDataAfterAWholeRecord) {
 
 }  // namespace
 }  // namespace objects
+
+namespace objects {
+namespace {
+
+TEST(DrawingFileMenuTest, ARefusedFileIsShownByItsLineAndWaitsForAKey) {
+  testing::DrawingScene scene("text q\n");
+  std::istringstream in("t\n1\n1 99 0\n");
+  EXPECT_FALSE(ImportDrawingFile(in, "ПЛАН.SGA"_cp, scene.store, scene.views));
+  EXPECT_TRUE(scene.s.TextAreaShows({"ПЛАН.SGA:3: expected the colour as a whole number from 0 to 15"_cp}));
+  EXPECT_FALSE(scene.s.device.KeyWaiting()) << "the message waited for its key";
+  EXPECT_EQ(scene.store.Counters().count, 0);
+}
+
+}  // namespace
+}  // namespace objects

@@ -57,7 +57,7 @@ TEST(DrawingBatchTest, AGoodRunEndsWithZeroAndWrongUsesAreRefused) {
   EXPECT_EQ(missing.status, 2);
   EXPECT_EQ(missing.err, "none.sga: cannot be opened\n");
   EXPECT_EQ(Drawing(frame::kSpaceFrame, {"--drawing", "a.txt"}).err,
-            "a.txt: expected a drawing file ending in .SGA or .DXF\n");
+            "a.txt: expected a drawing file ending in .SGA, .DXF, .UGF or .GEO\n");
   EXPECT_EQ(Drawing(frame::kSpaceFrame, {"--drawing"}).status, 2);
   EXPECT_EQ(Drawing(frame::kSpaceFrame, {"--list", "a.sga"}).status, 2);
 }

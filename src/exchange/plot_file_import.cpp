@@ -1,0 +1,99 @@
+#include "exchange/plot_file_import.h"
+
+#include "base/code_page.h"
+#include "objects/kinds.h"
+
+namespace exchange {
+namespace {
+
+using Reader = bool (*)(std::istream&, const std::string&, std::int16_t, std::vector<PlotRun>&, frame::ReadError&);
+
+std::int32_t RealsOf(const PlotRun& run) {
+  const auto n = static_cast<std::int32_t>(run.nodes.size());
+  return n == 1 ? 3 : n == 2 ? 6 : 3 * n + 1;
+}
+
+void AddRun(objects::ObjectStore& store, const PlotRun& run) {
+  stack::ValueStack& values = store.Values();
+  const std::vector<stack::Triple>& p = run.nodes;
+  if (p.size() <= 2) {
+    for (const stack::Triple& node : p) values.Push3(node.x, node.y, node.z);
+    const bool point = p.size() == 1;
+    if ((point ? objects::NewPoint(store) : objects::NewLine(store)) != 0)
+      store.CommitObject(point ? objects::kPointKind : objects::kLineKind);
+    return;
+  }
+  std::vector<float> x, y, z;
+  for (const stack::Triple& node : p) {
+    x.push_back(node.x);
+    y.push_back(node.y);
+    z.push_back(node.z);
+  }
+  if (objects::NewPolyline(store, static_cast<std::int16_t>(p.size()), x, y, z) != 0)
+    store.CommitObject(objects::kPolylineKind);
+}
+
+bool Import(objects::ObjectStore& store, std::istream& in, const std::string& file_name, std::string& message,
+            Reader read) {
+  ui::TextScreen& screen = store.Screen();
+  std::vector<PlotRun> runs;
+  frame::ReadError error;
+  if (!read(in, file_name, screen.DrawingColour(), runs, error)) {
+    message = error.Describe();
+    return false;
+  }
+  if (!AddRuns(store, runs)) {
+    message = file_name + ": " + std::to_string(runs.size()) + " objects do not fit into the drawing";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool AddRuns(objects::ObjectStore& store, const std::vector<PlotRun>& runs) {
+  std::int64_t cells = 0;
+  for (const PlotRun& run : runs) cells += objects::kHeaderCells + RealsOf(run);
+  const objects::StoreCounters& counters = store.Counters();
+  const auto objects = static_cast<std::int64_t>(runs.size());
+  if (objects == 0) return true;
+  if (counters.highest_number + objects > objects::kMaxObjectNumber ||
+      counters.count + objects > objects::kMaxObjectNumber || cells > INT32_MAX ||
+      !store.HasRoomFor(static_cast<std::int32_t>(cells - objects::kHeaderCells), 0, 0))
+    return false;
+  ui::TextScreen& screen = store.Screen();
+  const std::int16_t colour = screen.DrawingColour();
+  for (const PlotRun& run : runs) {
+    screen.SetDrawingColour(run.colour);
+    AddRun(store, run);
+  }
+  screen.SetDrawingColour(colour);
+  return true;
+}
+
+bool ImportUgf(objects::ObjectStore& store, std::istream& in, const std::string& file_name, std::string& message) {
+  return Import(store, in, file_name, message, ReadUgf);
+}
+
+bool ImportGeo(objects::ObjectStore& store, std::istream& in, const std::string& file_name, std::string& message) {
+  return Import(store, in, file_name, message, ReadGeo);
+}
+
+void InstallPlotFileHooks(FileMenu& menu, objects::ObjectStore& store, PlotFileWriters& writers) {
+  const auto hook = [&store](const char* notice, const char* extension, auto import) {
+    return [&store, notice, extension, import](std::istream& file, const std::string& name) {
+      ui::TextScreen& screen = store.Screen();
+      screen.ShowMessage(0, notice);
+      std::string message;
+      if (import(store, file, name + extension, message)) return;
+      screen.ShowMessage(0, text::Utf8ToCp866(message));
+      screen.Device().ReadKey();
+    };
+  };
+  menu.ugfImport = hook("WWODUGF", ".UGF", ImportUgf);
+  menu.geoImport = hook("WWOGEO", ".GEO", ImportGeo);
+  menu.ugfOutput = [&writers](std::ostream& file, const std::string&) { return writers.AskAndWriteUgf(file); };
+  menu.geoOutput = [&writers](std::ostream& file, const std::string&) { return writers.AskAndWriteGeo(file); };
+}
+
+}  // namespace exchange
