@@ -107,26 +107,25 @@ class Chooser {
   }
   int DescriptionOffset(const std::string& name) const { return NameEnd(name) + screen_.Metrics().char_width; }
 
-  void Marker(int colour) {
+  void Marker() {
     const ui::ScreenMetrics& m = screen_.Metrics();
     const int x = (column_ - 1) * (m.client_width / kColumns), y = RowY(row_);
-    device_.SetColour(colour);
+    device_.SetColour(screen_.Scheme().text);
     screen_.DrawText("[", x, y, m.char_height, m.char_width);
     screen_.DrawText("]", x + NameEnd(Under()), y, m.char_height, m.char_width);
   }
 
-  // Moves the cursor until Tab, Enter or Esc, which it returns.
+  // Moves the cursor until Tab, Enter or Esc, which it returns. The list is drawn anew for
+  // every key, so a repaint of the window while it waits costs it nothing.
   std::uint8_t Keys() {
     screen_.SetMarkers(ui::MarkerMode::kShown);
-    Draw();
     for (;;) {
-      Marker(screen_.Scheme().text);
+      Draw();
+      Marker();
       const std::uint8_t key = device_.ReadKey();
       if (key == '\t' || key == ui::key::kEnter || key == ui::key::kEscape) return key;
       if (key != ui::key::kExtended) continue;
       const std::uint8_t code = device_.ReadRawKey();
-      Marker(screen_.Scheme().background);
-      const int top = top_;
       if (code == ui::key::kLeft && column_ > 1) --column_;
       if (code == ui::key::kRight && column_ < kColumns) ++column_;
       if (code == ui::key::kUp && row_ > 1) {
@@ -137,7 +136,6 @@ class Chooser {
         if (row_ == top_ + kShownRows - 1) ++top_;
         ++row_;
       }
-      if (top != top_) Draw();
     }
   }
 

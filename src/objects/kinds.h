@@ -37,7 +37,8 @@ std::int32_t NewPoint(ObjectStore& store);
 std::int32_t NewLine(ObjectStore& store);
 // The 13 values of an arc in cell order (as ArcPointCount leaves them).
 std::int32_t NewArc(ObjectStore& store);
-// m nodes (m <= 0: separate pieces between nodes 1-2, 3-4, ...), abs(m) of each coordinate.
+// m nodes (m <= 0: separate pieces between nodes 1-2, 3-4, ...), abs(m) of each coordinate;
+// more nodes than a shape holds are refused with a message.
 std::int32_t NewPolyline(ObjectStore& store, std::int16_t m, std::span<const float> x,
                          std::span<const float> y, std::span<const float> z);
 

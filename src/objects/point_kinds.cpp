@@ -89,6 +89,11 @@ std::int32_t NewLine(ObjectStore& store) { return NewFromStack(store, 6); }
 std::int32_t NewPolyline(ObjectStore& store, std::int16_t m, std::span<const float> x, std::span<const float> y,
                          std::span<const float> z) {
   const std::size_t nodes = std::min({static_cast<std::size_t>(std::abs(m)), x.size(), y.size(), z.size()});
+  // A shape holds no more points: such a polyline could never be drawn.
+  if (nodes > static_cast<std::size_t>(storage::kMaxShapePoints)) {
+    store.RefuseObject();
+    return 0;
+  }
   const auto r = static_cast<std::int32_t>(3 * nodes + 1);
   const std::int32_t address = store.NewObject(r, 0, 0);
   if (address == 0) return 0;

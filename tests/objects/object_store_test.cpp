@@ -247,5 +247,18 @@ TEST(ObjectStoreLimitsTest, NumbersDoNotWrapAtTheTopOfTheirRange) {
   EXPECT_EQ(scene.values.Pointer(), 0) << "the refused point's values are taken off the stack";
 }
 
+TEST(ObjectStoreLimitsTest, APolylineLongerThanAShapeIsRefused) {
+  StoreScene scene("text q\n");
+  const std::vector<float> c(32767, 1.0f);
+  EXPECT_EQ(NewPolyline(scene.store, 32767, c, c, c), 0);
+  EXPECT_TRUE(scene.s.TextAreaShows({"Нет места для нового объекта"_cp}));
+  EXPECT_EQ(scene.store.Counters().count, 0);
+  const std::int32_t longest = NewPolyline(scene.store, 32766, c, c, c);
+  ASSERT_NE(longest, 0);
+  scene.store.RegisterObject(kPolylineKind);
+  scene.store.LoadGeometry(longest);
+  EXPECT_EQ(scene.buffer.PointCount(), 32766);
+}
+
 }  // namespace
 }  // namespace objects

@@ -1,16 +1,15 @@
 #pragma once
-// The host of the calculation and of the paged stores in the main window: messages on the text
-// rows, keys from the device, view commands served between the calculation's steps.
+// The calculation's host in the main window: messages on the text rows, keys from the device,
+// view commands served between the steps.
 
 #include <ostream>
 
 #include "solver/calculation_host.h"
-#include "storage/store_host.h"
 #include "ui/text_screen.h"
 
 namespace frame {
 
-class ScreenCalculationHost : public solver::CalculationHost, public storage::StoreHost {
+class ScreenCalculationHost : public solver::CalculationHost {
  public:
   // lines: where the plane frame's standard-output line goes.
   ScreenCalculationHost(ui::TextScreen& screen, std::ostream& lines) : screen_(screen), lines_(lines) {}
@@ -18,7 +17,6 @@ class ScreenCalculationHost : public solver::CalculationHost, public storage::St
   void ShowMessage(int row, std::string_view text) override { screen_.ShowMessage(row, text); }
   void WaitForKey() override { screen_.Device().ReadKey(); }
   void PollCommandKey() override { screen_.PollCommandKey(); }
-  void Pause(int milliseconds) override { screen_.Device().Delay(milliseconds); }
   void WriteLine(std::string_view text) override;
 
  private:
