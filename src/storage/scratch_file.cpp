@@ -20,6 +20,10 @@ int Take(const fs::path& path, bool mustBeNew) {
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | (mustBeNew ? O_EXCL : 0), 0666);
     if (fd < 0) return -1;
+    // A device in the file's place holds no run's data and is shared by every process that
+    // opens it: it is written as it is, never locked.
+    struct stat opened {};
+    if (::fstat(fd, &opened) == 0 && !S_ISREG(opened.st_mode)) return fd;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
       const int code = errno == EWOULDBLOCK ? EBUSY : errno;
       ::close(fd);
@@ -30,7 +34,7 @@ int Take(const fs::path& path, bool mustBeNew) {
     struct stat held {}, named {};
     if (::fstat(fd, &held) == 0 && ::stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
         held.st_ino == named.st_ino) {
-      if (S_ISREG(held.st_mode) && ::ftruncate(fd, 0) != 0) {
+      if (::ftruncate(fd, 0) != 0) {
         const int code = errno;
         ::close(fd);
         errno = code;
