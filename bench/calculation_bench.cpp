@@ -45,7 +45,7 @@ frame::FrameModel Frame(const frame::Variant& v, Bars bars) {
   m.nn = v.maxNodes;
   for (int k = 1; k <= m.nn; ++k) {
     m.node(k) = {static_cast<float>(10 * r.Next()), static_cast<float>(10 * r.Next()),
-                 v.IsPlane() ? 0.0f : static_cast<float>(10 * r.Next())};
+                 v.HasZ() ? static_cast<float>(10 * r.Next()) : 0.0f};
     for (int d = 1; d <= v.dofPerNode; ++d)
       m.load(1, frame::EquationNumber(v.dofPerNode, k, d)) = static_cast<float>(100 * (r.Next() - 0.5));
   }

@@ -116,7 +116,7 @@ TEST_P(Cantilever, ZeroLengthBarIsRefusedBeforeAnythingIsComputed) {
             (std::vector<ShownMessage>{{0, std::string(" Элемент    1  Стержень нулевой длины"_cp)}}));
   EXPECT_EQ(host.keysWaited, 1);
   EXPECT_EQ(b.model().displacement(1, 1), 42);
-  if (GetParam().variant->IsPlane())
+  if (GetParam().variant == &frame::kPlaneFrame)
     EXPECT_EQ(host.lines, std::vector<std::string>{" ***   nulewaq dlina stervnq 1   ***"});
   else
     EXPECT_TRUE(host.lines.empty());

@@ -61,7 +61,7 @@ Section RandomSection(Random& r, bool withAngle, bool slender) {
 // one of them moved; loads on every node.
 frame::FrameModel Generate(const FrameCase& c) {
   Random r(c.seed);
-  const bool plane = c.variant->IsPlane();
+  const bool plane = c.variant == &frame::kPlaneFrame;
   FrameBuilder b(*c.variant, 2e7f);
   const int columns = 4, rows = 3, layers = plane ? 1 : 2;
   const double jitter = c.slender ? 0.7 : 0.4;  // slender bars lean further

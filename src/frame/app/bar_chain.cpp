@@ -23,7 +23,7 @@ void SchemeEditor::Chain(const SectionValues& section, bool hinge) {
     if (pick.kind == NodeOrBar::Kind::kNothing) return;
     const std::optional<int> first = NodeOf(pick);
     if (!first) continue;
-    int previous = IsPlane() && hinge ? -*first : *first;
+    int previous = model_.variant().hingedEnds && hinge ? -*first : *first;
     screen_.ShowMessage(0, kSecondNode);
     for (;;) {
       pick = picker_.Pick();
@@ -36,12 +36,9 @@ void SchemeEditor::Chain(const SectionValues& section, bool hinge) {
       painter_.bar(bar.number);
       if (const std::string warning = BarWarning(model_, bar.number); !warning.empty()) Tell(warning);
       previous = *next;
-      if (IsPlane()) {
-        screen_.ShowMessage(0, "Продолжение цепочки стержней. Узел (Q-существующий,Пробел-создать новый)"_cp);
-      } else {
-        screen_.ShowMessage(0, "Продолжение цепочки стержней. Следующий узел :"_cp);
-        screen_.ShowMessage(1, "( Q - существующий, Пробел - создать новый)"_cp);
-      }
+      const std::array<std::string_view, 2>& goOn = model_.variant().chainNext;
+      screen_.ShowMessage(0, goOn[0]);
+      if (!goOn[1].empty()) screen_.ShowMessage(1, goOn[1]);
     }
   }
 }

@@ -23,7 +23,7 @@ std::optional<double> ResultsBrowser::BarLength(int bar) const {
   if (!NodeInModel(s) || !NodeInModel(e)) return std::nullopt;
   const Node& a = model_.node(s);
   const Node& b = model_.node(e);
-  const double dz = IsPlane() ? 0.0 : static_cast<double>(b.z) - a.z;
+  const double dz = !model_.variant().HasZ() ? 0.0 : static_cast<double>(b.z) - a.z;
   return std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y, dz);
 }
 
@@ -68,19 +68,20 @@ void ResultsBrowser::PlaneBarMenu(int bar, double length, bool lengthKnown) {
 
 std::uint8_t ResultsBrowser::BarScreen(int bar) {
   Bar& b = model_.bar(bar);
-  const int items = IsPlane() ? 6 : 9;
+  const bool plane = model_.variant().bar == BarKind::PlaneWithHinges;
+  const int items = plane ? 6 : 9;
   for (;;) {
     Flash(painter_.bar, bar);
     const std::optional<double> length = BarLength(bar);
-    IsPlane() ? PlaneBarMenu(bar, length.value_or(0), length.has_value())
+    plane ? PlaneBarMenu(bar, length.value_or(0), length.has_value())
               : SpaceBarMenu(bar, length.value_or(0), length.has_value());
     const std::uint8_t key = screen_.RunMenu(items);
     if (key < '1' || key > '0' + items) return key;
     if (key == '2') {
       prompts_.PromptNumber("Площадь сечения"_cp, b.f);
-      if (!IsPlane()) prompts_.PromptNumber("Момент инерции кручения"_cp, b.jk);
+      if (model_.variant().sectionValues == 4) prompts_.PromptNumber("Момент инерции кручения"_cp, b.jk);
     } else if (key == '3') {
-      if (IsPlane()) {
+      if (model_.variant().sectionValues == 2) {
         prompts_.PromptNumber("Момент инерции"_cp, b.jz);
       } else {
         prompts_.PromptNumber("Момент инерции Jz"_cp, b.jz);

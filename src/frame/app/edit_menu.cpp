@@ -66,7 +66,7 @@ void SchemeEditor::MoveNodes(bool copy) {
 
 void SchemeEditor::RotateNodes() {
   display::Vec3 a, b;
-  if (IsPlane()) {
+  if (!model_.variant().HasZ()) {
     const std::optional<display::Vec3> centre = PointOf("Повернуть узлы. Центр :"_cp);
     if (!centre) return;
     a = *centre;
@@ -95,7 +95,7 @@ void SchemeEditor::NewScheme() {
   const std::uint8_t answer = screen_.Device().ReadKey();
   if (answer != 'Y' && answer != 'y') return;
   model_.NewScheme(model_.modulus(1));
-  if (IsPlane()) return;
+  if (!model_.variant().newSchemeAsksModulus) return;
   prompts_.PromptNumber("Модуль упругости ="_cp, model_.defaultModulus);
   model_.modulus(1) = model_.defaultModulus;
 }

@@ -59,10 +59,10 @@ std::uint8_t ResultsBrowser::NodeScreen(int node) {
   const auto load = [&](int d) -> float& { return model_.load(c, EquationNumber(dof, node, d)); };
   for (;;) {
     Flash(painter_.node, node);
-    IsPlane() ? PlaneNodeMenu(node) : SpaceNodeMenu(node);
+    model_.variant().HasZ() ? SpaceNodeMenu(node) : PlaneNodeMenu(node);
     const std::uint8_t key = screen_.RunMenu(9);
     if (key < '1' || key > '9') return key;
-    if (IsPlane()) {
+    if (!model_.variant().HasZ()) {
       switch (key) {
         case '1': prompts_.PromptNumber("Координата X"_cp, n.x); break;
         case '2': prompts_.PromptNumber("Координата Y"_cp, n.y); break;

@@ -19,7 +19,7 @@ ResultsBrowser::ResultsBrowser(FrameModel& model, DisplaySettings& settings, ui:
 void ResultsBrowser::SetMenu() {
   screen_.SetMenuItem(0, "Результаты"_cp);
   const DisplaySettings& s = settings_;
-  if (IsPlane()) {
+  if (PlaneForces()) {
     screen_.SetMenuItem(1, "Эпюра N"_cp);
     screen_.SetMenuItem(2, "Эпюра Q"_cp);
     screen_.SetMenuItem(3, "Эпюра M"_cp);
@@ -50,11 +50,11 @@ std::uint8_t ResultsBrowser::Run() {
     switch (key) {
       case '1':
         DisplaySettings::Toggle(settings_.nDiagram);
-        if (!IsPlane()) DisplaySettings::Toggle(settings_.qDiagram);
+        if (!PlaneForces()) DisplaySettings::Toggle(settings_.qDiagram);
         redraw();
         break;
       case '2':
-        DisplaySettings::Toggle(IsPlane() ? settings_.qDiagram : settings_.mkDiagram);
+        DisplaySettings::Toggle(PlaneForces() ? settings_.qDiagram : settings_.mkDiagram);
         redraw();
         break;
       case '3':
@@ -97,7 +97,7 @@ void ResultsBrowser::Flash(const std::function<void(int)>& draw, int item) {
 std::optional<std::uint8_t> ResultsBrowser::NodeLoop() {
   for (;;) {
     screen_.ShowMessage(0, std::string("Узлов "_cp) + FormatInt(model_.nn, 3) +
-                               std::string(IsPlane() ? " Укажите узел - Q "_cp : " Укажите узел - Q"_cp));
+                               std::string(model_.variant().pickNode));
     const NodeOrBar pick = picker_.Pick();
     if (pick.kind == NodeOrBar::Kind::kNothing) return std::nullopt;
     if (pick.IsNode() && NodeScreen(pick.number) == ui::key::kCtrlZ) return ui::key::kCtrlZ;
@@ -107,7 +107,7 @@ std::optional<std::uint8_t> ResultsBrowser::NodeLoop() {
 std::optional<std::uint8_t> ResultsBrowser::BarLoop() {
   for (;;) {
     screen_.ShowMessage(0, std::string("Элементов "_cp) + FormatInt(model_.nb, 3) +
-                               std::string(IsPlane() ? " Укажите элемент - H "_cp : " Укажите элемент - H"_cp));
+                               std::string(model_.variant().pickBar));
     const NodeOrBar pick = picker_.Pick();
     if (pick.kind == NodeOrBar::Kind::kNothing) return std::nullopt;
     if (pick.IsBar() && BarScreen(pick.number) == ui::key::kCtrlZ) return ui::key::kCtrlZ;

@@ -34,7 +34,8 @@ class ResultsBrowser {
   std::array<std::string, 2> SupportRows(int support) const;
 
  private:
-  bool IsPlane() const { return model_.variant().IsPlane(); }
+  // The plane bar has the forces N, Q and M only.
+  bool PlaneForces() const { return model_.variant().bar == BarKind::PlaneWithHinges; }
   void SetMenu();
   // The node or bar loop; Ctrl-Z when a screen was closed with it, to go on to the File menu.
   std::optional<std::uint8_t> NodeLoop();

@@ -11,8 +11,6 @@ namespace {
 
 constexpr std::uint8_t kCtrlD = 4;
 
-std::string_view BarItem(const Variant& v) { return v.IsPlane() ? "Стержень(шарнир)"_cp : "Стержень, Панель"_cp; }
-
 struct SectionPrompts {
   SectionKind kind;
   std::vector<std::string_view> titles;
@@ -45,7 +43,7 @@ std::uint8_t SchemeEditor::Run() {
   for (;;) {
     screen_.SetMenuItem(0, "Задание схемы"_cp);
     screen_.SetMenuItem(1, "Узел"_cp);
-    screen_.SetMenuItem(2, BarItem(model_.variant()));
+    screen_.SetMenuItem(2, model_.variant().barItem);
     screen_.SetMenuItem(3, "Труба"_cp);
     screen_.SetMenuItem(4, "Брус"_cp);
     screen_.SetMenuItem(5, "Балка"_cp);
@@ -56,7 +54,7 @@ std::uint8_t SchemeEditor::Run() {
     const std::uint8_t key = screen_.RunMenu(9);
     switch (key) {
       case '1': Nodes(); break;
-      case '2': IsPlane() ? PlaneBars() : BarOrPanel(); break;
+      case '2': model_.variant().hingedEnds ? PlaneBars() : BarOrPanel(); break;
       case '3': ComputedBars(SectionKind::Pipe); break;
       case '4': ComputedBars(SectionKind::RectangularBar); break;
       case '5': ComputedBars(SectionKind::IBeam); break;
@@ -173,7 +171,7 @@ void SchemeEditor::Supports() {
     const std::optional<int> node = ExistingNode("Опора. Узел - Q :"_cp);
     if (!node) return;
     int direction = 0;
-    if (IsPlane()) {
+    if (!model_.variant().HasZ()) {
       std::int16_t& d = memory_.planeDirection;
       if (d < 1 || d > 3) d = 1;
       if (prompts_.PromptInteger("Опора. 1 - по X, 2 - по Y, 3 - по углу поворота :"_cp, d) ==

@@ -31,7 +31,6 @@ class SchemeEditor {
   std::uint8_t Run();
 
  private:
-  bool IsPlane() const { return model_.variant().IsPlane(); }
   void Nodes();
   void BarOrPanel();
   void PlaneBars();

@@ -85,14 +85,14 @@ void SetNodeLoads(FrameModel& model, int node, std::span<const float> values) {
 
 display::Vec3 NodePoint(const FrameModel& model, int node) {
   const Node& n = model.node(node);
-  return {n.x, n.y, model.variant().IsPlane() ? 0.0 : n.z};
+  return {n.x, n.y, model.variant().HasZ() ? n.z : 0.0};
 }
 
 void PlaceNode(FrameModel& model, int node, const display::Vec3& at) {
   Node& n = model.node(node);
   n.x = static_cast<float>(at.x);
   n.y = static_cast<float>(at.y);
-  if (!model.variant().IsPlane()) n.z = static_cast<float>(at.z);
+  if (model.variant().HasZ()) n.z = static_cast<float>(at.z);
 }
 
 bool RotateNode(FrameModel& model, int node, const display::Vec3& a, const display::Vec3& b, double angle) {

@@ -23,11 +23,8 @@ std::uint8_t SchemeEditor::Loads() {
 }
 
 void SchemeEditor::NodalLoads() {
-  static constexpr std::string_view kSpace[] = {"Нагрузка по X ="_cp, "Нагрузка по Y ="_cp, "Нагрузка по Z ="_cp,
-                                                "Момент Mx ="_cp,     "Момент My ="_cp,     "Момент Mz ="_cp};
-  static constexpr std::string_view kPlane[] = {"Нагрузка по X ="_cp, "Нагрузка по Y ="_cp, "Момент Mz ="_cp};
-  const std::span<const std::string_view> titles = IsPlane() ? std::span<const std::string_view>(kPlane)
-                                                             : std::span<const std::string_view>(kSpace);
+  const std::span<const std::string_view> titles(model_.variant().loadPrompts.data(),
+                                                 static_cast<std::size_t>(model_.variant().dofPerNode));
   for (std::size_t i = 0; i < titles.size(); ++i)
     if (!Ask(titles[i], memory_.loads[i])) return;
   for (;;) {

@@ -28,11 +28,11 @@ std::array<std::string, 2> ResultsBrowser::SupportRows(int support) const {
                              FormatInt(node, 5) + std::string(" Направление "_cp) + FormatInt(d, 5);
   static constexpr char kAxes[] = {'X', 'Y', 'Z'};
   std::string row;
-  if (d >= 1 && d <= (IsPlane() ? 2 : 3)) {
+  if (d >= 1 && d <= model_.variant().translations) {
     const char axis = kAxes[d - 1];
     row = std::string("Смещение по "_cp) + axis + "= " + FormatReal(prescribed, 10, 5) +
           std::string("   Реакция по "_cp) + axis + "= " + reaction;
-  } else if (IsPlane()) {
+  } else if (model_.variant().dofPerNode - model_.variant().translations == 1) {
     row = std::string("Угол поворота = "_cp) + FormatReal(prescribed * kDegreesPerRadian, 10, 5) +
           std::string("   Момент = "_cp) + reaction;
   } else if (d >= 4 && d <= 6) {

@@ -29,14 +29,11 @@ void ReadSpaceFrameCase(LineReader& io, FrameModel& model, int loadCase);
 void WritePlaneFrameCase(LineWriter& io, FrameModel& model, int loadCase);
 void ReadPlaneFrameCase(LineReader& io, FrameModel& model, int loadCase);
 
-enum class Program { SpaceFrame, PlaneFrame };
-
 // The bar element of the solver: the space bar with a section angle, or the plane bar with
 // optional hinged ends.
 enum class BarKind { Space, PlaneWithHinges };
 
 struct Variant {
-  Program program;
   std::string_view name;        // "sfk" / "plk": the executable
   std::string_view extension;   // ".SFK" / ".PLK"
   std::int16_t dofPerNode;      // 6 / 3
@@ -60,28 +57,47 @@ struct Variant {
   std::array<std::string_view, 6> directionNames, displacementNames;
   // UTF-8: the file's names of the bar forces, by BarResult field (n, qy, qz, my, mz, mk).
   std::array<std::string_view, 6> forceNames;
+  // Code page 866, for the scheme editor and the results browser.
+  std::string_view barItem;                       // the scheme menu's bar item
+  std::array<std::string_view, 6> loadPrompts;    // nodal loads, by direction - 1
+  std::array<std::string_view, 2> chainNext;      // going on with a chain; no second line if empty
+  std::string_view pickNode, pickBar;             // after the counts of the results browser
+  bool newSchemeAsksModulus;                      // a new scheme asks the modulus of elasticity
 
-  // For the frame application's own tables of menus and screens.
-  bool IsPlane() const { return program == Program::PlaneFrame; }
+  // A node has a Z coordinate: otherwise the model lies in the XY plane.
+  bool HasZ() const { return translations == 3; }
 };
 
 inline constexpr Variant kSpaceFrame{
-    Program::SpaceFrame, "sfk", ".SFK", 6, 3, 83, 83, 20, 30, 255, 9, true, false, 4, false, false, BarKind::Space,
+    "sfk", ".SFK", 6, 3, 83, 83, 20, 30, 255, 9, true, false, 4, false, false, BarKind::Space,
     CaseLayout{WriteSpaceFrameCase, ReadSpaceFrameCase, 10 + 7, 9 + 7, 7, 5, 6},
     storage::kSpaceFrameStore,
     "Расчет пространственной рамы методом конечных элементов"_cp,
     "Расчет пространственной рамы"_cp,
     {"X", "Y", "Z", "поворот вокруг X", "поворот вокруг Y", "поворот вокруг Z"},
     {"UX", "UY", "UZ", "AX", "AY", "AZ"},
-    {"N", "QY", "QZ", "MY", "MZ", "MK"}};
+    {"N", "QY", "QZ", "MY", "MZ", "MK"},
+    "Стержень, Панель"_cp,
+    {"Нагрузка по X ="_cp, "Нагрузка по Y ="_cp, "Нагрузка по Z ="_cp, "Момент Mx ="_cp, "Момент My ="_cp,
+     "Момент Mz ="_cp},
+    {"Продолжение цепочки стержней. Следующий узел :"_cp, "( Q - существующий, Пробел - создать новый)"_cp},
+    " Укажите узел - Q"_cp,
+    " Укажите элемент - H"_cp,
+    true};
 inline constexpr Variant kPlaneFrame{
-    Program::PlaneFrame, "plk", ".PLK", 3, 2, 100, 100, 0, 16, 255, 9, false, true, 2, true, true, BarKind::PlaneWithHinges,
+    "plk", ".PLK", 3, 2, 100, 100, 0, 16, 255, 9, false, true, 2, true, true, BarKind::PlaneWithHinges,
     CaseLayout{WritePlaneFrameCase, ReadPlaneFrameCase, 9, 9, 0, 5, 3},
     storage::kPlaneFrameStore,
     "Расчет плоской рамы методом конечных элементов"_cp,
     "Расчет плоской рамы"_cp,
     {"X", "Y", "поворот"},
     {"UX", "UY", "AZ"},
-    {"N", "Q", "", "", "M", ""}};
+    {"N", "Q", "", "", "M", ""},
+    "Стержень(шарнир)"_cp,
+    {"Нагрузка по X ="_cp, "Нагрузка по Y ="_cp, "Момент Mz ="_cp},
+    {"Продолжение цепочки стержней. Узел (Q-существующий,Пробел-создать новый)"_cp, ""},
+    " Укажите узел - Q "_cp,
+    " Укажите элемент - H "_cp,
+    false};
 
 }  // namespace frame

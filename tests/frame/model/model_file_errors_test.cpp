@@ -28,7 +28,7 @@ void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
 
 std::string TextOf(const BadFile& c) {
   std::vector<std::string> lines =
-      c.variant->IsPlane() ? testing::kPlaneGolden : testing::kSpaceGolden;
+      c.variant == &kPlaneFrame ? testing::kPlaneGolden : testing::kSpaceGolden;
   const auto at = static_cast<std::size_t>(c.line - 1);
   if (c.replacement == kEnd)
     lines.resize(at);
@@ -41,7 +41,7 @@ class ModelFileErrorTest : public ::testing::TestWithParam<BadFile> {};
 
 TEST_P(ModelFileErrorTest, NamesTheLineAndKeepsTheModel) {
   const BadFile& c = GetParam();
-  FrameModel model = c.variant->IsPlane() ? testing::MakePlaneModel() : testing::MakeSpaceModel();
+  FrameModel model = c.variant == &kPlaneFrame ? testing::MakePlaneModel() : testing::MakeSpaceModel();
   const std::string before = testing::Write(model, model.title);
 
   ReadError error;
