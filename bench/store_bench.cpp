@@ -35,8 +35,7 @@ void Redraw(benchmark::State& state, StoreScene& scene) {
   state.counters["buf_tmp"] = scene.buffer.PointCount() > storage::kMemoryPoints;
 }
 
-// Object numbers are 16-bit: a store holds at most 32767 objects, so 100,000 lines are drawn
-// as polylines of separate pieces, `per_object` lines each.
+// 100,000 lines drawn as polylines of separate pieces, `per_object` lines each.
 void RedrawPieces(benchmark::State& state, std::int64_t heap, int per_object) {
   StoreScene scene("", {1920, 1080}, heap);
   Walk walk;
@@ -63,11 +62,11 @@ BENCHMARK(BM_RedrawLines)->Unit(benchmark::kMillisecond);
 void BM_RedrawLinesFromScratchFiles(benchmark::State& state) { RedrawPieces(state, kNoPages, 8000); }
 BENCHMARK(BM_RedrawLinesFromScratchFiles)->Unit(benchmark::kMillisecond);
 
-// The most objects a store holds, each a line: the cost of every record's header.
+// 100,000 objects, each a line: the cost of every record's header.
 void RedrawLineObjects(benchmark::State& state, std::int64_t heap) {
   StoreScene scene("", {1920, 1080}, heap);
   Walk walk;
-  for (int i = 0; i < objects::kMaxObjectNumber; ++i) {
+  for (int i = 0; i < kLines; ++i) {
     const float x = walk.Next(1800), y = walk.Next(1000);
     scene.Push({x, y, 0, x + walk.Next(41), y + walk.Next(41), 0});
     objects::NewLine(scene.store);
@@ -76,14 +75,13 @@ void RedrawLineObjects(benchmark::State& state, std::int64_t heap) {
   Redraw(state, scene);
 }
 
-void BM_Redraw32767LineObjects(benchmark::State& state) { RedrawLineObjects(state, objects::testing::kPlentifulHeap); }
-BENCHMARK(BM_Redraw32767LineObjects)->Unit(benchmark::kMillisecond);
+void BM_Redraw100000LineObjects(benchmark::State& state) { RedrawLineObjects(state, objects::testing::kPlentifulHeap); }
+BENCHMARK(BM_Redraw100000LineObjects)->Unit(benchmark::kMillisecond);
 
-void BM_Redraw32767LineObjectsFromMasTmp(benchmark::State& state) { RedrawLineObjects(state, kNoPages); }
-BENCHMARK(BM_Redraw32767LineObjectsFromMasTmp)->Unit(benchmark::kMillisecond);
+void BM_Redraw100000LineObjectsFromMasTmp(benchmark::State& state) { RedrawLineObjects(state, kNoPages); }
+BENCHMARK(BM_Redraw100000LineObjectsFromMasTmp)->Unit(benchmark::kMillisecond);
 
-// A drawing file of `objects` lines, read into an empty store, rebuilt and drawn; beyond 32767
-// objects the file is parsed whole and refused.
+// A drawing file of `objects` lines, read into an empty store, rebuilt and drawn.
 void ReadDrawingFile(benchmark::State& state, int objects) {
   std::string file = "lines\n";
   Walk walk;
@@ -101,8 +99,8 @@ void ReadDrawingFile(benchmark::State& state, int objects) {
       state.ResumeTiming();
       try {
         scene.Read(file);
-      } catch (const base::IoError&) {
-        state.counters["refused"] = 1;
+      } catch (const base::IoError& e) {
+        state.SkipWithError(e.what());
       }
       state.PauseTiming();
     }
@@ -110,9 +108,6 @@ void ReadDrawingFile(benchmark::State& state, int objects) {
   }
   state.counters["bytes"] = static_cast<double>(file.size());
 }
-
-void BM_ReadDrawingFileOf32767Lines(benchmark::State& state) { ReadDrawingFile(state, objects::kMaxObjectNumber); }
-BENCHMARK(BM_ReadDrawingFileOf32767Lines)->Unit(benchmark::kMillisecond);
 
 void BM_ReadDrawingFileOf100000Lines(benchmark::State& state) { ReadDrawingFile(state, kLines); }
 BENCHMARK(BM_ReadDrawingFileOf100000Lines)->Unit(benchmark::kMillisecond);

@@ -99,7 +99,7 @@ class DrawingLines {
 
 class Parser {
  public:
-  Parser(std::istream& in, std::string_view name, std::int16_t base, const KindTable& kinds)
+  Parser(std::istream& in, std::string_view name, ObjectNumber base, const KindTable& kinds)
       : lines_(in, name), name_(name), base_(base), kinds_(kinds), used_(kMaxObjectNumber + 1, false) {}
 
   DrawingFile Parse() {
@@ -125,8 +125,8 @@ class Parser {
     file_.entries.emplace_back(entry);
   }
 
-  std::int16_t Number(const std::string& what) {
-    return static_cast<std::int16_t>(lines_.Integer(what, 1, kMaxObjectNumber - base_) + base_);
+  ObjectNumber Number(const std::string& what) {
+    return static_cast<ObjectNumber>(lines_.Integer(what, 1, kMaxObjectNumber - base_) + base_);
   }
 
   void Record(std::int16_t kind) {
@@ -141,7 +141,7 @@ class Parser {
     } else {
       if (file_.objects + 1 > kMaxObjectNumber - base_)
         lines_.Fail(kInvalidNumber, "at most " + std::to_string(kMaxObjectNumber - base_) + " objects");
-      r.number = static_cast<std::int16_t>(file_.objects + 1 + base_);
+      r.number = file_.objects + 1 + base_;
     }
     if (used_[static_cast<std::size_t>(r.number)])
       lines_.Fail(kInvalidNumber, "an object number not used before in the file");
@@ -180,7 +180,7 @@ class Parser {
 
   DrawingLines lines_;
   std::string_view name_;
-  std::int16_t base_;
+  ObjectNumber base_;
   const KindTable& kinds_;
   std::vector<bool> used_;
   std::int16_t numbering_ = 0;
@@ -189,7 +189,7 @@ class Parser {
 
 }  // namespace
 
-DrawingFile ParseDrawingFile(std::istream& in, std::string_view name, std::int16_t base, const KindTable& kinds) {
+DrawingFile ParseDrawingFile(std::istream& in, std::string_view name, ObjectNumber base, const KindTable& kinds) {
   return Parser(in, name, base, kinds).Parse();
 }
 

@@ -34,6 +34,6 @@ struct DrawingFile {
 // numbers that are not finite, kinds outside 1..10, status outside 1..3, colour outside 0..15,
 // level outside 0..255, negative or over-range counts, a record its kind does not accept,
 // object numbers that are not positive or not unique, references outside the numbers.
-DrawingFile ParseDrawingFile(std::istream& in, std::string_view name, std::int16_t base, const KindTable& kinds);
+DrawingFile ParseDrawingFile(std::istream& in, std::string_view name, ObjectNumber base, const KindTable& kinds);
 
 }  // namespace objects

@@ -25,11 +25,12 @@ enum Status : std::int16_t { kDisplayed = 1, kHidden = 2, kDeleted = 3 };
 inline constexpr std::int32_t kHeaderCells = 8;
 // A record's text-line count shares a cell with P (256 T + P).
 inline constexpr std::int16_t kMaxIntParams = 255;
-// Object numbers and counts are 16-bit.
-inline constexpr std::int16_t kMaxObjectNumber = 32767;
-
 // Cells hold reals: integers, addresses included, stay exact only below 2^24.
 inline constexpr std::int32_t kExactCells = 1 << 24;
+
+// Object numbers, references to them and the store's counts live in cells too.
+using ObjectNumber = std::int32_t;
+inline constexpr ObjectNumber kMaxObjectNumber = kExactCells - 1;
 
 // Cell offsets within a record.
 enum HeaderCell : std::int32_t {
@@ -63,7 +64,7 @@ struct ObjectHeader {
   Attributes attributes;
   std::int16_t reserved_a = 0;  // the reserved pair 10 b + a
   std::int16_t reserved_b = 0;
-  std::int16_t number = 0;
+  ObjectNumber number = 0;
   std::int16_t command = 0;       // c of 256 h + c
   std::int16_t command_high = 0;  // h
   std::int32_t r = 0;             // real parameters

@@ -38,7 +38,7 @@ std::int32_t ObjectStore::NewObject(std::int32_t r, std::int16_t p, std::int16_t
   ObjectHeader h;
   h.address = counters_.end;
   h.attributes = {kDisplayed, kNoKind, screen_.DrawingColour(), screen_.Level()};
-  h.number = static_cast<std::int16_t>(counters_.highest_number + 1);
+  h.number = counters_.highest_number + 1;
   h.r = r;
   h.p = p;
   h.t = t;
@@ -69,7 +69,7 @@ std::int32_t ObjectStore::AppendRecord(const RecordContent& record) {
   StoreHeader(h);
   std::int32_t cell = h.Reals();
   for (const float r : record.reals) cells_.MAS_PUT(cell++, r);
-  for (const std::int16_t i : record.ints) cells_.MAS_PUT(cell++, i);
+  for (const ObjectNumber i : record.ints) cells_.MAS_PUT(cell++, static_cast<float>(i));
   for (const std::string& text : record.texts) cells_.MAS_PUT(cell++, texts_.TxtAppend(text));
   counters_.previous_last = counters_.last;
   counters_.last = h.address;
@@ -110,7 +110,7 @@ const ObjectHeader& ObjectStore::LoadHeader(std::int32_t a) {
   const std::int16_t reserved = cells_.MasGetInt(a + kReservedCell);
   h.reserved_a = static_cast<std::int16_t>(reserved % 10);
   h.reserved_b = static_cast<std::int16_t>(reserved / 10);
-  h.number = cells_.MasGetInt(a + kNumberCell);
+  h.number = cells_.MasGetLong(a + kNumberCell);
   const std::int32_t command = cells_.MasGetLong(a + kCommandCell);
   h.command = static_cast<std::int16_t>(command % 256);
   h.command_high = static_cast<std::int16_t>(command / 256);
@@ -127,7 +127,7 @@ void ObjectStore::StoreHeader(const ObjectHeader& h) {
   cells_.MAS_PUT(a + kGeometryCell, static_cast<float>(h.geometry_offset));
   cells_.MAS_PUT(a + kAttributeCell, static_cast<float>(PackAttributes(h.attributes)));
   cells_.MAS_PUT(a + kReservedCell, static_cast<float>(10 * h.reserved_b + h.reserved_a));
-  cells_.MAS_PUT(a + kNumberCell, h.number);
+  cells_.MAS_PUT(a + kNumberCell, static_cast<float>(h.number));
   cells_.MAS_PUT(a + kCommandCell, static_cast<float>(256 * h.command_high + h.command));
   cells_.MAS_PUT(a + kRealCountCell, static_cast<float>(h.r));
   cells_.MAS_PUT(a + kCountsCell, static_cast<float>(256 * h.t + h.p));
@@ -169,7 +169,7 @@ bool ObjectStore::NextObject(std::int32_t& address) {
   return true;
 }
 
-std::int32_t ObjectStore::FindObject(std::int16_t number) {
+std::int32_t ObjectStore::FindObject(ObjectNumber number) {
   std::int32_t found = 0;
   const std::int32_t saved = cursor_;
   FirstObject();
@@ -183,11 +183,11 @@ std::int32_t ObjectStore::FindObject(std::int16_t number) {
   return found;
 }
 
-std::vector<std::int16_t> ObjectStore::GetIntParams(std::int32_t address) {
+std::vector<ObjectNumber> ObjectStore::GetIntParams(std::int32_t address) {
   const ObjectHeader h = LoadHeader(address);
-  std::vector<std::int16_t> numbers(static_cast<std::size_t>(std::max<std::int16_t>(h.p, 0)));
+  std::vector<ObjectNumber> numbers(static_cast<std::size_t>(std::max<std::int16_t>(h.p, 0)));
   for (std::size_t i = 0; i < numbers.size(); ++i)
-    numbers[i] = cells_.MasGetInt(h.Ints() + static_cast<std::int32_t>(i));
+    numbers[i] = cells_.MasGetLong(h.Ints() + static_cast<std::int32_t>(i));
   return numbers;
 }
 

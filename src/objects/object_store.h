@@ -27,8 +27,8 @@ struct StoreCounters {
   std::int32_t end = 1;            // the first free cell
   std::int32_t last = 1;           // the most recently created record
   std::int32_t previous_last = 1;  // `last` before the most recent creation
-  std::int16_t highest_number = 0;
-  std::int16_t count = 0;      // objects created, never decreased
+  ObjectNumber highest_number = 0;
+  ObjectNumber count = 0;      // objects created, never decreased
   std::int16_t undo_kind = 0;  // kind of the last committed object; 0: nothing to undo
   friend bool operator==(const StoreCounters&, const StoreCounters&) = default;
 };
@@ -36,10 +36,10 @@ struct StoreCounters {
 // A whole record as a drawing file gives it.
 struct RecordContent {
   Attributes attributes;
-  std::int16_t number = 0;
+  ObjectNumber number = 0;
   std::int16_t command = 0;
   std::vector<float> reals;
-  std::vector<std::int16_t> ints;
+  std::vector<ObjectNumber> ints;
   std::vector<std::string> texts;
 };
 
@@ -84,7 +84,7 @@ class ObjectStore {
   void RestoreCounters(const StoreCounters& counters);
 
   // A drawing file's own numbers: the next object is numbered above them.
-  void RaiseHighestNumber(std::int16_t number) {
+  void RaiseHighestNumber(ObjectNumber number) {
     counters_.highest_number = std::max(counters_.highest_number, number);
   }
   // Shows why the next object cannot be created.
@@ -101,8 +101,8 @@ class ObjectStore {
   void SetKind(std::int32_t address, std::int16_t kind);
 
   // 0 when no record has that number.
-  std::int32_t FindObject(std::int16_t number);
-  std::vector<std::int16_t> GetIntParams(std::int32_t address);
+  std::int32_t FindObject(ObjectNumber number);
+  std::vector<ObjectNumber> GetIntParams(std::int32_t address);
   // The reals of a record, at most `count` of them: the kind procedures read through here so
   // that nothing beyond the record's R cells is read.
   std::vector<float> GetReals(std::int32_t address, std::int32_t count);

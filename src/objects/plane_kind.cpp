@@ -79,7 +79,7 @@ std::vector<Vec3> HatchLines(ObjectStore& store, std::int32_t address, std::vect
 // that led here (a hatching naming itself or a cycle of them).
 Segments ContourSegments(ObjectStore& store, std::int32_t address, std::vector<std::int32_t>& active) {
   Segments segments;
-  for (const std::int16_t number : store.GetIntParams(address)) {
+  for (const ObjectNumber number : store.GetIntParams(address)) {
     const std::int32_t contour = store.FindObject(number);
     if (contour == 0 || std::find(active.begin(), active.end(), contour) != active.end()) continue;
     const ObjectHeader h = store.LoadHeader(contour);

@@ -47,12 +47,12 @@ TEST(DrawingFileTest, EveryKindIsStoredAsTheFileGivesIt) {
   const std::vector<std::int16_t> kinds = {kPolylineKind, kPlaneKind, kPointKind, kLineKind, kArcKind, kTextKind};
   for (std::size_t i = 0; i < h.size(); ++i) {
     EXPECT_EQ(h[i].attributes.kind, kinds[i]);
-    EXPECT_EQ(h[i].number, static_cast<std::int16_t>(i + 1));
+    EXPECT_EQ(h[i].number, static_cast<ObjectNumber>(i + 1));
     EXPECT_EQ(h[i].attributes.level, static_cast<std::int16_t>(i));
   }
   EXPECT_EQ(h[3].attributes, (Attributes{kHidden, kLineKind, 9, 3}));
   EXPECT_EQ(h[3].command, 17);
-  EXPECT_EQ(scene.store.GetIntParams(h[1].address), (std::vector<std::int16_t>{1}));
+  EXPECT_EQ(scene.store.GetIntParams(h[1].address), (std::vector<ObjectNumber>{1}));
   EXPECT_EQ(scene.store.GetReals(h[2].address, 3), (std::vector<float>{1, 2, 3}));
   EXPECT_EQ(scene.drawing.texts.TxtGet(scene.drawing.cells.MasGetInt(h[5].Texts())), "Текст"_cp);
   // Stored geometry for the arc and the hatching, from the rebuild.
@@ -64,27 +64,45 @@ TEST(DrawingFileTest, EveryKindIsStoredAsTheFileGivesIt) {
 }
 
 TEST(DrawingFileTest, ASecondCopyIsNumberedAboveTheFirstWithItsOwnReferences) {
-  for (const bool numbered : {false, true}) {
+  // Unnumbered, numbered, and numbered beyond 16 bits.
+  struct Case {
+    bool numbered;
+    ObjectNumber first, second;
+  } cases[] = {{false, 1, 2}, {true, 7, 9}, {true, 70000, 90000}};
+  for (const Case& c : cases) {
     DrawingScene scene;
+    const std::string first = std::to_string(c.first), second = std::to_string(c.second);
     std::string f = "copy\n";
-    if (numbered) f += "0\n1 1 0\n";
-    f += Entry(4, numbered ? "1 14 0 7" : "1 14 0", {}, {"3", "0", "0", "0", "4", "0", "0", "0", "4", "0"});
-    f += "6\n" + std::string(numbered ? "1 12 0 9\n0\n1\n7\n13\n" : "1 12 0\n0\n1\n1\n13\n");
+    if (c.numbered) f += "0\n1 1 0\n";
+    f += Entry(4, c.numbered ? "1 14 0 " + first : "1 14 0", {}, {"3", "0", "0", "0", "4", "0", "0", "0", "4", "0"});
+    f += "6\n1 12 0" + (c.numbered ? " " + second : std::string()) + "\n0\n1\n" + first + "\n13\n";
     for (const std::string& r : kFlatPlane) f += r + "\n";
     f += "0\n-1\n";
     scene.Read(f);
     scene.Read(f);
     const std::vector<ObjectHeader> h = Headers(scene.store);
     ASSERT_EQ(h.size(), 4u);
-    const std::vector<std::int16_t> first = numbered ? std::vector<std::int16_t>{7, 9} : std::vector<std::int16_t>{1, 2};
-    const std::int16_t base = numbered ? 9 : 2;
-    EXPECT_EQ(h[0].number, first[0]);
-    EXPECT_EQ(h[1].number, first[1]);
-    EXPECT_EQ(h[2].number, first[0] + base);
-    EXPECT_EQ(h[3].number, first[1] + base);
-    EXPECT_EQ(scene.store.GetIntParams(h[3].address), (std::vector<std::int16_t>{h[2].number})) << numbered;
-    EXPECT_EQ(scene.store.Counters().highest_number, first[1] + base);
+    const ObjectNumber base = c.second;
+    EXPECT_EQ(h[0].number, c.first);
+    EXPECT_EQ(h[1].number, c.second);
+    EXPECT_EQ(h[2].number, c.first + base);
+    EXPECT_EQ(h[3].number, c.second + base);
+    EXPECT_EQ(scene.store.GetIntParams(h[3].address), (std::vector<ObjectNumber>{h[2].number})) << c.first;
+    EXPECT_EQ(scene.store.FindObject(c.first + base), h[2].address) << c.first;
+    EXPECT_EQ(scene.store.Counters().highest_number, c.second + base);
   }
+}
+
+TEST(DrawingFileTest, AFileOfMoreObjectsThanSixteenBitsCountIsReadWhole) {
+  constexpr int kObjects = 33000;
+  std::string f = "many points\n";
+  for (int i = 0; i < kObjects; ++i) f += Entry(1, "1 10 0", {}, {std::to_string(i), "0", "0"});
+  DrawingScene scene;
+  EXPECT_EQ(scene.Read(f + "-1\n").objects, kObjects);
+  EXPECT_EQ(scene.store.Counters().count, kObjects);
+  EXPECT_EQ(scene.store.Counters().highest_number, kObjects);
+  EXPECT_EQ(scene.store.GetReals(scene.store.FindObject(kObjects), 1), (std::vector<float>{kObjects - 1}));
+  EXPECT_TRUE(scene.s.TextAreaShows({"Объектов  33000"_cp}));
 }
 
 TEST(DrawingFileTest, OnlyATitleAddsNothing) {
@@ -143,6 +161,9 @@ TEST(DrawingFileTest, AMalformedRecordIsRefusedByItsLineAndAddsNothing) {
       {"t\n1\n1 1 1\n0\n0\n3\n1\n2\n", "t.sga:8: expected a real parameter, not the end of the file"},
       {"t\n7\n1 1 1\n0\n0\n10\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n1\n", "t.sga:17: expected a text line, not the end"},
       {"t\n0\n1 1 0\n" + Entry(1, "1 1 1 0", {}, {"1", "2", "3"}), "t.sga:5: expected the object number as a whole number from 1"},
+      // Numbers stay exact in a cell below 2^24; the store already holds 6.
+      {"t\n0\n1 1 0\n" + Entry(1, "1 1 1 16777210", {}, {"1", "2", "3"}),
+       "t.sga:5: expected the object number as a whole number from 1 to 16777209"},
       {"t\n0\n1 1 0\n" + point.substr(0, 2) + "1 1 1 4\n" + point.substr(9) + point.substr(0, 2) + "1 1 1 4\n" +
            point.substr(9),
        "t.sga:14: expected an object number not used before in the file"},

@@ -50,7 +50,7 @@ struct StoreScene : ShapeScene {
     return a;
   }
   // A record of any kind with the given reals, integers and one text.
-  std::int32_t Record(std::int16_t kind, const std::vector<float>& reals, const std::vector<std::int16_t>& ints = {},
+  std::int32_t Record(std::int16_t kind, const std::vector<float>& reals, const std::vector<ObjectNumber>& ints = {},
                       std::string_view text = {}) {
     const std::int16_t t = text.empty() ? 0 : 1;
     const std::int32_t a = store.NewObject(static_cast<std::int32_t>(reals.size()),
@@ -58,7 +58,7 @@ struct StoreScene : ShapeScene {
     if (!a) return 0;
     const ObjectHeader h = store.Current();
     for (std::size_t i = 0; i < reals.size(); ++i) cells.MAS_PUT(h.Reals() + static_cast<std::int32_t>(i), reals[i]);
-    for (std::size_t i = 0; i < ints.size(); ++i) cells.MAS_PUT(h.Ints() + static_cast<std::int32_t>(i), ints[i]);
+    for (std::size_t i = 0; i < ints.size(); ++i) cells.MAS_PUT(h.Ints() + static_cast<std::int32_t>(i), static_cast<float>(ints[i]));
     if (t) cells.MAS_PUT(h.Texts(), texts.TxtAppend(text));
     store.CommitObject(kind);
     return a;
