@@ -60,9 +60,8 @@ void PagedArray::MAS_PUT(std::int32_t ia, float value) {
   file_.Write(ia - nmas_, 1, &value);
 }
 
-float PagedArray::MAS_GET(std::int32_t ia) {
+float PagedArray::GetBeyondPages(std::int32_t ia) {
   CheckRange("MAS_GET", ia, 1);
-  if (ia <= nmas_) return InPage(ia);
   if (!file_.IsOpen()) {
     host_.ShowMessage(0, std::string("MAS_GET-Файл не открыт-IA,NMAS"_cp) + text::FormatInt(ia, 8) +
                              text::FormatInt(nmas_, 8));

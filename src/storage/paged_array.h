@@ -32,7 +32,12 @@ class PagedArray {
   void MAS_PUT(std::int32_t ia, float value);
   // An index beyond the pages before "MAS.TMP" exists is reported, waits for a key and reads
   // 0; an index never written reads 0.
-  float MAS_GET(std::int32_t ia);
+  float MAS_GET(std::int32_t ia) {
+    // Every redraw reads its records through here: the page in memory stays inline.
+    if (ia >= 0 && ia <= nmas_) [[likely]]
+      return InPage(ia);
+    return GetBeyondPages(ia);
+  }
   std::int16_t MasGetInt(std::int32_t ia);   // rounded, saturated to the type's range
   std::int32_t MasGetLong(std::int32_t ia);  // rounded, saturated to the type's range
   void MasPut3(std::int32_t ia, float a, float b, float c);
@@ -54,6 +59,7 @@ class PagedArray {
 
  private:
   bool CanTakePage() const;
+  float GetBeyondPages(std::int32_t ia);
   float& InPage(std::int32_t ia) {
     return pages_[static_cast<std::size_t>(ia / kPageValues)][static_cast<std::size_t>(ia % kPageValues)];
   }
