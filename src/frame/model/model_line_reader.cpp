@@ -59,13 +59,20 @@ void LineReader::Equation(std::int32_t& equation, int dofPerNode) {
 }
 
 void LineReader::Declared(FrameModel& model, long double leastBytes) {
-  const std::streampos here = in_.tellg();
-  in_.seekg(0, std::ios::end);
-  const std::streampos end = in_.tellg();
-  in_.seekg(here);
-  if (here >= 0 && end >= here && leastBytes > static_cast<long double>(end - here))
+  // A line that ran to the end of the file leaves nothing after it; the stream then tells no
+  // position, and only a stream that cannot seek leaves the rest unknown.
+  std::streamoff left = -1;
+  if (in_.eof()) {
+    left = 0;
+  } else if (const std::streampos here = in_.tellg(); here >= 0) {
+    in_.seekg(0, std::ios::end);
+    const std::streampos end = in_.tellg();
+    in_.seekg(here);
+    if (end >= here) left = end - here;
+  }
+  if (left >= 0 && leastBytes > static_cast<long double>(left))
     FailHere("объявленные количества требуют не меньше " + std::to_string(static_cast<long long>(leastBytes)) +
-             " байт после этой строки, а в файле их " + std::to_string(static_cast<long long>(end - here)));
+             " байт после этой строки, а в файле их " + std::to_string(static_cast<long long>(left)));
   try {
     model.Reserve(model.nn, model.nb, model.np, model.ns, model.nlc, model.nm);
   } catch (const std::bad_alloc&) {

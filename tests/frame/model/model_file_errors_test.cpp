@@ -113,6 +113,27 @@ const BadFile kPlane[] = {
     {"NodeLineCut", &kPlaneFrame, 6, "    2 -1000.0  250.0      5.0", "(PY)"},
 };
 
+// Counts on the file's last line, with no line end after them: nothing follows them, so large
+// counts are refused at once instead of being taken from memory first.
+TEST(ModelFileCounts, OnTheLastLineWithoutItsEndTheyAreBoundByTheFile) {
+  const struct {
+    const Variant* variant;
+    const char* counts;
+  } kCases[] = {
+      {&kPlaneFrame, "     0  5400     0 5400000  5400"},
+      {&kSpaceFrame, "     0  5400     0     0 5400000  5400"},
+  };
+  for (const auto& c : kCases) {
+    const std::vector<std::string>& golden = c.variant == &kPlaneFrame ? testing::kPlaneGolden : testing::kSpaceGolden;
+    const std::string text = FileText({golden[0], golden[1]}) + c.counts;
+    FrameModel model(*c.variant);
+    ReadError error;
+    ASSERT_FALSE(testing::Read(text, model, &error)) << c.counts;
+    EXPECT_EQ(error.line, 3) << c.counts;
+    EXPECT_NE(error.message.find("требуют не меньше"), std::string::npos) << error.message;
+  }
+}
+
 std::string CaseName(const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(SpaceFrame, ModelFileErrorTest, ::testing::ValuesIn(kSpace), CaseName);
