@@ -20,17 +20,10 @@ void PlaneScheme::DrawNode(int node) {
   const double forceScale = NonZero(settings_.forceScale, 1);
   const double momentScale = NonZero(settings_.momentScale, 1);
   const Vec3 p = At(node);
-  const LoadCase& c = Case();
-  const auto load = [&](int direction) {
-    return static_cast<double>(c.load[static_cast<std::size_t>(EquationNumber(kDof, node, direction) - 1)]);
-  };
   Shape(kSchemeColour, [&] {
     Dot(p);
-    for (int axis = 1; axis <= 2; ++axis) {
-      const double f = load(axis) * forceScale;
-      if (std::abs(f) >= 1) Arrow(p, p + f * GlobalAxis(axis));
-    }
-    MomentSymbol(p, load(3) * momentScale / 2);
+    ForceArrows(p, node, 2, forceScale);
+    MomentSymbol(p, NodeLoad(node, 3) * momentScale / 2);
   });
 }
 

@@ -1,6 +1,7 @@
 #include "frame/app/scheme_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "frame/app/plane_scheme.h"
 #include "frame/app/space_scheme.h"
@@ -47,6 +48,17 @@ display::Vec3 SchemeDrawing::GlobalAxis(int axis) {
 
 const LoadCase& SchemeDrawing::Case() const {
   return model_.loadCase(std::clamp<int>(model_.currentLoadCase, 1, std::max<int>(model_.nlc, 1)));
+}
+
+double SchemeDrawing::NodeLoad(int node, int direction) const {
+  return static_cast<double>(Case().load[static_cast<std::size_t>(EquationNumber(model_.dof(), node, direction) - 1)]);
+}
+
+void SchemeDrawing::ForceArrows(const display::Vec3& p, int node, int translations, double scale) {
+  for (int axis = 1; axis <= translations; ++axis) {
+    const double f = NodeLoad(node, axis) * scale;
+    if (std::abs(f) >= 1) Arrow(p, p + f * GlobalAxis(axis));
+  }
 }
 
 display::Vec3 SchemeDrawing::Translation(const LoadCase& c, int node, int components) const {

@@ -66,6 +66,10 @@ class SchemeDrawing {
   bool NodeInModel(int node) const { return node >= 1 && node <= model_.nn; }
   // The load case shown, held inside the model's cases.
   const LoadCase& Case() const;
+  // The nodal load of `direction` (1..dof) in the case shown.
+  double NodeLoad(int node, int direction) const;
+  // Arrows of a node's first `translations` loads in the case shown, each of at least one unit.
+  void ForceArrows(const display::Vec3& p, int node, int translations, double scale);
   // The translation of a node: its first `components` displacements (X, Y, Z) in the case.
   display::Vec3 Translation(const LoadCase& c, int node, int components) const;
   // A setting of 0 is replaced (and kept) by `by` where the drawing says so.

@@ -30,17 +30,10 @@ void SpaceScheme::DrawNode(int node) {
   const double forceScale = NonZero(settings_.forceScale, 1);
   const double momentScale = NonZero(settings_.momentScale, 1);
   const Vec3 p = At(node);
-  const LoadCase& c = Case();
-  const auto load = [&](int direction) {
-    return static_cast<double>(c.load[static_cast<std::size_t>(EquationNumber(kDof, node, direction) - 1)]);
-  };
   Shape(kSchemeColour, [&] {
     Dot(p);
-    for (int axis = 1; axis <= 3; ++axis) {
-      const double f = load(axis) * forceScale;
-      if (std::abs(f) >= 1) Arrow(p, p + f * GlobalAxis(axis));
-    }
-    for (int axis = 1; axis <= 3; ++axis) MomentSymbol(axis, p, load(axis + 3) * momentScale / 2, 0);
+    ForceArrows(p, node, 3, forceScale);
+    for (int axis = 1; axis <= 3; ++axis) MomentSymbol(axis, p, NodeLoad(node, axis + 3) * momentScale / 2, 0);
   });
 }
 
