@@ -18,6 +18,7 @@
 #include "platform/program_end.h"
 #include "programs/command_line.h"
 #include "print_scene.h"
+#include "wide_frame.h"
 
 namespace exchange {
 namespace {
@@ -101,17 +102,7 @@ TEST(UnreachableCups, TheSheetsGoToThePdfFileAndTheMessageNamesIt) {
 }
 
 TEST_F(PrivateCups, TheProgramPrintsItsSchemeFromTheFileMenu) {
-  // A plane frame 300 units wide: at scale 1 its picture needs two sheets across.
-  frame::FrameModel m(frame::kPlaneFrame);
-  m.nn = 3;
-  m.nb = 2;
-  m.node(2).x = 300;
-  m.node(3).x = 300;
-  m.node(3).y = 100;
-  m.bar(1).start = 1;
-  m.bar(1).end = 2;
-  m.bar(2).start = 2;
-  m.bar(2).end = 3;
+  frame::FrameModel m = testing::WideFrame();
   const fs::path run = folder_ / "run";
   fs::create_directories(run);
   std::string message;

@@ -7,6 +7,7 @@
 
 #include "frame/model/model_file.h"
 #include "pdf_probe.h"
+#include "wide_frame.h"
 #include "programs/command_line.h"
 #include "run_folder.h"
 
@@ -23,18 +24,8 @@ Outcome RunPlk(const std::vector<std::string>& args) {
   return {status, out.str(), err.str()};
 }
 
-// A plane frame 300 units across and 100 up.
 void WriteWideFrame() {
-  frame::FrameModel m(frame::kPlaneFrame);
-  m.nn = 3;
-  m.nb = 2;
-  m.node(2).x = 300;
-  m.node(3).x = 300;
-  m.node(3).y = 100;
-  m.bar(1).start = 1;
-  m.bar(1).end = 2;
-  m.bar(2).start = 2;
-  m.bar(2).end = 3;
+  frame::FrameModel m = exchange::testing::WideFrame();
   std::string message;
   ASSERT_TRUE(frame::SaveModelFile("WIDE.PLK", m, "wide", message)) << message;
 }
