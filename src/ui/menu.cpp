@@ -40,8 +40,13 @@ void TextScreen::DrawArrowheads() {
 }
 
 void TextScreen::DrawMenu(int count) {
-  LayOutButtons();
   ClearTextArea();  // also fills the area with the background colour
+  content_.painter = [this, count] { PaintMenu(count); };
+  PaintMenu(count);
+}
+
+void TextScreen::PaintMenu(int count) {
+  LayOutButtons();  // for the client size of now
   for (int i = 0; i < buttons_.Count(); ++i) DrawButton(buttons_.At(i));
   DrawArrowheads();
   const int ch = metrics_.char_height, cw = metrics_.char_width;

@@ -1,14 +1,22 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
+#include "base/code_page.h"
 #include "base/fixed_width.h"
 #include "ui/key_codes.h"
 #include "ui/number_parsing.h"
 #include "ui/prompts.h"
 
 namespace ui {
+namespace {
+
+constexpr std::string_view kNotANumber =
+    "Это не число: исправьте (Backspace) или Esc - отказ. Пример: -12.5, 1.5E3"_cp;
+
+}  // namespace
 
 void Prompts::DrawRow0(std::string_view text, int x, int colour) {
   const ScreenMetrics& m = screen_.Metrics();
@@ -20,15 +28,30 @@ PromptStatus Prompts::PromptNumber(std::string_view title, float& value) {
   const ScreenMetrics& m = screen_.Metrics();
   const ColourScheme& colours = screen_.Scheme();
   device_.CaptureMouse(m.text_area_top);
-  screen_.ClearTextArea();
-  DrawRow0(std::string(title) + " " + text::FormatReal(value, 12, 6) + " = ", 5, colours.text);
   // Typed character r (1, 2, ...) stands at column title length + 19 + r, one pixel apart.
   const int first = static_cast<int>(title.size()) + 19;
   const auto column_x = [&](std::size_t r) {
     return (first + static_cast<int>(r)) * (m.char_width + 1);
   };
-
   std::string typed;
+  const std::string question = std::string(title) + " " + text::FormatReal(value, 12, 6) + " = ";
+  const auto draw_prompt = [&] {
+    DrawRow0(question, 5, colours.text);
+    for (std::size_t r = 1; r <= typed.size(); ++r) DrawRow0(typed.substr(r - 1, 1), column_x(r), colours.text);
+  };
+  const auto show_prompt = [&] {
+    screen_.ClearTextArea();
+    screen_.SetTextAreaPainter(draw_prompt);
+    draw_prompt();
+  };
+  const auto finish = [&](PromptStatus status) {
+    screen_.SetTextAreaPainter({});
+    screen_.SelectDrawingInterior();
+    device_.ReleaseMouse();
+    return status;
+  };
+  show_prompt();
+
   for (;;) {
     const uint8_t k = device_.ReadKey();
     screen_.SelectTextArea();  // a paint while waiting may have moved the viewport
@@ -39,29 +62,30 @@ PromptStatus Prompts::PromptNumber(std::string_view title, float& value) {
       DrawRow0(typed.substr(typed.size() - 1), column_x(typed.size()), colours.background);
       typed.pop_back();
     } else if (key::Finishes(k) || k == key::kSpace) {
-      break;
+      if (typed.empty()) break;
+      const std::optional<float> number = ParseNumber(typed);
+      if (!number) {
+        // Asked again with what was typed, to be corrected.
+        show_prompt();
+        screen_.ShowMessage(1, kNotANumber);
+        continue;
+      }
+      DrawRow0(typed, column_x(typed.size() + 3), colours.text);
+      device_.Delay(100);
+      value = *number;
+      DrawRow0(text::FormatReal(value, 10, 3), column_x(typed.size() + 8), colours.text);
+      device_.Delay(300);
+      return finish(PromptStatus::kEntered);
     } else if (key::Cancels(k)) {
-      screen_.SelectDrawingInterior();
-      device_.ReleaseMouse();
-      return PromptStatus::kCancelled;
+      return finish(PromptStatus::kCancelled);
     } else if (typed.size() < kMaxTextLength) {
       typed.push_back(static_cast<char>(k));
       DrawRow0(typed.substr(typed.size() - 1), column_x(typed.size()), colours.text);
     }
   }
-
-  DrawRow0(typed, column_x(typed.size() + 3), colours.text);
+  DrawRow0(typed, column_x(3), colours.text);
   device_.Delay(100);
-  PromptStatus status = PromptStatus::kEmpty;
-  if (!typed.empty()) {
-    value = ParseNumber(typed);
-    DrawRow0(text::FormatReal(value, 10, 3), column_x(typed.size() + 8), colours.text);
-    device_.Delay(300);
-    status = PromptStatus::kEntered;
-  }
-  screen_.SelectDrawingInterior();
-  device_.ReleaseMouse();
-  return status;
+  return finish(PromptStatus::kEmpty);
 }
 
 PromptStatus Prompts::PromptInteger(std::string_view title, int16_t& value) {

@@ -17,8 +17,8 @@ class Prompts {
   explicit Prompts(TextScreen& screen) : screen_(screen), device_(screen.Device()) {}
 
   // A real number with `value` as the default; the value changes only when one was entered.
-  // Enter, "]" or Space finish, Esc or "[" cancel. Any entered text counts: what cannot be read
-  // as a number gives 0.
+  // Enter, "]" or Space finish, Esc or "[" cancel. An entry that is no number (see ParseNumber)
+  // is refused with a message on row 1 and stays on the prompt to be corrected.
   PromptStatus PromptNumber(std::string_view title, float& value);
   // The same, rounded to the nearest integer and held inside the 16-bit range.
   PromptStatus PromptInteger(std::string_view title, int16_t& value);

@@ -61,15 +61,43 @@ void TextScreen::ShowMessage(int row, std::string_view text) {
     ClearTextArea();
   else
     SelectTextArea();
-  device_.SetColour(scheme_.text);
-  DrawText(text, 1, metrics_.RowBaseline(row), metrics_.char_height, metrics_.char_width);
+  content_.rows[static_cast<std::size_t>(row)] = std::string(text);
+  DrawMessageRow(row, text);
   SelectDrawingInterior();
 }
 
+void TextScreen::DrawMessageRow(int row, std::string_view text) {
+  device_.SetColour(scheme_.text);
+  DrawText(text, 1, metrics_.RowBaseline(row), metrics_.char_height, metrics_.char_width);
+}
+
 void TextScreen::ClearTextArea() {
+  content_ = {};
+  PaintTextAreaBackground();
+}
+
+void TextScreen::PaintTextAreaBackground() {
   SelectTextArea();
   device_.ClearViewport();
   FillRect(0, 0, metrics_.client_width, metrics_.text_area_height);
+}
+
+void TextScreen::RestoreTextArea(TextAreaContent content) {
+  content_ = std::move(content);
+  RepaintTextArea();
+}
+
+void TextScreen::RepaintTextArea() {
+  PaintTextAreaBackground();
+  if (content_.painter) {
+    // The painter may be a prompt's, which clears nothing it did not draw.
+    const std::function<void()> painter = content_.painter;
+    painter();
+    SelectTextArea();
+  }
+  for (int row = 0; row < static_cast<int>(content_.rows.size()); ++row)
+    if (!content_.rows[static_cast<std::size_t>(row)].empty()) DrawMessageRow(row, content_.rows[static_cast<std::size_t>(row)]);
+  SelectDrawingInterior();
 }
 
 void TextScreen::FillRect(int x1, int y1, int x2, int y2) {

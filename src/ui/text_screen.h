@@ -3,6 +3,7 @@
 // with its on-screen buttons, and the command-key reader through which every menu loop passes
 // so that the view can be changed inside any menu.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -31,6 +32,14 @@ struct DrawingWindow {
 // What the view code does for the text screen. Each starts as a routine that names itself on
 // message row 0 and waits for a key, except select_layout, which starts as the single window
 // over the whole drawing area.
+// What the text area shows, kept so that a repaint of the window can draw it again: the menu or
+// a prompt (drawn by its painter, which assumes a cleared text area), and the message rows
+// shown over it.
+struct TextAreaContent {
+  std::function<void()> painter;
+  std::array<std::string, 4> rows;
+};
+
 struct ViewHooks {
   std::function<void(uint8_t key)> view_command;  // a key of the view-command set
   std::function<void(uint8_t code)> cursor_key;   // the code after 0: zoom, pan or rotate,
@@ -80,6 +89,7 @@ class TextScreen {
   // Row 0 clears the text area first; rows 1..3 write over what is there. Rows outside 0..3
   // are taken as the nearest one.
   void ShowMessage(int row, std::string_view text);
+  // Also forgets what the text area showed.
   void ClearTextArea();
   // Background colour, then back to the text colour; text-area coordinates.
   void FillRect(int x1, int y1, int x2, int y2);
@@ -88,6 +98,17 @@ class TextScreen {
   void SelectDrawingViewport();
   // The drawing window inside its one-pixel border.
   void SelectDrawingInterior();
+
+  // --- What the text area shows ---
+
+  // The painter draws the text area's content (a prompt with what has been typed) on a
+  // cleared text area; it stays until the text area is cleared or the painter replaced.
+  void SetTextAreaPainter(std::function<void()> painter) { content_.painter = std::move(painter); }
+  const TextAreaContent& Content() const { return content_; }
+  // Shows the content again; the same as RepaintTextArea after Restore.
+  void RestoreTextArea(TextAreaContent content);
+  // The cleared text area, the painter and the message rows, as they were last shown.
+  void RepaintTextArea();
 
   // --- The numbered menu ---
 
@@ -124,6 +145,9 @@ class TextScreen {
 
  private:
   void ReportMissing(std::string_view name);
+  void PaintTextAreaBackground();
+  void DrawMessageRow(int row, std::string_view text);
+  void PaintMenu(int count);
   void DrawButton(const Button& button);
   void DrawArrowheads();
   void DrawBorder(int x1, int y1, int x2, int y2);
@@ -140,6 +164,7 @@ class TextScreen {
   DrawingWindow window_;
   MenuItems items_;
   ButtonTable buttons_;
+  TextAreaContent content_;
 };
 
 }  // namespace ui

@@ -36,10 +36,15 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"SpaceAtOnceKeepsTheDefault", "key space", PromptStatus::kEmpty, 2.5f},
         NumberCase{"NegativeWithFraction", "text -12.75\nkey enter", PromptStatus::kEntered, -12.75f},
         NumberCase{"LeadingCommaSkipped", "text ,3\nkey enter", PromptStatus::kEntered, 3.0f},
-        NumberCase{"CommaEndsTheNumber", "text 1,5\nkey enter", PromptStatus::kEntered, 1.0f},
         NumberCase{"MinusPointFive", "text -.5\nkey enter", PromptStatus::kEntered, -0.5f},
-        NumberCase{"LonePointIsZero", "text .\nkey enter", PromptStatus::kEntered, 0.0f},
-        NumberCase{"LetterIsZero", "text B\nkey enter", PromptStatus::kEntered, 0.0f},
+        // What is no number is refused and stays to be corrected, or cancelled.
+        NumberCase{"LetterIsCorrected", "text B\nkey enter backspace\ntext 4\nkey enter", PromptStatus::kEntered,
+                   4.0f},
+        NumberCase{"TypedTextIsKeptForTheCorrection", "text 1,5\nkey enter backspace backspace\ntext .5\nkey enter",
+                   PromptStatus::kEntered, 1.5f},
+        NumberCase{"LonePointIsRefused", "text .\nkey space\ntext 3\nkey enter", PromptStatus::kEntered, 0.3f},
+        NumberCase{"EscAfterARefusalCancels", "text 1.2.3\nkey enter esc", PromptStatus::kCancelled, 2.5f},
+        NumberCase{"ExponentIsRead", "text -2e3\nkey enter", PromptStatus::kEntered, -2000.0f},
         NumberCase{"SpaceFinishes", "text 7\nkey space", PromptStatus::kEntered, 7.0f},
         NumberCase{"BracketFinishes", "text 8]", PromptStatus::kEntered, 8.0f},
         NumberCase{"EscCancels", "text 123\nkey esc", PromptStatus::kCancelled, 2.5f},
@@ -52,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                    PromptStatus::kEmpty, 2.5f},
         NumberCase{"CursorKeysAreIgnored", "text 1\nkey left pgdn delete\ntext 2\nkey enter",
                    PromptStatus::kEntered, 12.0f},
-        NumberCase{"CyrillicArrivesAsLatin", "text ю5\nkey enter", PromptStatus::kEntered, 0.0f}),
+        NumberCase{"CyrillicArrivesAsLatin", "text ю5\nkey enter\nkey esc", PromptStatus::kCancelled, 2.5f}),
     [](const ::testing::TestParamInfo<NumberCase>& info) { return info.param.name; });
 
 TEST(PromptNumberScreenTest, EchoesTheTypedCharactersAfterTheTitle) {
@@ -67,6 +72,21 @@ TEST(PromptNumberScreenTest, EchoesTheTypedCharactersAfterTheTitle) {
   EXPECT_GT(s.CountInTextArea(15, 192, base - 8, 200, base + 1), 0);
   EXPECT_EQ(s.CountInTextArea(15, 124, base - 8, 168, base + 1), 0);
   EXPECT_GT(s.CountInTextArea(15, 232 + 5 * 7, base - 8, 232 + 10 * 7, base + 1), 0);
+}
+
+TEST(PromptNumberScreenTest, RefusalSaysSoAndShowsTheEntryAgain) {
+  // Esc leaves the text area as the refusal drew it: the "x" typed at column 21 and nothing at
+  // column 24, where an accepted entry is echoed; row 1 says why.
+  HeadlessScreen s("text x\nkey enter esc");
+  Prompts prompts(s.screen);
+  float value = 1;
+  EXPECT_EQ(prompts.PromptNumber("N", value), PromptStatus::kCancelled);
+  const ScreenMetrics& m = s.screen.Metrics();
+  const int base = m.RowBaseline(0), base1 = m.RowBaseline(1);
+  EXPECT_GT(s.CountInTextArea(15, 168, base - 8, 176, base + 1), 0);
+  EXPECT_EQ(s.CountInTextArea(15, 192, base - 8, 200, base + 1), 0);
+  EXPECT_GT(s.CountInTextArea(15, 0, base1 - m.char_height, 300, base1 + 1), 0);
+  EXPECT_FLOAT_EQ(value, 1.0f);
 }
 
 TEST(PromptNumberScreenTest, PausesAfterTheEntry) {
