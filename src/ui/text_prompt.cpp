@@ -42,7 +42,6 @@ void Prompts::PromptText(std::string_view title, std::string& text) {
   if (text.size() > kMaxTextLength) text.resize(kMaxTextLength);
 
   const int title_length = static_cast<int>(title.size());
-  DrawRow0(std::string(title) + "    :", 5, colours.text);
   std::size_t cursor = text.size();  // 0-based: the cursor stands under text[cursor]
   const auto draw_entry = [&](int colour) {
     DrawRow0(text, (title_length + 6) * m.char_width, colour);
@@ -50,8 +49,13 @@ void Prompts::PromptText(std::string_view title, std::string& text) {
     screen_.DrawText("-", (title_length + 6 + static_cast<int>(cursor)) * m.char_width,
                      2 * m.row_step + 1, m.char_height, m.char_width);
   };
-  KeyboardIndicator(colours.text);
-  draw_entry(colours.text);
+  const auto draw_prompt = [&] {
+    DrawRow0(std::string(title) + "    :", 5, colours.text);
+    KeyboardIndicator(colours.text);
+    draw_entry(colours.text);
+  };
+  screen_.SetTextAreaPainter(draw_prompt);
+  draw_prompt();
 
   for (;;) {
     const uint8_t k = device_.ReadRawKey();
@@ -79,6 +83,7 @@ void Prompts::PromptText(std::string_view title, std::string& text) {
     draw_entry(colours.text);
   }
 
+  screen_.SetTextAreaPainter({});
   DrawRow0(text, (title_length + 9 + static_cast<int>(cursor)) * m.char_width, colours.text);
   device_.Delay(100);
   device_.SetColour(saved_colour);

@@ -1,6 +1,7 @@
 #pragma once
 // The picture of the main window: the drawing objects, then the scheme with its results. It is
-// redrawn whole on WID_RIS and on every paint of the window, and measured for WID_GRAN.
+// redrawn whole on WID_RIS, measured for WID_GRAN, and on every paint of the window (after a
+// resize, say) the whole screen is drawn again: picture, aids and the text area's content.
 
 #include <functional>
 
@@ -23,10 +24,16 @@ class Picture {
   void Repaint();
   // The objects and the scheme in the renderer's current output mode, on the screen as it is.
   void Draw();
-  // WID_RIS and the window's paint routine := Repaint; WID_GRAN := the extent of Draw.
+  // The whole screen again, for the window's size of now. A picture that fitted its window and
+  // would leave the new one is fitted again.
+  void Paint();
+  // WID_RIS := Repaint, the window's paint routine := Paint; WID_GRAN := the extent of Draw.
   void Install();
 
  private:
+  // Whether the picture's extent lies wholly in the current window; an empty picture does.
+  bool InWindow();
+
   ui::TextScreen& screen_;
   display::Views& views_;
   objects::ShapeRenderer& renderer_;
