@@ -51,8 +51,10 @@ class FileMenu {
   // is to end, otherwise the key that left the menu.
   std::uint8_t Run(std::uint8_t key);
 
-  // The name last typed or chosen, without the extension (code page 866).
+  // The name last typed or chosen, without the extension (code page 866): the default of the
+  // save prompt. A model read elsewhere (named on the command line) sets it.
   const std::string& FileName() const { return file_name_; }
+  void SetFileName(std::string name) { file_name_ = std::move(name); }
 
  private:
   // Item 1; true when the model was written.

@@ -91,7 +91,7 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   if (options.rest.empty()) {
     frame::ReadStartFile();
   } else {
-    frame::LoadCommandLineModel(options.rest, model, screen);
+    if (const auto name = frame::LoadCommandLineModel(options.rest, model, screen)) fileMenu.SetFileName(*name);
     views.FitRectangle(views.hooks.wid_gran());
   }
   views.Redraw();

@@ -55,4 +55,27 @@ TEST_F(InteractiveProgram, CalculatesTheModelNamedOnTheCommandLine) {
   EXPECT_NE(out_.str().find(" ***   nulewaq dlina stervnq 1   ***"), std::string::npos) << out_.str();
 }
 
+TEST_F(InteractiveProgram, SavingTheCommandLineModelWithTheDefaultsKeepsItsNameAndTitle) {
+  // The File menu's save: the name prompt, the overwrite question and the title prompt, each
+  // answered with its default.
+  for (const frame::Variant* v : {&frame::kSpaceFrame, &frame::kPlaneFrame}) {
+    frame::FrameModel m(*v);
+    m.nn = 2;
+    m.node(2).x = 100;
+    std::string message;
+    const fs::path file = dir_ / ("kept" + std::string(v->extension));
+    ASSERT_TRUE(frame::SaveModelFile(file, m, "A title of the file", message)) << message;
+    const fs::file_time_type written = fs::last_write_time(file);
+    EXPECT_EQ(Run(*v, "key Enter\nkey Ctrl+Z\ntext 1\nkey Enter\ntext Y\nkey Enter\nkey Ctrl+Z\ntext 0\n",
+                  {(dir_ / "kept").string()}),
+              0)
+        << err_.str();
+    frame::FrameModel read(*v);
+    frame::ReadError error;
+    ASSERT_TRUE(frame::LoadModelFile(file, read, error)) << error.Describe();
+    EXPECT_EQ(read.title, "A title of the file") << v->name;
+    EXPECT_NE(fs::last_write_time(file), written) << v->name << ": saved again";
+  }
+}
+
 }  // namespace

@@ -82,22 +82,20 @@ void ShowKeyHelp(ui::TextScreen& screen) {
   device.ReadKey();
 }
 
-void LoadCommandLineModel(const std::vector<std::string>& parameters, FrameModel& model, ui::TextScreen& screen) {
-  if (parameters.empty()) return;
+std::optional<std::string> LoadCommandLineModel(const std::vector<std::string>& parameters, FrameModel& model,
+                                                ui::TextScreen& screen) {
+  if (parameters.empty()) return std::nullopt;
   const std::optional<std::filesystem::path> file = ModelFileOf(parameters.front(), model.variant());
-  if (!file) return;
+  if (!file) return std::nullopt;
   const std::optional<std::filesystem::path> found = platform::FindIgnoringCase(*file);
   if (!found) {
     ShowAndWait(screen, std::string("Файл "_cp) + text::Utf8ToCp866(file->string()) + std::string(" не найден"_cp));
-    return;
+    return std::nullopt;
   }
-  const std::string title = model.title;
   ReadError error;
-  if (LoadModelFile(*found, model, error)) {
-    model.title = title;
-    return;
-  }
+  if (LoadModelFile(*found, model, error)) return text::Utf8ToCp866(std::filesystem::path(*file).replace_extension().string());
   ShowAndWait(screen, text::Utf8ToCp866(error.Describe()));
+  return std::nullopt;
 }
 
 }  // namespace frame

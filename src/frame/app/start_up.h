@@ -3,6 +3,7 @@
 // screen, and the model named on the command line.
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 #include <string>
 
@@ -21,7 +22,9 @@ void ShowKeyHelp(ui::TextScreen& screen);
 // program's own in either case, the name with the program's extension is read, its letters in
 // any case. Any other extension loads nothing and says nothing. A file that is not there, or
 // cannot be read as a model, is reported on the message rows and waits for a key; the model
-// stays as it was. The title of the file does not become the model's.
-void LoadCommandLineModel(const std::vector<std::string>& parameters, FrameModel& model, ui::TextScreen& screen);
+// stays as it was. The title of the file becomes the model's, so that saving keeps it. Returns
+// the name read, as given but without the extension (code page 866), for the File menu.
+std::optional<std::string> LoadCommandLineModel(const std::vector<std::string>& parameters, FrameModel& model,
+                                                ui::TextScreen& screen);
 
 }  // namespace frame

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "base/code_page.h"
 #include "frame/app/banner.h"
@@ -65,12 +67,13 @@ struct CommandLineScene {
   // True when the program waited for a key (and the script ran out there).
   bool Load(const std::string& parameter) {
     try {
-      LoadCommandLineModel({parameter}, model, s.screen);
+      name = LoadCommandLineModel({parameter}, model, s.screen);
     } catch (const platform::ProgramEnd&) {
       return true;
     }
     return false;
   }
+  std::optional<std::string> name;  // what the load returned
   RunFolder folder{FolderName("command_line_")};
   FrameModel model;
   ui::testing::HeadlessScreen s;
@@ -79,10 +82,12 @@ struct CommandLineScene {
 TEST(CommandLineModel, ANameWithoutOrWithItsOwnExtensionIsRead) {
   for (const char* parameter : {"short", "short.", "short.SFK", "short.sfk", "SHORT", "Short.Sfk"}) {
     CommandLineScene m(kSpaceFrame);
-    m.model.title = "kept";
+    m.model.title = "before";
     EXPECT_FALSE(m.Load(parameter)) << parameter;
     EXPECT_EQ(m.model.nn, 2) << parameter;
-    EXPECT_EQ(m.model.title, "kept") << "the file's title does not become the model's: " << parameter;
+    // Saving with the defaults keeps the file's title and name.
+    EXPECT_EQ(m.model.title, "file title") << parameter;
+    EXPECT_EQ(m.name, std::filesystem::path(parameter).replace_extension().string()) << parameter;
   }
   CommandLineScene plane(kPlaneFrame);
   EXPECT_FALSE(plane.Load("short.plk"));
@@ -95,6 +100,7 @@ TEST(CommandLineModel, AnotherExtensionLoadsNothingAndSaysNothing) {
     std::ofstream("short.DXF") << "0\nEOF\n";
     EXPECT_FALSE(m.Load(parameter)) << parameter;
     EXPECT_EQ(m.model.nn, 0) << parameter;
+    EXPECT_FALSE(m.name) << parameter;
   }
 }
 
