@@ -32,6 +32,7 @@ FileMenu::FileMenu(ui::TextScreen& screen, ui::Prompts& prompts, std::string& ti
   const Import import = [this](std::istream&, const std::string&) { NotAvailable(); };
   sgaImport = sgbImport = dxfImport = ugfImport = geoImport = import;
   printerOutput = [this] { NotAvailable(); };
+  unsaved = [] { return false; };
   ugfOutput = geoOutput = [this](std::ostream&, const std::string&) {
     NotAvailable();
     return false;
@@ -134,6 +135,7 @@ void FileMenu::ReadItem() {
 
 bool FileMenu::ExitItem() {
   screen_.ShowMessage(0, "1 - Записать схему в файл, 0 - Выход без записи"_cp);
+  if (unsaved()) screen_.ShowMessage(1, "Схема изменена и не записана"_cp);
   const std::uint8_t key = ReadKey();
   if (key == '0') return true;
   if (key == '1') WriteItem();

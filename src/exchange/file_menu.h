@@ -43,6 +43,9 @@ class FileMenu {
   Import sgaImport, sgbImport, dxfImport, ugfImport, geoImport;
   std::function<void()> printerOutput;
   Output ugfOutput, geoOutput;
+  // Whether the model has changes since it was last read or written; the exit question then
+  // says so. Starts as never.
+  std::function<bool()> unsaved;
 
   // Shows "Реализовано в другой версии программы" for half a second: every hook starts so.
   void NotAvailable();
@@ -54,11 +57,11 @@ class FileMenu {
   // The name last typed or chosen, without the extension (code page 866): the default of the
   // save prompt. A model read elsewhere (named on the command line) sets it.
   const std::string& FileName() const { return file_name_; }
+  // "Вывод в файл" with its questions (name, overwrite, title); true when the model was written.
+  bool WriteItem();
   void SetFileName(std::string name) { file_name_ = std::move(name); }
 
  private:
-  // Item 1; true when the model was written.
-  bool WriteItem();
   void ReadItem();
   // Item 3 and Ctrl-Z; true when the program is to end.
   bool ExitItem();

@@ -12,8 +12,9 @@ void HeadlessWindow::Open(std::string_view title_cp1251, Size, bool) {
   input_.Post({.kind = WindowEvent::Kind::Paint});
 }
 
-bool HeadlessWindow::AskYesNo(std::string_view, std::string_view question_cp1251) {
-  last_question_ = std::string(question_cp1251);
+bool HeadlessWindow::AskYesNo(const YesNoQuestion& question) {
+  last_question_ = std::string(question.question);
+  last_question_frame_ = std::string(question.caption) + "|" + std::string(question.yes) + "|" + std::string(question.no);
   return input_.TakeCloseAnswer().value_or(false);
 }
 

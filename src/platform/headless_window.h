@@ -25,7 +25,7 @@ class HeadlessWindow : public Window, private ScriptHost {
 
   bool PollEvent(WindowEvent& event) override { return input_.Poll(event); }
   void WaitForEvent(int) override { input_.Advance(*this); }
-  bool AskYesNo(std::string_view caption_cp1251, std::string_view question_cp1251) override;
+  bool AskYesNo(const YesNoQuestion& question) override;
 
   PointerPoint PointerPosition() override { return input_.pointer().position(); }
   void SetPointerPosition(int x, int y) override { input_.pointer().MoveTo(x, y); }
@@ -36,6 +36,8 @@ class HeadlessWindow : public Window, private ScriptHost {
   // What a test may look at.
   const std::string& title() const { return title_; }
   const std::string& last_question() const { return last_question_; }
+  // The caption and the two buttons of the last question, one after the other.
+  const std::string& last_question_frame() const { return last_question_frame_; }
   bool pointer_visible() { return input_.pointer().visible; }
   bool captured() { return input_.pointer().captured; }
   Rect confinement() { return input_.pointer().confinement(); }
@@ -48,6 +50,7 @@ class HeadlessWindow : public Window, private ScriptHost {
   bool open_ = false;
   std::string title_;
   std::string last_question_;
+  std::string last_question_frame_;
 };
 
 }  // namespace platform

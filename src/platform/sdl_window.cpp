@@ -221,14 +221,15 @@ void SdlWindow::WaitForEvent(int timeout_ms) {
   if (got) Translate(event);
 }
 
-bool SdlWindow::AskYesNo(std::string_view caption_cp1251, std::string_view question_cp1251) {
+bool SdlWindow::AskYesNo(const YesNoQuestion& asked) {
   if (const auto answer = input_.TakeCloseAnswer()) return *answer;
-  const std::string caption = text::Cp1251ToUtf8(caption_cp1251);
-  const std::string question = text::Cp1251ToUtf8(question_cp1251);
+  const std::string caption = text::Cp1251ToUtf8(asked.caption);
+  const std::string question = text::Cp1251ToUtf8(asked.question);
+  const std::string yes = text::Cp1251ToUtf8(asked.yes), no = text::Cp1251ToUtf8(asked.no);
   constexpr int kYes = 1;
   const std::array<SDL_MessageBoxButtonData, 2> buttons = {{
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kYes, "Yes"},
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "No"},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, kYes, yes.c_str()},
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, no.c_str()},
   }};
   const SDL_MessageBoxData box = {
       SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT, window_, caption.c_str(),

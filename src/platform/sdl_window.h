@@ -32,7 +32,7 @@ class SdlWindow : public Window, private ScriptHost {
 
   bool PollEvent(WindowEvent& event) override;
   void WaitForEvent(int timeout_ms) override;
-  bool AskYesNo(std::string_view caption_cp1251, std::string_view question_cp1251) override;
+  bool AskYesNo(const YesNoQuestion& question) override;
 
   PointerPoint PointerPosition() override;
   void SetPointerPosition(int x, int y) override;

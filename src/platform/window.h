@@ -29,6 +29,14 @@ struct PointerPoint {
   int y = 0;
 };
 
+// The texts of a modal question, in code page 1251.
+struct YesNoQuestion {
+  std::string_view caption;
+  std::string_view question;
+  std::string_view yes;
+  std::string_view no;
+};
+
 class Window {
  public:
   virtual ~Window() = default;
@@ -49,8 +57,8 @@ class Window {
   // window delivers its next script line instead, or throws ProgramEnd when the script is over.
   virtual void WaitForEvent(int timeout_ms) = 0;
 
-  // A modal question with Yes and No; true for Yes. Texts in code page 1251.
-  virtual bool AskYesNo(std::string_view caption_cp1251, std::string_view question_cp1251) = 0;
+  // A modal question with a yes and a no button; true for yes. Texts in code page 1251.
+  virtual bool AskYesNo(const YesNoQuestion& question) = 0;
 
   // Pointer, in client coordinates.
   virtual PointerPoint PointerPosition() = 0;

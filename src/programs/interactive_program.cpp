@@ -73,7 +73,8 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   // Ctrl-Z reaches the menus, which open the File menu themselves.
   views.hooks.ctrl_z = [] {};
   exchange::FileMenu fileMenu(screen, prompts, model.title, std::string(variant.extension), [&views] { views.Redraw(); });
-  frame::InstallModelFileHooks(fileMenu, model);
+  frame::SavedModelText saved;
+  frame::InstallModelFileHooks(fileMenu, model, saved);
   exchange::PlotFileWriters plotFiles(drawing.renderer, screen, views.Current(), [&views] { views.hooks.wid_ris(); });
   exchange::InstallPlotFileHooks(fileMenu, drawing.store, plotFiles);
   const std::unique_ptr<platform::PrintSpooler> spooler = platform::MakeCupsSpooler();
@@ -94,6 +95,8 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
     if (const auto name = frame::LoadCommandLineModel(options.rest, model, screen)) fileMenu.SetFileName(*name);
     views.FitRectangle(views.hooks.wid_gran());
   }
+  saved.Remember(model);
+  device.SetCloseHook([&] { return frame::MayLeave(screen, saved, model, [&fileMenu] { return fileMenu.WriteItem(); }); });
   views.Redraw();
   views.Redraw();
 
@@ -119,6 +122,7 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
     }
     key = ']';
   }
+  device.SetCloseHook({});
   device.CloseGraphics();
 }
 

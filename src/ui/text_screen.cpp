@@ -82,11 +82,6 @@ void TextScreen::PaintTextAreaBackground() {
   FillRect(0, 0, metrics_.client_width, metrics_.text_area_height);
 }
 
-void TextScreen::RestoreTextArea(TextAreaContent content) {
-  content_ = std::move(content);
-  RepaintTextArea();
-}
-
 void TextScreen::RepaintTextArea() {
   PaintTextAreaBackground();
   if (content_.painter) {

@@ -105,8 +105,9 @@ class TextScreen {
   // cleared text area; it stays until the text area is cleared or the painter replaced.
   void SetTextAreaPainter(std::function<void()> painter) { content_.painter = std::move(painter); }
   const TextAreaContent& Content() const { return content_; }
-  // Shows the content again; the same as RepaintTextArea after Restore.
-  void RestoreTextArea(TextAreaContent content);
+  // Takes back content kept from before (what a question drew over), to be drawn again by the
+  // next RepaintTextArea.
+  void KeepContent(TextAreaContent content) { content_ = std::move(content); }
   // The cleared text area, the painter and the message rows, as they were last shown.
   void RepaintTextArea();
 

@@ -78,4 +78,39 @@ TEST_F(InteractiveProgram, SavingTheCommandLineModelWithTheDefaultsKeepsItsNameA
   }
 }
 
+struct LeaveCase {
+  const char* name;
+  const char* keys;    // after the calculation, which changes the model: its results are saved
+  int status;          // 3: the script ran out with the program still running
+  bool written;        // the model file holds the results afterwards
+};
+
+class LeavingWithUnsavedWork : public InteractiveProgram, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeavingWithUnsavedWork, AsksWhetherToSave) {
+  for (const auto& [variant, example] : {std::pair{&frame::kSpaceFrame, "frame3d.SFK"}, std::pair{&frame::kPlaneFrame, "portal.PLK"}}) {
+    SCOPED_TRACE(example);
+    fs::copy_file(fs::path(EXAMPLES_DIR) / example, dir_ / example, fs::copy_options::overwrite_existing);
+    std::ifstream in(dir_ / example, std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const int status = Run(*variant, std::string("key Enter\ntext 2\n") + GetParam().keys, {(dir_ / example).string()});
+    EXPECT_EQ(status, GetParam().status) << err_.str();
+    std::ifstream after_in(dir_ / example, std::ios::binary);
+    const std::string after((std::istreambuf_iterator<char>(after_in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(after != before, GetParam().written);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CloseBox, LeavingWithUnsavedWork,
+    ::testing::Values(LeaveCase{"NoLeavesWithoutSaving", "close yes\ntext N\n", 0, false},
+                      LeaveCase{"EscStays", "close yes\nkey Esc\n", 3, false},
+                      LeaveCase{"NoToClosingAsksNothing", "close no\n", 3, false},
+                      // The save's questions: the name and the title keep their defaults.
+                      LeaveCase{"YesSavesAndLeaves", "close yes\ntext Y\nkey Enter\ntext Y\nkey Enter\n", 0, true},
+                      LeaveCase{"ASaveNotDoneStays", "close yes\ntext Y\nkey Enter\ntext N\n", 3, false},
+                      LeaveCase{"SavedWorkLeavesAtOnce", "key Ctrl+Z\ntext 1\nkey Enter\ntext Y\nkey Enter\nclose yes\n", 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

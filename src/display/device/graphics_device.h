@@ -113,6 +113,9 @@ class GraphicsDevice {
 
   // Window.
   virtual void SetPaintHook(std::function<void()> hook) = 0;  // called on every paint
+  // Called when the user has confirmed closing the window: true lets the run end, false keeps
+  // it going (the window is then painted again). The default lets it end.
+  virtual void SetCloseHook(std::function<bool()> hook) = 0;
   // Destroys the window and ends the run with exit status 0 (throws platform::ProgramEnd).
   [[noreturn]] virtual void Terminate() = 0;
 };

@@ -147,7 +147,9 @@ void WindowDevice::Dispatch(const platform::WindowEvent& event) {
       Paint();
       break;
     case WindowInput::Request::Close:
-      if (window_.AskYesNo(kCloseCaption, kCloseQuestion)) Terminate();
+      if (!window_.AskYesNo({kCloseCaption, kCloseQuestion, kYesButton, kNoButton})) break;
+      if (close_hook_()) Terminate();
+      Paint();  // the program stays: its answer to the hook may have drawn over the screen
       break;
   }
 }
@@ -199,6 +201,10 @@ void WindowDevice::SetCommandKeyMap(std::function<std::uint8_t(std::uint8_t)> ma
 
 void WindowDevice::SetPaintHook(std::function<void()> hook) {
   paint_hook_ = hook ? std::move(hook) : [] {};
+}
+
+void WindowDevice::SetCloseHook(std::function<bool()> hook) {
+  close_hook_ = hook ? std::move(hook) : [] { return true; };
 }
 
 void WindowDevice::Terminate() {

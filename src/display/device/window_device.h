@@ -64,6 +64,7 @@ class WindowDevice : public GraphicsDevice {
   void SetCommandKeyMap(std::function<std::uint8_t(std::uint8_t)> map) override;
 
   void SetPaintHook(std::function<void()> hook) override;
+  void SetCloseHook(std::function<bool()> hook) override;
   [[noreturn]] void Terminate() override;
 
  private:
@@ -81,6 +82,7 @@ class WindowDevice : public GraphicsDevice {
   platform::FileSearch file_search_;
   ShadingParameters shading_{.ramp_offset = 26, .shade_range = 50, .ramp_length = 64, .ramp = 0};
   std::function<void()> paint_hook_ = [] {};
+  std::function<bool()> close_hook_ = [] { return true; };
   std::function<std::uint8_t(std::uint8_t)> command_key_map_ = [](std::uint8_t key) { return key; };
   int background_mode_ = 0;
   int pointer_count_ = 0;  // the pointer shows while this is not negative

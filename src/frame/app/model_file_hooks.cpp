@@ -5,21 +5,26 @@
 
 namespace frame {
 
-void InstallModelFileHooks(exchange::FileMenu& menu, FrameModel& model) {
-  menu.writeModel = [&model](const std::filesystem::path& file, const std::string& title, std::string& message) {
-    if (SaveModelFile(file, model, title, message)) return true;
+void InstallModelFileHooks(exchange::FileMenu& menu, FrameModel& model, SavedModelText& saved) {
+  menu.writeModel = [&model, &saved](const std::filesystem::path& file, const std::string& title, std::string& message) {
+    if (SaveModelFile(file, model, title, message)) {
+      saved.Remember(model);
+      return true;
+    }
     message = text::Utf8ToCp866(message);
     return false;
   };
-  menu.readModel = [&model](const std::filesystem::path& file, std::string& title, std::string& message) {
+  menu.readModel = [&model, &saved](const std::filesystem::path& file, std::string& title, std::string& message) {
     ReadError error;
     if (!LoadModelFile(file, model, error)) {
       message = text::Utf8ToCp866(error.Describe());
       return false;
     }
     title = model.title;
+    saved.Remember(model);
     return true;
   };
+  menu.unsaved = [&model, &saved] { return saved.Changed(model); };
 }
 
 }  // namespace frame

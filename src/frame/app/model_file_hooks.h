@@ -2,11 +2,13 @@
 // The File menu's model operations: the model file written and read for the frame model.
 
 #include "exchange/file_menu.h"
+#include "frame/app/saved_model_text.h"
 #include "frame/model/frame_model.h"
 
 namespace frame {
 
-// The menu's title must be the model's.
-void InstallModelFileHooks(exchange::FileMenu& menu, FrameModel& model);
+// The menu's title must be the model's. Every read and write is remembered in `saved`, which
+// also tells the menu whether the model has unsaved changes.
+void InstallModelFileHooks(exchange::FileMenu& menu, FrameModel& model, SavedModelText& saved);
 
 }  // namespace frame

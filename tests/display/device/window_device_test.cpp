@@ -140,9 +140,25 @@ TEST_F(WindowDeviceTest, CloseAnsweredYesEndsTheRunWithStatusZero) {
 }
 
 TEST_F(WindowDeviceTest, TitleAndQuestionAreTheWindowsCyrillicTexts) {
-  Start("");
+  Start("close no\ntext k\n");
+  EXPECT_EQ(device->ReadRawKey(), 'k');
   EXPECT_EQ(text::Cp1251ToUtf8(window->title()), "САПР \"Тальвина\"");
-  EXPECT_EQ(text::Cp1251ToUtf8(kCloseQuestion), std::string(18, ' ') + "Закончить работу?");
+  EXPECT_EQ(text::Cp1251ToUtf8(window->last_question()), std::string(18, ' ') + "Закончить работу?");
+  EXPECT_EQ(text::Cp1251ToUtf8(window->last_question_frame()), "Выход|Да|Нет");
+}
+
+TEST_F(WindowDeviceTest, CloseHookDecidesWhetherAConfirmedCloseEnds) {
+  // The hook runs only after a yes; when it keeps the program, the window is painted again.
+  Start("close no\nclose yes\ntext k\nclose yes\n");
+  int asked = 0, paints = 0;
+  device->SetPaintHook([&] { ++paints; });
+  device->SetCloseHook([&] { return ++asked == 2; });
+  EXPECT_EQ(device->ReadRawKey(), 'k');
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(paints, 2);  // showing the window, then after the hook kept it
+  EXPECT_EQ(EndStatus([&] { device->ReadRawKey(); }), platform::kExitNormal);
+  EXPECT_EQ(asked, 2);
+  EXPECT_FALSE(window->IsOpen());
 }
 
 TEST_F(WindowDeviceTest, PaintHookRunsOnEveryPaintWithTheWholeClientAsViewport) {

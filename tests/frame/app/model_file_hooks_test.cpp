@@ -20,7 +20,7 @@ struct Scene {
   explicit Scene(std::string_view script) : s(script), prompts(s.screen) {
     model.nn = 1;
     menu.emplace(s.screen, prompts, model.title, ".SFK", [] {});
-    InstallModelFileHooks(*menu, model);
+    InstallModelFileHooks(*menu, model, saved);
   }
   bool RanOut() {
     try {
@@ -34,6 +34,7 @@ struct Scene {
   ui::testing::HeadlessScreen s;
   ui::Prompts prompts;
   FrameModel model{kSpaceFrame};
+  SavedModelText saved;
   std::optional<exchange::FileMenu> menu;
 };
 
@@ -70,6 +71,35 @@ TEST(ModelFileHooks, AReadReplacesTheModelAndItsTitleOnlyWhenTheFileIsWhole) {
   EXPECT_TRUE(bad.RanOut());
   EXPECT_EQ(bad.model.nn, 1);
   EXPECT_EQ(bad.model.title, "mine");
+}
+
+TEST(ModelFileHooks, TheExitQuestionSaysWhenTheModelHasUnsavedChanges) {
+  constexpr std::string_view question = "1 - Записать схему в файл, 0 - Выход без записи"_cp;
+  constexpr std::string_view unsaved = "Схема изменена и не записана"_cp;
+  struct Case {
+    const char* name;
+    const char* keys;  // before the exit item, "3"
+    bool edited;       // the model changed after it was remembered at the start
+    bool says_unsaved;
+  };
+  const Case cases[] = {{"untouched", "", false, false},
+                        {"edited", "", true, true},
+                        {"edited, then written", "text 1\ntext OUT\nkey Enter\nkey Enter\n", true, false},
+                        {"edited, then read", "text 2\nkey Enter\n", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene m(std::string(c.keys) + "text 3\n");
+    std::string message;
+    FrameModel other(kSpaceFrame);
+    ASSERT_TRUE(SaveModelFile("GOOD.SFK", other, "good", message)) << message;
+    m.saved.Remember(m.model);
+    if (c.edited) m.model.node(1).x = 5;
+    EXPECT_TRUE(m.RanOut());
+    if (c.says_unsaved)
+      EXPECT_TRUE(m.s.TextAreaShows({question, unsaved}));
+    else
+      EXPECT_TRUE(m.s.TextAreaShows({question}));
+  }
 }
 
 }  // namespace
