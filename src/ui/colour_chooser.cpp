@@ -38,8 +38,7 @@ void Prompts::ChooseColour(std::string_view title, bool show_values, int& select
     return line;
   };
 
-  for (;;) {
-    screen_.ClearTextArea();
+  const auto draw_swatches = [&] {
     for (int i = 0; i < kColours; ++i) {
       const auto x = static_cast<int16_t>(SwatchX(i));
       device_.SetColour(i);
@@ -54,10 +53,22 @@ void Prompts::ChooseColour(std::string_view title, bool show_values, int& select
     }
     draw(" Цвет"_cp, 1, 25, colours.text);
     draw(title, 1, 39, colours.text);
+  };
+  const auto draw_choice = [&] {
+    if (show_values) draw(values_line(), 70, 39, colours.text);
+    draw("=====", 35 * s + 86, kMarkerY, colours.text);
+  };
+
+  for (;;) {
+    screen_.ClearTextArea();
+    screen_.SetTextAreaPainter([&] {
+      draw_swatches();
+      draw_choice();
+    });
+    draw_swatches();
 
     for (;;) {
-      if (show_values) draw(values_line(), 70, 39, colours.text);
-      draw("=====", 35 * s + 86, kMarkerY, colours.text);
+      draw_choice();
       const uint8_t k = device_.ReadKey();
       screen_.SelectTextArea();  // a paint while waiting may have moved the viewport
       draw("=====", 35 * s + 86, kMarkerY, colours.background);
@@ -68,6 +79,7 @@ void Prompts::ChooseColour(std::string_view title, bool show_values, int& select
       }
       if (key::Finishes(k) || k == key::kSpace || key::Cancels(k)) {
         if (!key::Cancels(k)) selection = s;
+        screen_.SetTextAreaPainter({});
         screen_.SelectDrawingInterior();
         return;
       }
