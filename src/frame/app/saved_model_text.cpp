@@ -28,8 +28,10 @@ bool MayLeave(ui::TextScreen& screen, const SavedModelText& saved, const FrameMo
       leave = save();
       break;
     }
-    if (key == 'N' || key == 'n') return true;
-    if (ui::key::Cancels(key)) break;
+    if (key == 'N' || key == 'n' || ui::key::Cancels(key)) {
+      leave = !ui::key::Cancels(key);
+      break;
+    }
   }
   screen.KeepContent(shown);
   return leave;
