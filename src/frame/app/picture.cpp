@@ -15,19 +15,26 @@ void Picture::Draw() {
   drawScheme();
 }
 
-bool Picture::InWindow() {
-  const display::ViewExtent e = views_.hooks.wid_gran();
-  if (!(e.umin < e.umax || e.vmin < e.vmax)) return true;  // nothing, or one point: no size to fit
-  const display::View& view = views_.Current();
+namespace {
+
+// Whether the extent lies wholly in the view's window; nothing, or one point, has no size to fit.
+bool Inside(const display::View& view, const display::ViewExtent& e) {
+  if (!(e.umin < e.umax || e.vmin < e.vmax)) return true;
   return view.InWindow(view.ProjectPlanar(e.umin, e.vmin)) && view.InWindow(view.ProjectPlanar(e.umax, e.vmax));
 }
 
+}  // namespace
+
 void Picture::Paint() {
-  const bool fitted = InWindow();
+  const display::View before = views_.Current();
   screen_.ResetScreen(views_.Layout());  // the drawing window of the new size
-  if (fitted && !InWindow()) {
-    views_.FitRectangle(views_.hooks.wid_gran());
-    views_.StoreView(display::ViewStoreKind::kWindow, views_.Layout());
+  const display::View& now = views_.Current();
+  if (now.window.width != before.window.width || now.window.height != before.window.height) {
+    const display::ViewExtent extent = views_.hooks.wid_gran();
+    if (Inside(before, extent) && !Inside(now, extent)) {
+      views_.FitRectangle(extent);
+      views_.StoreView(display::ViewStoreKind::kWindow, views_.Layout());
+    }
   }
   views_.Redraw();
   screen_.RepaintTextArea();

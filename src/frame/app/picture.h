@@ -31,9 +31,6 @@ class Picture {
   void Install();
 
  private:
-  // Whether the picture's extent lies wholly in the current window; an empty picture does.
-  bool InWindow();
-
   ui::TextScreen& screen_;
   display::Views& views_;
   objects::ShapeRenderer& renderer_;
