@@ -60,13 +60,13 @@ std::size_t ModelBytes(const FrameModel& m) {
 
 void EditHistory::Remember() {
   const std::size_t size = ModelBytes(model_);
-  tooLarge_ = size > kBudget;
+  tooLarge_ = size > budget_;
   if (tooLarge_) {
     copies_.clear();
     bytes_ = 0;
     return;
   }
-  while (!copies_.empty() && (copies_.size() >= kLevels || bytes_ + size > kBudget)) {
+  while (!copies_.empty() && (copies_.size() >= kLevels || bytes_ + size > budget_)) {
     bytes_ -= ModelBytes(copies_.front());
     copies_.pop_front();
   }

@@ -17,7 +17,7 @@ class EditHistory {
   // All copies together stay within this many bytes.
   static constexpr std::size_t kBudget = std::size_t{64} << 20;
 
-  explicit EditHistory(FrameModel& model) : model_(model) {}
+  explicit EditHistory(FrameModel& model, std::size_t budget = kBudget) : model_(model), budget_(budget) {}
 
   // Before a change of the model.
   void Remember();
@@ -38,6 +38,7 @@ class EditHistory {
 
  private:
   FrameModel& model_;
+  std::size_t budget_;
   std::deque<FrameModel> copies_;
   std::size_t bytes_ = 0;
   bool tooLarge_ = false;
