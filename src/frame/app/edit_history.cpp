@@ -75,7 +75,8 @@ void EditHistory::Remember() {
 }
 
 void EditHistory::Discard() {
-  if (copies_.empty()) return;
+  // A model too large to copy left no copy to drop.
+  if (tooLarge_ || copies_.empty()) return;
   bytes_ -= ModelBytes(copies_.back());
   copies_.pop_back();
 }
