@@ -1,5 +1,6 @@
 #include "exchange/dxf_pairs.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -56,6 +57,9 @@ bool DxfPairs::Next(DxfPair& pair) {
 double DxfReal(const DxfPair& pair) {
   double value = 0;
   if (!ParseReal(pair.value, value)) throw DxfError(pair.line + 1, "ожидалось число в группе " + std::to_string(pair.code));
+  // The drawing keeps 4-byte reals: a larger value would become an infinity there.
+  if (std::fabs(value) > FLT_MAX)
+    throw DxfError(pair.line + 1, "число в группе " + std::to_string(pair.code) + " вне пределов одинарной точности");
   return value;
 }
 

@@ -48,7 +48,7 @@ class DxfPairs {
   bool holding_ = false;
 };
 
-// The value as a finite real: blanks around it are allowed, nothing else.
+// The value as a real that a 4-byte real holds: blanks around it are allowed, nothing else.
 double DxfReal(const DxfPair& pair);
 // The value as a real rounded to an integer, held inside the 32-bit range.
 long DxfInteger(const DxfPair& pair);

@@ -91,7 +91,7 @@ bool FileMenu::MayReplace(const std::string& full_name, std::string_view row0_be
 
 bool FileMenu::WriteItem() {
   screen_.SetKeyboard(ui::KeyboardMode::kLatin);
-  prompts_.PromptText("Вывод в файл : "_cp, file_name_);
+  if (!prompts_.PromptTextOrCancel("Вывод в файл : "_cp, file_name_)) return false;
   file_name_ = WithoutControlCodes(file_name_);
   if (file_name_.empty()) {
     ShowAndWait("Имя файла не задано: схема не записана"_cp);

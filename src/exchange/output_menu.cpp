@@ -30,7 +30,7 @@ void FileMenu::OutputMenu() {
 void FileMenu::OutputItem(std::string_view prompt, std::string_view extension, const Output& output) {
   screen_.SetKeyboard(ui::KeyboardMode::kLatin);
   std::string name;
-  prompts_.PromptText(prompt, name);
+  if (!prompts_.PromptTextOrCancel(prompt, name)) return;
   name = WithoutControlCodes(name);
   if (name.empty()) return;
   const std::string full_name = name + std::string(extension);

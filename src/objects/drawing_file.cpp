@@ -104,6 +104,18 @@ class Parser {
 
   DrawingFile Parse() {
     if (!lines_.TakeLine(file_.title)) return file_;
+    ReadEntries();
+    CheckReferences();
+    return file_;
+  }
+
+ private:
+  struct Reference {
+    ObjectNumber number;
+    int line;
+  };
+
+  void ReadEntries() {
     for (;;) {
       if (!lines_.SkipToNumber()) break;
       const long k = lines_.Integer("an entry: a kind from 1 to 10, 0 for settings, a negative number to end",
@@ -115,10 +127,18 @@ class Parser {
       else
         Record(static_cast<std::int16_t>(k));
     }
-    return file_;
   }
 
- private:
+  // A reference to a number that no object of the file has would name whatever object a later
+  // file brings under that number.
+  void CheckReferences() const {
+    for (const Reference& r : references_)
+      if (!used_[static_cast<std::size_t>(r.number)])
+        throw base::IoError(std::string(name_), kInvalidNumber,
+                            std::string(name_) + ":" + std::to_string(r.line) + ": ссылка на объект " +
+                                std::to_string(r.number - base_) + ", которого в файле нет");
+  }
+
   void Settings() {
     const display::ViewEntry entry = display::ParseViewEntry(lines_.Stream(), name_, lines_.Line());
     if (const auto* numbering = std::get_if<display::NumberingSetting>(&entry)) numbering_ = numbering->option;
@@ -153,6 +173,7 @@ class Parser {
     lines_.NextLine();
     for (long i = 0; i < p; ++i) {
       r.ints.push_back(Number("an object number of the file"));
+      references_.push_back({r.ints.back(), lines_.Line()});
       lines_.NextLine();
     }
     const long count = lines_.Integer("R, the number of real parameters", 0, stack::ValueStack::kCapacity);
@@ -183,6 +204,7 @@ class Parser {
   ObjectNumber base_;
   const KindTable& kinds_;
   std::vector<bool> used_;
+  std::vector<Reference> references_;
   std::int16_t numbering_ = 0;
   DrawingFile file_;
 };

@@ -33,7 +33,8 @@ struct DrawingFile {
 // object number. A record that fails is refused with base::IoError "NAME:LINE: expected ...":
 // numbers that are not finite, kinds outside 1..10, status outside 1..3, colour outside 0..15,
 // level outside 0..255, negative or over-range counts, a record its kind does not accept,
-// object numbers that are not positive or not unique, references outside the numbers.
+// object numbers that are not positive or not unique, references outside the numbers or to a
+// number that no object of the file has.
 DrawingFile ParseDrawingFile(std::istream& in, std::string_view name, ObjectNumber base, const KindTable& kinds);
 
 }  // namespace objects

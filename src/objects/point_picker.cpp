@@ -91,14 +91,19 @@ ObjectPick PointPicker::Pick(int wanted, const Vec3& start, std::uint8_t alsoEnd
       }
       case 'K':
       case 'G':
-        TypedPoint(key == 'G', pick.at);
-        pick.result = kFreePoint;
-        break;
       case 'D':
-      case 'O':
-        Offset(key == 'O', pick.at);
-        pick.result = kFreePoint;
+      case 'O': {
+        const bool typed = key == 'K' || key == 'G';
+        const bool withZ = key == 'G' || key == 'O';
+        if (typed ? TypedPoint(withZ, pick.at) : Offset(withZ, pick.at)) {
+          pick.result = kFreePoint;
+        } else {
+          // A cancelled coordinate answers as an Esc at the pick: no point at all.
+          pick.result = kPickCancelled;
+          pick.key = ui::key::kEscape;
+        }
         break;
+      }
       case 'U': VertexSearch(a, uv, pick); break;
       default:
         if (k >= 1 || key == 'C') SectionSearch(k, uv, pick);
@@ -109,21 +114,29 @@ ObjectPick PointPicker::Pick(int wanted, const Vec3& start, std::uint8_t alsoEnd
   return pick;
 }
 
-void PointPicker::TypedPoint(bool withZ, Vec3& p) {
-  prompts_.PromptNumber("X="_cp, typed_[0]);
-  prompts_.PromptNumber("Y="_cp, typed_[1]);
-  if (withZ) prompts_.PromptNumber("Z="_cp, typed_[2]);
-  p = {typed_[0], typed_[1], withZ ? typed_[2] : p.z};
+bool PointPicker::AskAll(std::span<const std::string_view> titles, std::array<float, 3>& values) {
+  std::array<float, 3> asked = values;
+  for (std::size_t i = 0; i < titles.size(); ++i)
+    if (prompts_.PromptNumber(titles[i], asked[i]) == ui::PromptStatus::kCancelled) return false;
+  values = asked;
+  return true;
 }
 
-void PointPicker::Offset(bool withZ, Vec3& p) {
-  prompts_.PromptNumber("DX="_cp, offset_[0]);
-  prompts_.PromptNumber("DY="_cp, offset_[1]);
-  if (withZ)
-    prompts_.PromptNumber("DZ="_cp, offset_[2]);
-  else
-    offset_[2] = 0;
+bool PointPicker::TypedPoint(bool withZ, Vec3& p) {
+  static constexpr std::string_view kTitles[] = {"X="_cp, "Y="_cp, "Z="_cp};
+  if (!AskAll(std::span(kTitles, withZ ? 3 : 2), typed_)) return false;
+  p = {typed_[0], typed_[1], withZ ? typed_[2] : p.z};
+  return true;
+}
+
+bool PointPicker::Offset(bool withZ, Vec3& p) {
+  static constexpr std::string_view kTitles[] = {"DX="_cp, "DY="_cp, "DZ="_cp};
+  std::array<float, 3> offset = offset_;
+  if (!withZ) offset[2] = 0;
+  if (!AskAll(std::span(kTitles, withZ ? 3 : 2), offset)) return false;
+  offset_ = offset;
   p = previous_ + Vec3{offset_[0], offset_[1], offset_[2]};
+  return true;
 }
 
 bool PointPicker::KeepSearching(ObjectPick& pick) {

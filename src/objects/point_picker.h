@@ -3,8 +3,11 @@
 // coordinates, or a point of a displayed drawing object (the nearest vertex, or the nearer end
 // of the nearest section of an object of a chosen kind).
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "display/view/views.h"
@@ -66,8 +69,11 @@ class PointPicker {
   const display::Vec3& PreviousPoint() const { return previous_; }
 
  private:
-  void TypedPoint(bool withZ, display::Vec3& p);
-  void Offset(bool withZ, display::Vec3& p);
+  // False, with nothing changed, when a coordinate prompt was cancelled.
+  bool TypedPoint(bool withZ, display::Vec3& p);
+  bool Offset(bool withZ, display::Vec3& p);
+  // Each title's prompt in turn; the values change only when none was cancelled.
+  bool AskAll(std::span<const std::string_view> titles, std::array<float, 3>& values);
   // The searches over the objects of `kind`; the result stays -1 when nothing was found.
   void VertexSearch(int kind, const display::PlanarPoint& uv, ObjectPick& pick);
   void SectionSearch(int kind, const display::PlanarPoint& uv, ObjectPick& pick);
@@ -79,8 +85,8 @@ class PointPicker {
   ui::TextScreen& screen_;
   ui::Prompts& prompts_;
   display::Vec3 previous_;
-  float typed_[3] = {0, 0, 0};
-  float offset_[3] = {0, 0, 0};
+  std::array<float, 3> typed_{};
+  std::array<float, 3> offset_{};
 };
 
 }  // namespace objects

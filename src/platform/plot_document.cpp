@@ -13,6 +13,10 @@ constexpr int kStrokeEvery = 4096;
 
 double Points(double mm) { return mm / kMmPerInch * kPointsPerInch; }
 
+// Dot n covers n to n + 1: its centre is half a dot in, so that a line on the sheet's first or
+// last dot is inked whole and not cut in half by the sheet's edge.
+double Centre(double dot) { return dot + 0.5; }
+
 cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
@@ -58,16 +62,16 @@ PlotDocument::~PlotDocument() = default;
 
 void PlotDocument::MoveTo(double x_dot, double y_dot) {
   Cairo& c = *cairo_;
-  c.x = x_dot;
-  c.y = y_dot;
-  cairo_move_to(c.cr, x_dot, y_dot);
+  c.x = Centre(x_dot);
+  c.y = Centre(y_dot);
+  cairo_move_to(c.cr, c.x, c.y);
 }
 
 void PlotDocument::LineTo(double x_dot, double y_dot) {
   Cairo& c = *cairo_;
-  c.x = x_dot;
-  c.y = y_dot;
-  cairo_line_to(c.cr, x_dot, y_dot);
+  c.x = Centre(x_dot);
+  c.y = Centre(y_dot);
+  cairo_line_to(c.cr, c.x, c.y);
   if (++c.segments >= kStrokeEvery) c.Stroke();
 }
 

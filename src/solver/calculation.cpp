@@ -79,7 +79,7 @@ void DefaultMaterials(frame::FrameModel& model) {
 
 CalculationOutcome RunCalculation(frame::FrameModel& model, storage::MatrixStore& store, CalculationHost& host,
                                   CalculationResults* results) {
-  if (model.variant().store.overflowFile) store.Allocate();
+  if (model.variant().store.overflowFile) store.AllocateForCalculation();
   if (model.nn > store.NodeCapacity())
     return Refuse(CalculationResult::OverCapacity,
                   "***   Много узлов. Для расчета используйте автономную программу   ***"_cp, host);

@@ -51,7 +51,10 @@ void MatrixStore::Allocate() {
   inMemory_ = blocks_ * variant_.blockEntries;
   entries_ = std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(blocks_ * blockBytes));
   nodeCapacity_ = CapacityFromEntries(inMemory_, variant_);
+}
 
+void MatrixStore::AllocateForCalculation() {
+  Allocate();
   if (!variant_.overflowFile) return;
   ReleaseOverflow();
   if (!overflow_.Open(overflowPath_.parent_path(), kOverflowName))

@@ -42,9 +42,12 @@ class MatrixStore {
   MatrixStore(const MatrixStore&) = delete;
   MatrixStore& operator=(const MatrixStore&) = delete;
 
-  // Takes the blocks (the plane frame gives back earlier ones first and creates "MAT.TMP"
-  // anew) and computes NodeCapacity. Throws base::IoError when "MAT.TMP" cannot be created.
+  // Takes the blocks (giving back earlier ones first) and computes NodeCapacity; nothing is
+  // made on disk, so a run that never calculates leaves no "MAT.TMP" behind.
   void Allocate();
+  // The set-up of a calculation: Allocate, and with an overflow file "MAT.TMP" created anew.
+  // Throws base::IoError when it cannot be created.
+  void AllocateForCalculation();
 
   void SetRowLength(std::int16_t n) { n_ = n; }
   std::int16_t RowLength() const { return n_; }

@@ -9,6 +9,7 @@ namespace ui::key {
 inline constexpr uint8_t kExtended = 0;
 inline constexpr uint8_t kCtrlA = 1;
 inline constexpr uint8_t kBackspace = 8;
+inline constexpr uint8_t kCtrlU = 21;  // the editor's undo
 inline constexpr uint8_t kEnter = 13;
 inline constexpr uint8_t kCtrlZ = 26;
 inline constexpr uint8_t kEscape = 27;

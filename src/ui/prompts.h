@@ -24,8 +24,10 @@ class Prompts {
   PromptStatus PromptInteger(std::string_view title, int16_t& value);
 
   // Edits `text` in place (at most 255 characters) until Enter; Ctrl-A switches between Latin
-  // and Cyrillic typing. There is no cancel.
+  // and Cyrillic typing. There is no cancel: Esc is typed like any other key.
   void PromptText(std::string_view title, std::string& text);
+  // The same, but Esc cancels: false, with `text` as it was.
+  bool PromptTextOrCancel(std::string_view title, std::string& text);
   // The mode line of PromptText, in the given colour.
   void KeyboardIndicator(int colour);
 
@@ -37,6 +39,7 @@ class Prompts {
 
  private:
   void DrawRow0(std::string_view text, int x, int colour);
+  bool EditText(std::string_view title, std::string& text, bool cancellable);
 
   TextScreen& screen_;
   display::GraphicsDevice& device_;

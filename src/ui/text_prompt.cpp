@@ -33,7 +33,12 @@ void Prompts::KeyboardIndicator(int colour) {
                    m.char_width);
 }
 
-void Prompts::PromptText(std::string_view title, std::string& text) {
+void Prompts::PromptText(std::string_view title, std::string& text) { EditText(title, text, false); }
+
+bool Prompts::PromptTextOrCancel(std::string_view title, std::string& text) { return EditText(title, text, true); }
+
+bool Prompts::EditText(std::string_view title, std::string& text, bool cancellable) {
+  const std::string before = text;
   const ScreenMetrics& m = screen_.Metrics();
   const ColourScheme& colours = screen_.Scheme();
   screen_.SetMarkers(MarkerMode::kShown);
@@ -57,10 +62,16 @@ void Prompts::PromptText(std::string_view title, std::string& text) {
   screen_.SetTextAreaPainter(draw_prompt);
   draw_prompt();
 
+  bool entered = true;
   for (;;) {
     const uint8_t k = device_.ReadRawKey();
     screen_.SelectTextArea();  // a paint while waiting may have moved the viewport
     if (k == key::kEnter) break;
+    if (cancellable && k == key::kEscape) {
+      text = before;
+      entered = false;
+      break;
+    }
     if (k == key::kCtrlA) {
       KeyboardIndicator(colours.background);
       screen_.SetKeyboard(screen_.Keyboard() == KeyboardMode::kLatin ? KeyboardMode::kCyrillic
@@ -89,6 +100,7 @@ void Prompts::PromptText(std::string_view title, std::string& text) {
   device_.SetColour(saved_colour);
   screen_.SetMarkers(MarkerMode::kHidden);
   screen_.SelectDrawingInterior();
+  return entered;
 }
 
 }  // namespace ui

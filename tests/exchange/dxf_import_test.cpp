@@ -268,6 +268,8 @@ INSTANTIATE_TEST_SUITE_P(
                     " Файл PLAN.DXF, строка 9: файл кончается внутри LINE в секции ENTITIES"},
         RefusedCase{"NotANumber", EntitiesFile({{0, "POINT"}, {10, "1"}, {0, "POINT"}, {10, "x"}}),
                     " Файл PLAN.DXF, строка 12: ожидалось число в группе 10"},
+        RefusedCase{"BeyondAFourByteReal", EntitiesFile({{0, "POINT"}, {10, "1"}, {0, "POINT"}, {20, "1e39"}}),
+                    " Файл PLAN.DXF, строка 12: число в группе 20 вне пределов одинарной точности"},
         RefusedCase{"BlockInsertsItself",
                     testing::BlocksAndEntitiesFile({{"A", 0, 0, {{0, "POINT"}, {0, "INSERT"}, {2, "B"}}},
                                                     {"B", 0, 0, {{0, "INSERT"}, {2, "A"}}}},

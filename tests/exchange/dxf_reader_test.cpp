@@ -31,14 +31,16 @@ TEST(DxfPairs, CodesWithBlanksValuesWholeAndLineEndsOfEitherKind) {
   EXPECT_FALSE(pairs.Next(p));
 }
 
-TEST(DxfPairs, NumbersMustBeWholeAndFinite) {
+TEST(DxfPairs, NumbersMustBeWholeAndFitAFourByteReal) {
   struct Case {
     const char* value;
     bool good;
     double number;
   } cases[] = {{" 12.5 ", true, 12.5}, {"+3", true, 3}, {"-1.5E+02", true, -150}, {".25", true, 0.25},
                {"1e999", false, 0},    {"nan", false, 0}, {"inf", false, 0},      {"12,5", false, 0},
-               {"", false, 0},         {"7 x", false, 0}};
+               {"", false, 0},         {"7 x", false, 0},
+               // What a 4-byte real holds, and no more.
+               {"-3.4e38", true, -3.4e38}, {"1e39", false, 0}, {"-1e300", false, 0}};
   for (const Case& c : cases) {
     const DxfPair p{10, c.value, 4};
     if (c.good) {

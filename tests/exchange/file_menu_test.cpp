@@ -57,6 +57,14 @@ TEST(FileMenuWrite, AnEmptyNameIsRefusedWithAMessage) {
   for (const auto& entry : fs::directory_iterator(".")) ADD_FAILURE() << "created " << entry.path();
 }
 
+TEST(FileMenuWrite, EscAtTheNameCancelsAndKeepsTheName) {
+  FileMenuScene m("text 1\ntext A\nkey Enter\nkey Enter\ntext 1\ntext B\nkey Esc\nkey Esc\n");
+  EXPECT_EQ(m.Run(), 27);
+  ASSERT_EQ(m.writes.size(), 1u);
+  EXPECT_EQ(m.menu.FileName(), "A");
+  EXPECT_FALSE(fs::exists("AB.SFK"));
+}
+
 TEST(FileMenuWrite, ControlCodesDoNotReachTheNameOrTheTitle) {
   // A line feed or Ctrl-Z in a title would end the title line of the saved file early.
   FileMenuScene m("text 1\ntext A\nkey Ctrl+Z\ntext B\nkey Enter\nkey Ctrl+J\ntext !\nkey Enter\nkey Esc\n");
@@ -219,6 +227,7 @@ TEST(FileMenuOutput, TheFileIsWrittenWholeOrNotAtAll) {
                        Case{"text PLOT\nkey Enter\ntext Y\nkey Enter\n", true, "PEN 1"},
                        Case{"text PLOT\nkey Enter\ntext N\n", true, "old plot"},
                        Case{"key Enter\n", true, "old plot"},
+                       Case{"text PLOT\nkey Esc\n", true, "old plot"},
                        Case{"text PLOT\nkey Enter\ntext Y\n", false, "old plot"}}) {
     FileMenuScene m(std::string("text 5\ntext 2\n") + c.keys + "key Esc\nkey Esc\n");
     const bool exists = std::string_view(c.keys).find("text Y") != std::string_view::npos ||

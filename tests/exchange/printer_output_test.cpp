@@ -134,6 +134,33 @@ TEST(PrinterOutput, APrinterGetsOneJobOfAllSheetsInsideItsMargins) {
   EXPECT_THROW(scene.shapes.renderer.plot_point(0, 0, 1), base::IoError);
 }
 
+// The ink of the columns within 6 pixels of x down rows 200 .. 800, or of such rows across.
+double InkAround(const platform::Framebuffer& f, int at, bool column) {
+  double ink = 0;
+  for (int along = 200; along <= 800; ++along)
+    for (int across = std::max(at - 6, 0); across <= at + 6; ++across)
+      ink += 255 - (f.At(column ? across : along, column ? along : across) & 0xFF);
+  return ink;
+}
+
+TEST(PrinterOutput, ALineOnTheEdgeOfTheSheetIsPrintedWhole) {
+  // At 64 dpi 127 mm are 320 dots, rendered at 256 dpi as 4 pixels a dot: the square's left and
+  // top edges fall on the sheet's first dot, its right and bottom edges on dot 320, inside.
+  StandInSpooler spooler;
+  spooler.printer = A4Printer(64);
+  spooler.printer->left = spooler.printer->top = 0;
+  PrintScene scene(Script({kPrint, testing::kPenDefaults}), spooler, {{0, 0, 127, 127}});
+  scene.printer.Print();
+  ASSERT_EQ(spooler.jobs.size(), 1u);
+  std::ofstream(scene.PdfFile(), std::ios::binary) << spooler.jobs.front();
+  const auto page = RenderPage(scene.PdfFile(), 1, 256);
+  ASSERT_TRUE(page);
+  const double inside = InkAround(*page, 1280, true);
+  ASSERT_GT(inside, 0);
+  EXPECT_NEAR(InkAround(*page, 0, true) / inside, 1, 0.15) << "the left edge";
+  EXPECT_NEAR(InkAround(*page, 0, false) / InkAround(*page, 1280, false), 1, 0.15) << "the top edge";
+}
+
 TEST(PrinterOutput, ARefusedJobIsToldAndTheSheetsKeptInThePdfFile) {
   StandInSpooler spooler;
   spooler.printer = A4Printer(600);

@@ -31,6 +31,15 @@ std::string EveryKind() {
   return f + "-1\n";
 }
 
+// A hatching of the contours, its first line given.
+std::string Hatching(const std::vector<std::string>& contours, const std::string& first = "1 12 0") {
+  std::string f = "6\n" + first + "\n0\n" + std::to_string(contours.size()) + "\n";
+  for (const std::string& c : contours) f += c + "\n";
+  f += "13\n";
+  for (const std::string& r : kFlatPlane) f += r + "\n";
+  return f + "0\n";
+}
+
 std::vector<ObjectHeader> Headers(ObjectStore& store) {
   std::vector<ObjectHeader> out;
   store.ForEachObject([&](std::int32_t a) { out.push_back(store.LoadHeader(a)); });
@@ -168,6 +177,11 @@ TEST(DrawingFileTest, AMalformedRecordIsRefusedByItsLineAndAddsNothing) {
            point.substr(9),
        "t.sga:14: expected an object number not used before in the file"},
       {"t\n" + point + "0\n9 0 0\n", "t.sga:12: expected the kind of setting as a whole number from 0 to 2"},
+      // A hatching of contours the file does not have, below and beyond 16 bits.
+      {"t\n" + point + Hatching({"3"}), "t.sga:15: ссылка на объект 3, которого в файле нет"},
+      {"t\n" + point + Hatching({"40000"}), "t.sga:15: ссылка на объект 40000, которого в файле нет"},
+      {"t\n0\n1 1 0\n" + Entry(1, "1 1 1 5", {}, {"1", "2", "3"}) + Hatching({"5", "6"}, "1 12 0 7"),
+       "t.sga:18: ссылка на объект 6, которого в файле нет"},
   };
   for (const Case& c : cases) {
     DrawingScene scene;

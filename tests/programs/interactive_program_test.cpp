@@ -38,6 +38,7 @@ TEST_F(InteractiveProgram, ShowsTheMainMenuUntilTheScriptRunsOut) {
 
 TEST_F(InteractiveProgram, ClosingTheWindowEndsTheRunNormally) {
   EXPECT_EQ(Run(frame::kPlaneFrame, "key Enter\nkey Enter\nclose no\nclose yes\n", {}), 0) << err_.str();
+  EXPECT_FALSE(fs::exists(dir_ / "MAT.TMP")) << "made without a calculation";
 }
 
 TEST_F(InteractiveProgram, CalculatesTheModelNamedOnTheCommandLine) {
@@ -53,6 +54,7 @@ TEST_F(InteractiveProgram, CalculatesTheModelNamedOnTheCommandLine) {
   EXPECT_EQ(Run(frame::kPlaneFrame, "key Enter\ntext 2\nkey Enter\n", {(dir_ / "short").string()}), 3)
       << err_.str();
   EXPECT_NE(out_.str().find(" ***   nulewaq dlina stervnq 1   ***"), std::string::npos) << out_.str();
+  EXPECT_TRUE(fs::exists(dir_ / "MAT.TMP"));
 }
 
 TEST_F(InteractiveProgram, SavingTheCommandLineModelWithTheDefaultsKeepsItsNameAndTitle) {

@@ -83,9 +83,19 @@ TEST_F(TempDir, SpaceFrameAddressingAtBlockBoundaries) {
   EXPECT_THROW(store.Get(65, 1), base::IoError);
 }
 
-TEST_F(TempDir, PlaneFrameOverflowsIntoTheFile) {
+// The start-up set-up only counts the blocks: a run that never calculates makes no file.
+TEST_F(TempDir, PlaneFrameMakesItsFileOnlyForACalculation) {
   MatrixStore store(storage::kPlaneFrameStore, BudgetFor(1, storage::kPlaneFrameStore), dir_);
   store.Allocate();
+  EXPECT_EQ(store.NodeCapacity(), 7);  // sqrt(512) = 22
+  EXPECT_TRUE(std::filesystem::is_empty(dir_));
+  store.AllocateForCalculation();
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "MAT.TMP"));
+}
+
+TEST_F(TempDir, PlaneFrameOverflowsIntoTheFile) {
+  MatrixStore store(storage::kPlaneFrameStore, BudgetFor(1, storage::kPlaneFrameStore), dir_);
+  store.AllocateForCalculation();
   ASSERT_EQ(store.InMemoryEntries(), 512);
   store.SetRowLength(16);
   // (32, 16) has index 512 = M: item 0 of the file; (32, 15) is the last in-memory entry.
@@ -99,13 +109,13 @@ TEST_F(TempDir, PlaneFrameOverflowsIntoTheFile) {
   EXPECT_TRUE(store.Fits(1000));
 
   // A new set-up starts the file anew.
-  store.Allocate();
+  store.AllocateForCalculation();
   EXPECT_EQ(std::filesystem::file_size(store.OverflowPath()), 0u);
 }
 
 TEST_F(TempDir, PlaneFrameWithoutBlocksKeepsEverythingInTheFile) {
   MatrixStore store(storage::kPlaneFrameStore, 0, dir_);
-  store.Allocate();
+  store.AllocateForCalculation();
   store.SetRowLength(3);
   store.Set(1, 1, Float48::FromBytes({0x81, 0, 0, 0, 0, 0}));
   EXPECT_EQ(store.Get(1, 1).ToLongDouble(), 1.0L);
@@ -114,7 +124,7 @@ TEST_F(TempDir, PlaneFrameWithoutBlocksKeepsEverythingInTheFile) {
 
 TEST_F(TempDir, OverflowFileThatCannotBeCreated) {
   MatrixStore store(storage::kPlaneFrameStore, 0, dir_ / "missing" / "deeper");
-  EXPECT_THROW(store.Allocate(), base::IoError);
+  EXPECT_THROW(store.AllocateForCalculation(), base::IoError);
 }
 
 }  // namespace

@@ -90,8 +90,8 @@ TEST_F(ScratchFileTest, AFolderThatDoesNotExistIsAnError) {
 // Two plane-frame stores in one folder, as two programs would be: each keeps its own entries.
 TEST_F(ScratchFileTest, TwoMatrixStoresInOneFolderKeepTheirOwnOverflow) {
   MatrixStore first(kPlaneFrameStore, 0, dir_), second(kPlaneFrameStore, 0, dir_);
-  first.Allocate();
-  second.Allocate();
+  first.AllocateForCalculation();
+  second.AllocateForCalculation();
   EXPECT_NE(first.OverflowPath(), second.OverflowPath());
   first.SetRowLength(4);
   second.SetRowLength(4);

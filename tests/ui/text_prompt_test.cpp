@@ -53,6 +53,25 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string(254, 'a') + "b"}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return info.param.name; });
 
+TEST(PromptTextOrCancelTest, EscGivesBackTheTextAsItWasAndEnterTakesTheEdit) {
+  const struct {
+    const char* script;
+    bool entered;
+    const char* result;
+  } kCases[] = {
+      {"text cd\nkey backspace\nkey enter", true, "abc"},
+      {"text cd\nkey backspace\nkey esc", false, "ab"},
+      {"key backspace backspace\nkey esc", false, "ab"},
+  };
+  for (const auto& c : kCases) {
+    HeadlessScreen s(c.script);
+    Prompts prompts(s.screen);
+    std::string text = "ab";
+    EXPECT_EQ(prompts.PromptTextOrCancel("File", text), c.entered) << c.script;
+    EXPECT_EQ(text, c.result) << c.script;
+  }
+}
+
 TEST(PromptTextStateTest, KeyboardModeLastsAndMarkersAndColourAreRestored) {
   HeadlessScreen s("key ctrl+a enter\ntext d\nkey enter");
   Prompts prompts(s.screen);

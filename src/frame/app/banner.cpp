@@ -56,6 +56,26 @@ std::vector<Row> Rows(const BannerText& banner) {
   return rows;
 }
 
+constexpr char kShade = '\xb0';  // "░" in code page 866
+
+// The light shade of a character cell, a quarter of its dots in a staggered grid as the text
+// screen's own glyph has them; drawn dot by dot, since the stroke font has no such glyph.
+void Shade(display::GraphicsDevice& device, int x, int top, int width, int height) {
+  for (int y = top; y < top + height; ++y)
+    for (int px = x; px < x + width; ++px)
+      if (px % 4 == (y % 2 == 0 ? 2 : 0)) device.PlotPixel(static_cast<std::int16_t>(px), static_cast<std::int16_t>(y), 15);
+}
+
+// A text row: the letters by the stroke font, the shading cells filled whole.
+void DrawTextRow(ui::TextScreen& screen, std::string text, int y, int height, int advance) {
+  for (std::size_t c = 0; c < text.size(); ++c) {
+    if (text[c] != kShade) continue;
+    text[c] = ' ';
+    Shade(screen.Device(), 1 + static_cast<int>(c) * advance, y - 2 * height + 1, advance, 2 * height);
+  }
+  screen.DrawText(text, 1, y, height, advance);
+}
+
 }  // namespace
 
 void DrawBanner(ui::TextScreen& screen, const BannerText& banner) {
@@ -69,7 +89,7 @@ void DrawBanner(ui::TextScreen& screen, const BannerText& banner) {
   for (const Row& row : Rows(banner)) {
     const int y = 2 * height * ++k;
     if (!row.block) {
-      screen.DrawText(row.text, 1, y, height, advance);
+      DrawTextRow(screen, row.text, y, height, advance);
       continue;
     }
     for (std::size_t c = 0; c < row.text.size(); ++c) {

@@ -32,6 +32,7 @@ void SchemeEditor::Chain(const SectionValues& section, bool hinge) {
       if (model_.nb >= model_.variant().maxBars) return Tell(AppendBar(model_, 0, 0, section).refusal);
       const std::optional<int> next = NodeOf(pick);
       if (!next) continue;
+      history_.Remember();
       const Appended bar = AppendBar(model_, previous, *next, section);
       painter_.bar(bar.number);
       if (const std::string warning = BarWarning(model_, bar.number); !warning.empty()) Tell(warning);
@@ -57,6 +58,7 @@ void SchemeEditor::Panels() {
       if (!node) return;
       corner = *node;
     }
+    history_.Remember();
     const Appended panel = AppendPanel(model_, corners, memory_.thickness);
     painter_.panel(panel.number);
     if (const std::string warning = PanelWarning(model_, panel.number); !warning.empty()) Tell(warning);

@@ -1,4 +1,5 @@
-// The edit menu: moving, turning and copying nodes, and clearing the scheme.
+// The edit menu: moving, turning and copying nodes, clearing the scheme, deleting items and
+// taking changes back.
 
 #include "base/code_page.h"
 #include "frame/app/scheme_editor.h"
@@ -20,12 +21,18 @@ void SchemeEditor::EditMenu() {
     screen_.SetMenuItem(3, "Повернуть"_cp);
     screen_.SetMenuItem(4, "Копировать узлы"_cp);
     screen_.SetMenuItem(5, "Новая схема"_cp);
-    switch (screen_.RunMenu(5)) {
+    screen_.SetMenuItem(6, "Удалить"_cp);
+    screen_.SetMenuItem(7, {});
+    screen_.SetMenuItem(8, "Отменить"_cp);
+    switch (screen_.RunMenu(8)) {
       case '1': MoveNode(); break;
       case '2': MoveNodes(false); break;
       case '3': RotateNodes(); break;
       case '4': MoveNodes(true); break;
       case '5': return NewScheme();
+      case '6': DeleteMenu(); break;
+      case '8':
+      case ui::key::kCtrlU: Undo(); break;
       default: return;
     }
   }
@@ -37,6 +44,7 @@ void SchemeEditor::MoveNode() {
     if (!node) return;
     const std::optional<display::Vec3> to = PointOf("Сместить узел - новое положение :"_cp);
     if (!to) return;
+    history_.Remember();
     PlaceNode(model_, *node, *to);
     painter_.node(*node);
   }
@@ -58,6 +66,7 @@ void SchemeEditor::MoveNodes(bool copy) {
     if (copy) {
       if (NewNode(at) == 0) return;
     } else {
+      history_.Remember();
       PlaceNode(model_, *node, at);
       painter_.node(*node);
     }
@@ -85,6 +94,7 @@ void SchemeEditor::RotateNodes() {
   for (;;) {
     const std::optional<int> node = ExistingNode("Повернуть узлы. Укажите узел - Q :"_cp);
     if (!node) return;
+    history_.Remember();
     RotateNode(model_, *node, a, b, angle);
     painter_.node(*node);
   }
@@ -94,6 +104,7 @@ void SchemeEditor::NewScheme() {
   screen_.ShowMessage(0, "Удалить схему (Y/N) ?"_cp);
   const std::uint8_t answer = screen_.Device().ReadKey();
   if (answer != 'Y' && answer != 'y') return;
+  history_.Remember();
   model_.NewScheme(model_.modulus(1));
   if (!model_.variant().newSchemeAsksModulus) return;
   prompts_.PromptNumber("Модуль упругости ="_cp, model_.defaultModulus);

@@ -36,9 +36,16 @@ const SectionPrompts& PromptsOf(SectionKind kind) {
 
 SchemeEditor::SchemeEditor(FrameModel& model, ui::TextScreen& screen, ui::Prompts& prompts, NodeBarPicker& picker,
                            const SchemePainter& painter)
-    : model_(model), screen_(screen), prompts_(prompts), picker_(picker), painter_(painter) {}
+    : model_(model), screen_(screen), prompts_(prompts), picker_(picker), painter_(painter), history_(model) {}
 
 std::uint8_t SchemeEditor::Run() {
+  history_.Return();
+  const std::uint8_t key = SchemeMenu();
+  history_.Leave();
+  return key;
+}
+
+std::uint8_t SchemeEditor::SchemeMenu() {
   memory_ = {};
   for (;;) {
     screen_.SetMenuItem(0, "Задание схемы"_cp);
@@ -64,6 +71,7 @@ std::uint8_t SchemeEditor::Run() {
         if (const std::uint8_t out = Loads(); out != 0) return out;
         break;
       case '9': EditMenu(); break;
+      case ui::key::kCtrlU: Undo(); break;
       default: return key;
     }
   }
@@ -79,8 +87,10 @@ bool SchemeEditor::Ask(std::string_view title, float& value) {
 }
 
 int SchemeEditor::NewNode(const display::Vec3& at) {
+  history_.Remember();
   const Appended node = AppendNode(model_, at);
   if (!node) {
+    history_.Discard();
     Tell(node.refusal);
     return 0;
   }
@@ -116,7 +126,11 @@ void SchemeEditor::Nodes() {
     const NodeOrBar pick = picker_.Pick(kCtrlD);
     if (pick.key == kCtrlD) {
       // Only a node of this run goes back, and only while it is still the last one.
-      if (TakeBackNode(model_, appended)) redraw();
+      history_.Remember();
+      if (TakeBackNode(model_, appended))
+        redraw();
+      else
+        history_.Discard();
       return;
     }
     if (pick.kind == NodeOrBar::Kind::kNothing) return;
@@ -166,27 +180,34 @@ void SchemeEditor::ComputedBars(SectionKind kind) {
   if (const std::optional<SectionValues> section = ComputeSection(model_.variant(), kind, dims)) Chain(*section, false);
 }
 
+std::optional<int> SchemeEditor::SupportDirection() {
+  if (!model_.variant().HasZ()) {
+    std::int16_t& d = memory_.planeDirection;
+    if (d < 1 || d > 3) d = 1;
+    if (prompts_.PromptInteger("Опора. 1 - по X, 2 - по Y, 3 - по углу поворота :"_cp, d) ==
+            ui::PromptStatus::kCancelled ||
+        d < 1 || d > 3)
+      return std::nullopt;
+    return d;
+  }
+  if (!Ask("Опора. 1-по X, 2-по Y, 3-по Z, 4,5,6-по углу поворота :"_cp, memory_.spaceDirection)) return std::nullopt;
+  const double d = std::round(memory_.spaceDirection);
+  if (!(d >= 1 && d <= 6)) return std::nullopt;
+  return static_cast<int>(d);
+}
+
 void SchemeEditor::Supports() {
   for (;;) {
     const std::optional<int> node = ExistingNode("Опора. Узел - Q :"_cp);
     if (!node) return;
-    int direction = 0;
-    if (!model_.variant().HasZ()) {
-      std::int16_t& d = memory_.planeDirection;
-      if (d < 1 || d > 3) d = 1;
-      if (prompts_.PromptInteger("Опора. 1 - по X, 2 - по Y, 3 - по углу поворота :"_cp, d) ==
-              ui::PromptStatus::kCancelled ||
-          d < 1 || d > 3)
-        return;
-      direction = d;
-    } else {
-      if (!Ask("Опора. 1-по X, 2-по Y, 3-по Z, 4,5,6-по углу поворота :"_cp, memory_.spaceDirection)) return;
-      const double d = std::round(memory_.spaceDirection);
-      if (!(d >= 1 && d <= 6)) return;
-      direction = static_cast<int>(d);
+    const std::optional<int> direction = SupportDirection();
+    if (!direction) return;
+    history_.Remember();
+    const Appended support = AppendSupport(model_, *node, *direction);
+    if (!support) {
+      history_.Discard();
+      return Tell(support.refusal);
     }
-    const Appended support = AppendSupport(model_, *node, direction);
-    if (!support) return Tell(support.refusal);
     painter_.support(support.number);
   }
 }

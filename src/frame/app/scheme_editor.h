@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "frame/app/edit_history.h"
 #include "frame/app/editor_memory.h"
 #include "frame/app/node_bar_picker.h"
 #include "frame/app/scheme_edits.h"
@@ -31,6 +32,7 @@ class SchemeEditor {
   std::uint8_t Run();
 
  private:
+  std::uint8_t SchemeMenu();
   void Nodes();
   void BarOrPanel();
   void PlaneBars();
@@ -47,6 +49,16 @@ class SchemeEditor {
   // False when the user keeps the scheme.
   void NewScheme();
 
+  // The delete menu and its items, each repeated until Esc.
+  void DeleteMenu();
+  void DeleteNodes();
+  void DeleteBars();
+  void DeletePanels();
+  void DeleteSupports();
+  void ClearLoads();
+  // Takes back the last change and redraws, or says why there is none.
+  void Undo();
+
   void Chain(const SectionValues& section, bool hinge);
   void Panels();
 
@@ -58,6 +70,9 @@ class SchemeEditor {
   // A point: a free point or a node's position; nothing after Esc.
   std::optional<display::Vec3> PointOf(std::string_view prompt);
   int NewNode(const display::Vec3& at);
+  // The support direction prompt of the variant; nothing after a cancel or a direction out of
+  // range.
+  std::optional<int> SupportDirection();
   // A refusal or a warning on row 0, until a key.
   void Tell(std::string_view message);
   // A prompt that must not be cancelled; false when it was.
@@ -70,6 +85,7 @@ class SchemeEditor {
   const SchemePainter& painter_;
   SchemeMemory memory_;
   EditMemory editMemory_;
+  EditHistory history_;
 };
 
 }  // namespace frame

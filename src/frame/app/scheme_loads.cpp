@@ -30,6 +30,7 @@ void SchemeEditor::NodalLoads() {
   for (;;) {
     const std::optional<int> node = ExistingNode("Узел - Q :"_cp);
     if (!node) return;
+    history_.Remember();
     SetNodeLoads(model_, *node, std::span<const float>(memory_.loads.data(), titles.size()));
     painter_.node(*node);
   }
@@ -41,6 +42,7 @@ void SchemeEditor::LineLoads() {
   while (previous) {
     const std::optional<int> next = ExistingNode("Узел - Q :"_cp);
     if (!next) return;
+    history_.Remember();
     AddLineLoad(model_, model_.currentLoadCase, *previous, *next, memory_.lineLoad);
     painter_.node(*previous);
     painter_.node(*next);

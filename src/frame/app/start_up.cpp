@@ -1,5 +1,6 @@
 #include "frame/app/start_up.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -7,6 +8,7 @@
 #include "base/fixed_width.h"
 #include "frame/model/model_file.h"
 #include "platform/file_lookup.h"
+#include "ui/stroke_font.h"
 
 namespace frame {
 namespace {
@@ -70,15 +72,18 @@ void ShowKeyHelp(ui::TextScreen& screen) {
   display::GraphicsDevice& device = screen.Device();
   const int width = device.ClientWidth();
   const int left = (width - 630) / 2 < 2 ? 0 : (width - 630) / 2;
-  screen.SelectDrawingViewport();
-  device.SetBackgroundMode(0);
-  device.ClearViewport();
+  // The empty screen of start-up, border and status box included.
+  screen.ResetScreen(1);
   device.SetColour(15);
   const int height = screen.Metrics().char_height;
+  // Taller letters get lines far enough apart that one line's descent stays clear of the
+  // next line's capitals.
+  const int ink = (height * (ui::kInkTop - ui::kInkBottom) + ui::kFontUnits - 1) / ui::kFontUnits;
+  const int step = std::max(17, ink + 2);
   screen.DrawTextAlong(std::string(15, ' ') + std::string("Т а л ь в и н а"_cp) + std::string(16, ' '), left, 25,
                        left + 630, 25, left, 25 - height, 0);
   int line = 1;
-  for (std::string_view text : kKeyHelp) screen.DrawText(text, left, 30 + 17 * line++, height, 8);
+  for (std::string_view text : kKeyHelp) screen.DrawText(text, left, 30 + step * line++, height, 8);
   device.ReadKey();
 }
 

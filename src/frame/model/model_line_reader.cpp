@@ -48,7 +48,8 @@ bool LineReader::NextDataLine(const char* what) {
 }
 
 void LineReader::Equation(std::int32_t& equation, int dofPerNode) {
-  const std::int64_t node = ReadInteger(INT32_MIN, INT32_MAX, "узел");
+  // A negative node's equation is written back as another node and direction, or none.
+  const std::int64_t node = ReadInteger(0, INT32_MAX, "узел");
   // Another direction would name a freedom of another node.
   const std::int64_t direction = ReadInteger(1, dofPerNode, "направление");
   const std::int64_t e = dofPerNode * node + direction - dofPerNode;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor_fixture.h"
+#include "ui/key_codes.h"
 
 namespace frame::testing {
 namespace {
@@ -81,6 +82,30 @@ TEST(PointPicker, TypedCoordinatesKeepTheCursorsZWithK) {
   const objects::ObjectPick cancelled = e.points.Pick(objects::kAnyKind, {});
   EXPECT_EQ(cancelled.result, objects::kPickCancelled);
   EXPECT_EQ(e.points.PreviousPoint(), (Vec3{4, 5, 3}));
+}
+
+TEST(PointPicker, ACancelledCoordinateGivesNoPointAndLeavesTheDefaults) {
+  // After the typed point (1, 2, 3) a cancelled entry must change nothing: the next entry of
+  // the same kind, answered with Enter, still gives (1, 2, 3).
+  const std::string cancels[] = {
+      "text K\nkey Esc\n",
+      "text K\n" + Number("4") + "key Esc\n",
+      "text G\n" + Number("4") + Number("5") + "text [\n",
+      "text D\nkey Esc\n",
+      "text O\n" + Number("7") + Number("8") + "key Esc\n",
+  };
+  for (const std::string& cancel : cancels) {
+    SCOPED_TRACE(cancel);
+    const bool offset = cancel[5] == 'D' || cancel[5] == 'O';
+    EditorScreen e(kSpaceFrame, Typed3("1", "2", "3") + cancel + (offset ? "text O\n" : "text G\n") +
+                                    "key Enter\nkey Enter\nkey Enter\n");
+    e.points.Pick(objects::kAnyKind, {});
+    const objects::ObjectPick cancelled = e.points.Pick(objects::kAnyKind, {});
+    EXPECT_EQ(cancelled.result, objects::kPickCancelled);
+    EXPECT_EQ(cancelled.key, ui::key::kEscape);
+    EXPECT_EQ(e.points.PreviousPoint(), (Vec3{1, 2, 3}));
+    EXPECT_EQ(e.points.Pick(objects::kAnyKind, {}).at, (Vec3{1, 2, 3}));
+  }
 }
 
 TEST(PointPicker, VertexSearchTakesTheLaterOfTwoEquallyNearVertices) {

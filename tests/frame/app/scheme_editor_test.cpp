@@ -75,6 +75,37 @@ TEST(SchemeEditor, ChainOfExplicitBarsEndedAtOnceKeepsItsFreeNode) {
   EXPECT_EQ(b.angle, 0);
 }
 
+TEST(SchemeEditor, ACancelledCoordinateMakesNothingAndEndsThePickAsAnEsc) {
+  // Each script leaves the scheme menu at its end only if the cancel ended its pick as an Esc
+  // would; node 1 at the origin is there before.
+  struct Case {
+    const Variant* variant;
+    std::string keys;
+    int nn, nb, np;
+  };
+  const std::string section = Number("1") + Number("10") + Number("20") + Number("30") + Number("40");
+  const Case cases[] = {
+      {&kSpaceFrame, "text 1\n" + Typed3("5", "5", "5") + "text G\n" + Number("1") + "key Esc\n", 2, 0, 0},
+      {&kSpaceFrame, "text 2\n" + section + Typed3("0", "9", "0") + "text G\n" + Number("7") + "key Esc\nkey Esc\n", 2, 0, 0},
+      {&kPlaneFrame, "text 2\n" + Number("10") + Number("20") + "text N\n" + Typed("0", "9") + "text K\nkey Esc\nkey Esc\n",
+       2, 0, 0},
+      {&kSpaceFrame, "text 2\n" + Number("2") + Number("1") + Typed3("0", "9", "0") + "text D\nkey Esc\n", 2, 0, 0},
+      {&kSpaceFrame, "text 9\ntext 1\ntext Q\ntext G\n" + Number("9") + "key Esc\nkey Esc\n", 1, 0, 0},
+      {&kPlaneFrame, "text 9\ntext 4\ntext K\nkey Esc\nkey Esc\n", 1, 0, 0},
+      {&kPlaneFrame, "text 9\ntext 2\n" + Typed("0", "0") + "text D\n" + Number("5") + "key Esc\nkey Esc\n", 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    EditorScreen e(*c.variant, c.keys + std::string(kLeave));
+    AppendNode(e.model, {});
+    EXPECT_EQ(e.editor.Run(), 27);
+    EXPECT_EQ(e.model.nn, c.nn);
+    EXPECT_EQ(e.model.nb, c.nb);
+    EXPECT_EQ(e.model.np, c.np);
+    EXPECT_EQ(e.At(1), Vec3{});  // the move was cancelled
+  }
+}
+
 TEST(SchemeEditor, FullTablesRefuseWithAMessageAndMakeNoNodeForABar) {
   // The bar table fills during the chain: its last free point makes no node. Then a chain, a
   // node and a support are refused at once, each waiting for a key.

@@ -9,6 +9,7 @@
 #include "frame/app/start_file.h"
 #include "frame/app/start_up.h"
 #include "frame/model/model_file.h"
+#include "platform/png_file.h"
 #include "platform/program_end.h"
 #include "run_folder.h"
 #include "screen_fixture.h"
@@ -133,6 +134,48 @@ TEST(Banner, BlockLettersAreSolidCells) {
   while (x < 820 && s.ColourAt(x, y) == 15) ++x;
   EXPECT_EQ(x - start, 6 * a);
   EXPECT_NEAR(start - w.left, 1 + 12 * a, 2);
+}
+
+TEST(Banner, ShadingRowsAreShaded) {
+  // The version row, the 19th: nine shading cells from column 5, a quarter of their dots lit.
+  ui::testing::HeadlessScreen s("", {820, 600});
+  DrawBanner(s.screen, {"title"_cp, 2.2, 2005});
+  const ui::DrawingWindow& w = s.screen.Window();
+  const int a = (w.width - 20 + 40) / 80, b = (w.height + 25) / 50;
+  const int bottom = w.top + 2 + 2 * b * 19;
+  int lit = 0;
+  for (int y = bottom - 2 * b + 1; y <= bottom; ++y)
+    for (int x = w.left + 2 + 1 + 4 * a; x < w.left + 2 + 1 + 13 * a; ++x) lit += s.ColourAt(x, y) == 15;
+  EXPECT_NEAR(lit / double(9 * a * 2 * b), 0.25, 0.05);
+}
+
+// Rows of the drawing area with text in them, counted as runs of rows: one run a line when no
+// line runs into the next.
+int TextLines(ui::testing::HeadlessScreen& s, int top, int bottom) {
+  int runs = 0;
+  bool before = false;
+  for (int y = top; y < bottom; ++y) {
+    bool ink = false;
+    for (int x = 30; x < s.screen.Window().width - 30 && !ink; ++x) ink = s.ColourAt(x, y) == 15;
+    runs += ink && !before;
+    before = ink;
+  }
+  return runs;
+}
+
+TEST(KeyHelp, KeepsTheStartUpScreenAndItsLinesApart) {
+  for (const platform::Size size : {platform::Size{640, 480}, platform::Size{1920, 1080}}) {
+    ui::testing::HeadlessScreen s("key enter", size);
+    ShowKeyHelp(s.screen);
+    const ui::DrawingWindow& w = s.screen.Window();
+    EXPECT_EQ(s.ColourAt(w.left + 1, w.top + w.height / 2), s.screen.Scheme().frame) << size.width;
+    EXPECT_EQ(s.ColourAt(w.left + w.width - 1, w.top + w.height / 2), s.screen.Scheme().frame) << size.width;
+    EXPECT_EQ(s.ColourAt(w.left + 5, w.top + 5), 15) << "the status box's colour, " << size.width;
+    // The title and 22 lines.
+    EXPECT_GE(TextLines(s, w.top + 12, w.top + w.height - 3), 23) << size.width;
+    fs::create_directories(SCREENS_DIR);
+    platform::WritePng(s.window.Pixels(), std::string(SCREENS_DIR) + "/key_help_" + std::to_string(size.width) + ".png");
+  }
 }
 
 }  // namespace

@@ -202,6 +202,43 @@ TEST(ModelFileEdges, SupportNodeAndDirectionGiveTheEquation) {
   EXPECT_EQ(m.support(1).equation, 17);
 }
 
+// A support line the reader takes must come back from the file it is saved to as the same
+// equation; one it cannot save so is refused at its line.
+TEST(ModelFileEdges, SupportsThatAreReadAreSavedAsTheyWereRead) {
+  const struct {
+    const Variant* variant;
+    const char* line;
+    bool read;
+  } kCases[] = {
+      {&kSpaceFrame, "     1    -1     1        0.00        0.00", false},
+      {&kSpaceFrame, "     1    -1     6        0.00        0.00", false},
+      {&kSpaceFrame, "     1    -7     3        0.00        0.00", false},
+      {&kSpaceFrame, "     1     0     1        0.00        0.00", true},
+      {&kSpaceFrame, "     1     0     6        0.00        0.00", true},
+      {&kPlaneFrame, "     1    -1     2        0.00        0.00", false},
+      {&kPlaneFrame, "     1     0     3        0.00        0.00", true},
+  };
+  for (const auto& c : kCases) {
+    const bool plane = c.variant == &kPlaneFrame;
+    std::vector<std::string> lines = plane ? kPlaneGolden : kSpaceGolden;
+    const int at = plane ? 10 : 17;
+    lines[static_cast<std::size_t>(at - 1)] = c.line;
+    FrameModel m(*c.variant);
+    ReadError error;
+    ASSERT_EQ(Read(FileText(lines), m, &error), c.read) << c.line << ": " << error.message;
+    if (!c.read) {
+      EXPECT_EQ(error.line, at) << c.line;
+      EXPECT_NE(error.message.find("узел"), std::string::npos) << error.message;
+      continue;
+    }
+    const std::string saved = Write(m, m.title);
+    FrameModel back(*c.variant);
+    ASSERT_TRUE(Read(saved, back, &error)) << c.line << ": " << error.message;
+    EXPECT_EQ(back.support(1).equation, m.support(1).equation) << c.line;
+    EXPECT_EQ(Write(back, back.title), saved) << c.line;
+  }
+}
+
 TEST(ModelFileEdges, AcceptsAMissingClosingLineAndLooseLineEnds) {
   std::string golden = FileText(kSpaceGolden);
   const std::string closing = std::string(47, '=') + "\r\n";
