@@ -1,11 +1,15 @@
-// A bar's screen: its length, section and forces; the section can be corrected there.
+// A bar's screen: its length, section, material and forces; the section (and the plane
+// frame's material) can be corrected there, to positive values and existing materials only.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "base/code_page.h"
 #include "base/fixed_width.h"
+#include "frame/app/checked_prompts.h"
 #include "frame/app/results_browser.h"
+#include "frame/app/scheme_edits.h"
 
 namespace frame {
 namespace {
@@ -17,6 +21,13 @@ using text::FormatReal;
 constexpr std::string_view kNoLength = "     нет"_cp;
 
 }  // namespace
+
+std::string ResultsBrowser::BarMaterial(int bar) const {
+  // The calculation takes material 0 for material 1.
+  const int m = std::max(model_.bar(bar).material, 1);
+  const std::string modulus = m <= model_.nm ? FormatReal(model_.modulus(m), 9, 1) : std::string(kNoLength);
+  return std::string("Материал"_cp) + FormatInt(model_.bar(bar).material, 3) + " E=" + modulus;
+}
 
 std::optional<double> ResultsBrowser::BarLength(int bar) const {
   const int s = std::abs(model_.bar(bar).start), e = std::abs(model_.bar(bar).end);
@@ -34,8 +45,9 @@ void ResultsBrowser::SpaceBarMenu(int bar, double length, bool lengthKnown) {
     const double half = static_cast<double>(q) * length / 2;
     return FormatReal(m - half, 6, 0) + " " + FormatReal(m + half, 6, 0);
   };
+  // Nine items are all a menu holds: the material goes into the title.
   screen_.SetMenuItem(0, std::string("Элемент "_cp) + FormatInt(bar, 3) + std::string("   Узлы "_cp) +
-                             FormatInt(b.start, 3) + FormatInt(b.end, 3));
+                             FormatInt(b.start, 3) + FormatInt(b.end, 3) + "  " + BarMaterial(bar));
   screen_.SetMenuItem(1, std::string("Длина           "_cp) +
                              (lengthKnown ? FormatReal(length, 8, 2) : std::string(kNoLength)));
   screen_.SetMenuItem(2, "F=" + FormatReal(b.f, 8, 2) + " Jk=" + FormatReal(b.jk, 8, 1));
@@ -64,12 +76,13 @@ void ResultsBrowser::PlaneBarMenu(int bar, double length, bool lengthKnown) {
   screen_.SetMenuItemValue(5, "Перерезывающая сила Q="_cp, r.qy, 8, 2);
   screen_.SetMenuItem(6, std::string("Изгибающий момент  M1="_cp) + FormatReal(r.mz - half, 10, 2) + "   M2=" +
                              FormatReal(r.mz + half, 10, 2));
+  screen_.SetMenuItem(7, BarMaterial(bar));
 }
 
 std::uint8_t ResultsBrowser::BarScreen(int bar) {
   Bar& b = model_.bar(bar);
   const bool plane = model_.variant().bar == BarKind::PlaneWithHinges;
-  const int items = plane ? 6 : 9;
+  const int items = plane ? 7 : 9;
   for (;;) {
     Flash(painter_.bar, bar);
     const std::optional<double> length = BarLength(bar);
@@ -77,16 +90,22 @@ std::uint8_t ResultsBrowser::BarScreen(int bar) {
               : SpaceBarMenu(bar, length.value_or(0), length.has_value());
     const std::uint8_t key = screen_.RunMenu(items);
     if (key < '1' || key > '0' + items) return key;
+    const auto positive = [this](std::string_view title, float& value) {
+      PromptPositive(screen_, prompts_, title, value);
+    };
     if (key == '2') {
-      prompts_.PromptNumber("Площадь сечения"_cp, b.f);
-      if (model_.variant().sectionValues == 4) prompts_.PromptNumber("Момент инерции кручения"_cp, b.jk);
+      positive("Площадь сечения"_cp, b.f);
+      if (model_.variant().sectionValues == 4) positive("Момент инерции кручения"_cp, b.jk);
     } else if (key == '3') {
       if (model_.variant().sectionValues == 2) {
-        prompts_.PromptNumber("Момент инерции"_cp, b.jz);
+        positive("Момент инерции"_cp, b.jz);
       } else {
-        prompts_.PromptNumber("Момент инерции Jz"_cp, b.jz);
-        prompts_.PromptNumber("Момент инерции Jy"_cp, b.jy);
+        positive("Момент инерции Jz"_cp, b.jz);
+        positive("Момент инерции Jy"_cp, b.jy);
       }
+    } else if (key == '7' && plane) {
+      std::int16_t m = static_cast<std::int16_t>(std::clamp(b.material, 1, std::max(model_.nm, 1)));
+      if (PromptNumberIn(screen_, prompts_, "Номер материала"_cp, m, 1, model_.nm)) SetBarMaterial(model_, bar, m);
     }
   }
 }

@@ -1,4 +1,4 @@
-// The edit menu: moving, turning and copying nodes, and clearing the scheme.
+// The edit menu: moving, turning and copying nodes, clearing the scheme, the materials.
 
 #include "base/code_page.h"
 #include "frame/app/scheme_editor.h"
@@ -20,12 +20,15 @@ void SchemeEditor::EditMenu() {
     screen_.SetMenuItem(3, "Повернуть"_cp);
     screen_.SetMenuItem(4, "Копировать узлы"_cp);
     screen_.SetMenuItem(5, "Новая схема"_cp);
-    switch (screen_.RunMenu(5)) {
+    screen_.SetMenuItem(6, "");
+    screen_.SetMenuItem(7, "Материалы"_cp);
+    switch (screen_.RunMenu(7)) {
       case '1': MoveNode(); break;
       case '2': MoveNodes(false); break;
       case '3': RotateNodes(); break;
       case '4': MoveNodes(true); break;
       case '5': return NewScheme();
+      case '7': Materials(); break;
       default: return;
     }
   }
@@ -95,9 +98,11 @@ void SchemeEditor::NewScheme() {
   const std::uint8_t answer = screen_.Device().ReadKey();
   if (answer != 'Y' && answer != 'y') return;
   model_.NewScheme(model_.modulus(1));
-  if (!model_.variant().newSchemeAsksModulus) return;
-  prompts_.PromptNumber("Модуль упругости ="_cp, model_.defaultModulus);
-  model_.modulus(1) = model_.defaultModulus;
+  // A cancel keeps the modulus material 1 had.
+  float modulus = model_.modulus(1);
+  if (!AskPositive("Модуль упругости ="_cp, modulus)) return;
+  SetModulus(model_, 1, modulus);
+  model_.defaultModulus = modulus;
 }
 
 }  // namespace frame

@@ -51,6 +51,8 @@ class ResultsBrowser {
   // The distance of the bar's end nodes (the plane frame: in X-Y); nothing when an end lies
   // outside the model.
   std::optional<double> BarLength(int bar) const;
+  // "Материал  2 E=  21000.0": the bar's material and its modulus.
+  std::string BarMaterial(int bar) const;
 
   FrameModel& model_;
   DisplaySettings& settings_;
