@@ -61,15 +61,22 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(m.nn, 0);
                     }},
         // A pipe of equal diameters has no area: refused back to the scheme menu, where the
-        // rectangular bar is made.
+        // rectangular bar is made. The refusal takes the Space that a chain would take for a node.
         RefusalCase{"ComputedSectionWithoutArea", &kSpaceFrame,
-                    Script({"text 3\n", Number("10"), Number("10"), kRefusalKey, "text 4\n", Number("2"),
+                    Script({"text 3\n", Number("10"), Number("10"), "key Space\n", "text 4\n", Number("2"),
                             Number("1"), kSpaceBar}),
-                    [](const FrameModel& m) { ASSERT_EQ(m.nb, 1); EXPECT_EQ(m.bar(1).f, 2); }},
+                    [](const FrameModel& m) {
+                      ASSERT_EQ(m.nb, 1);
+                      EXPECT_EQ(m.nn, 2);
+                      EXPECT_EQ(m.bar(1).f, 2);
+                    }},
         // Without a web the space I-beam has no Jy; the plane one bends in its plane all the same.
         RefusalCase{"SpaceIBeamWithoutAWeb", &kSpaceFrame,
-                    Script({"text 5\n", Number("10"), Number("0"), Number("5"), Number("5"), kRefusalKey}),
-                    [](const FrameModel& m) { EXPECT_EQ(m.nb, 0); }},
+                    Script({"text 5\n", Number("10"), Number("0"), Number("5"), Number("5"), "key Space\n"}),
+                    [](const FrameModel& m) {
+                      EXPECT_EQ(m.nb, 0);
+                      EXPECT_EQ(m.nn, 0);
+                    }},
         RefusalCase{"PlaneIBeamWithoutAWeb", &kPlaneFrame,
                     Script({"text 5\n", Number("10"), Number("0"), Number("5"), Number("5"), kPlaneBar}),
                     [](const FrameModel& m) { OneBar(m, {10, 0, 250, 0}); }},
