@@ -1,7 +1,6 @@
-// A bar's screen: its length, section, material and forces; the section (and the plane
-// frame's material) can be corrected there, to positive values and existing materials only.
+// A bar's screen: its length, section, material and forces; the section can be corrected
+// there, to positive values only.
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -9,7 +8,6 @@
 #include "base/fixed_width.h"
 #include "frame/app/checked_prompts.h"
 #include "frame/app/results_browser.h"
-#include "frame/app/scheme_edits.h"
 
 namespace frame {
 namespace {
@@ -24,9 +22,9 @@ constexpr std::string_view kNoLength = "     нет"_cp;
 
 std::string ResultsBrowser::BarMaterial(int bar) const {
   // The calculation takes material 0 for material 1.
-  const int m = std::max(model_.bar(bar).material, 1);
-  const std::string modulus = m <= model_.nm ? FormatReal(model_.modulus(m), 9, 1) : std::string(kNoLength);
-  return std::string("Материал"_cp) + FormatInt(model_.bar(bar).material, 3) + " E=" + modulus;
+  const int m = model_.bar(bar).material == 0 ? 1 : model_.bar(bar).material;
+  return std::string("  Мат."_cp) + std::to_string(model_.bar(bar).material) + " E=" +
+         (m >= 1 && m <= model_.nm ? ShortNumber(model_.modulus(m)) : std::string("нет"_cp));
 }
 
 std::optional<double> ResultsBrowser::BarLength(int bar) const {
@@ -45,9 +43,8 @@ void ResultsBrowser::SpaceBarMenu(int bar, double length, bool lengthKnown) {
     const double half = static_cast<double>(q) * length / 2;
     return FormatReal(m - half, 6, 0) + " " + FormatReal(m + half, 6, 0);
   };
-  // Nine items are all a menu holds: the material goes into the title.
   screen_.SetMenuItem(0, std::string("Элемент "_cp) + FormatInt(bar, 3) + std::string("   Узлы "_cp) +
-                             FormatInt(b.start, 3) + FormatInt(b.end, 3) + "  " + BarMaterial(bar));
+                             FormatInt(b.start, 3) + FormatInt(b.end, 3) + BarMaterial(bar));
   screen_.SetMenuItem(1, std::string("Длина           "_cp) +
                              (lengthKnown ? FormatReal(length, 8, 2) : std::string(kNoLength)));
   screen_.SetMenuItem(2, "F=" + FormatReal(b.f, 8, 2) + " Jk=" + FormatReal(b.jk, 8, 1));
@@ -65,7 +62,8 @@ void ResultsBrowser::PlaneBarMenu(int bar, double length, bool lengthKnown) {
   const BarResult& r = model_.loadCase(model_.currentLoadCase).barResults[static_cast<std::size_t>(bar - 1)];
   const double half = static_cast<double>(r.qy) * length / 2;
   screen_.SetMenuItem(0, std::string("Элемент "_cp) + FormatInt(bar, 3) + std::string("   Узлы "_cp) +
-                             FormatInt(std::abs(b.start), 3) + FormatInt(std::abs(b.end), 3));
+                             FormatInt(std::abs(b.start), 3) + FormatInt(std::abs(b.end), 3) +
+                             BarMaterial(bar));
   if (lengthKnown)
     screen_.SetMenuItemValue(1, "Длина"_cp, length, 8, 2);
   else
@@ -76,13 +74,12 @@ void ResultsBrowser::PlaneBarMenu(int bar, double length, bool lengthKnown) {
   screen_.SetMenuItemValue(5, "Перерезывающая сила Q="_cp, r.qy, 8, 2);
   screen_.SetMenuItem(6, std::string("Изгибающий момент  M1="_cp) + FormatReal(r.mz - half, 10, 2) + "   M2=" +
                              FormatReal(r.mz + half, 10, 2));
-  screen_.SetMenuItem(7, BarMaterial(bar));
 }
 
 std::uint8_t ResultsBrowser::BarScreen(int bar) {
   Bar& b = model_.bar(bar);
   const bool plane = model_.variant().bar == BarKind::PlaneWithHinges;
-  const int items = plane ? 7 : 9;
+  const int items = plane ? 6 : 9;
   for (;;) {
     Flash(painter_.bar, bar);
     const std::optional<double> length = BarLength(bar);
@@ -103,9 +100,6 @@ std::uint8_t ResultsBrowser::BarScreen(int bar) {
         positive("Момент инерции Jz"_cp, b.jz);
         positive("Момент инерции Jy"_cp, b.jy);
       }
-    } else if (key == '7' && plane) {
-      std::int16_t m = static_cast<std::int16_t>(std::clamp(b.material, 1, std::max(model_.nm, 1)));
-      if (PromptNumberIn(screen_, prompts_, "Номер материала"_cp, m, 1, model_.nm)) SetBarMaterial(model_, bar, m);
     }
   }
 }

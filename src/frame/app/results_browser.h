@@ -51,7 +51,8 @@ class ResultsBrowser {
   // The distance of the bar's end nodes (the plane frame: in X-Y); nothing when an end lies
   // outside the model.
   std::optional<double> BarLength(int bar) const;
-  // "Материал  2 E=  21000.0": the bar's material and its modulus.
+  // "  Мат.2 E=21000": the bar's material and its modulus, after the title of its screen (its
+  // nine items are all a menu holds).
   std::string BarMaterial(int bar) const;
 
   FrameModel& model_;

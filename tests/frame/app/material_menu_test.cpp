@@ -59,27 +59,31 @@ TEST(MaterialMenu, BarMaterialOutsideTheTableIsAskedAgainAndEscChangesNothing) {
   EXPECT_TRUE(e.drawn.empty());
 }
 
-TEST(BarScreen, ShowsTheMaterialAndRefusesImpossibleValues) {
-  // The plane bar's item 7 changes its material; the section edits refuse what is not positive.
-  EditorScreen plane(kPlaneFrame, Script({"text 7\n", Number("3"), kRefusalKey, Number("2"), "text 2\n", Number("-5"),
-                                          kRefusalKey, Number("5"), "text 3\n", Number("0"), kRefusalKey, "key Esc\n",
-                                          "key Esc\n"}));
+TEST(BarScreen, ShowsTheMaterialInItsTitleAndRefusesImpossibleSections) {
+  // The section edits refuse what is not positive; Esc at a refused one keeps the old value.
+  EditorScreen plane(kPlaneFrame, Script({"text 2\n", Number("-5"), kRefusalKey, Number("5"), "text 3\n", Number("0"),
+                                          kRefusalKey, "key Esc\n", "key Esc\n"}));
   OneBarAndPanel(plane);
   plane.model.nm = 2;
   plane.model.modulus(2) = 21000;
+  plane.model.bar(1).material = 2;
   plane.browser.BarScreen(1);
-  EXPECT_EQ(plane.model.bar(1).material, 2);
   EXPECT_EQ(plane.model.bar(1).f, 5);
   EXPECT_EQ(plane.model.bar(1).jz, 1);
-  EXPECT_EQ(plane.s.screen.MenuItem(7), std::string("Материал  2 E=  21000.0"_cp));
+  EXPECT_EQ(plane.s.screen.MenuItem(0), std::string("Элемент   1   Узлы   1  2  Мат.2 E=21000"_cp));
 
-  // The space bar's nine items are taken: its title shows the material.
-  EditorScreen space(kSpaceFrame, Script({"text 3\n", Number("-2"), kRefusalKey, Number("2"), Number("3"), "key Esc\n"}));
+  EditorScreen space(kSpaceFrame, Script({"text 3\n", Number("-2"), kRefusalKey, Number("2"), Number("3"), "key Esc\n", "key Esc\n"}));
   OneBarAndPanel(space);
+  space.model.bar(1).material = 0;  // counts as material 1
   space.browser.BarScreen(1);
   EXPECT_EQ(space.model.bar(1).jz, 2);
   EXPECT_EQ(space.model.bar(1).jy, 3);
-  EXPECT_EQ(space.s.screen.MenuItem(0), std::string("Элемент   1   Узлы   1  2  Материал  1 E=  72000.0"_cp));
+  EXPECT_EQ(space.s.screen.MenuItem(0), std::string("Элемент   1   Узлы   1  2  Мат.0 E=72000"_cp));
+
+  // A material beyond the table has no modulus to show.
+  space.model.bar(1).material = 7;
+  space.browser.BarScreen(1);
+  EXPECT_NE(space.s.screen.MenuItem(0).find(std::string("Мат.7 E=нет"_cp)), std::string::npos);
 }
 
 }  // namespace
