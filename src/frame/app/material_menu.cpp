@@ -12,7 +12,6 @@ namespace frame {
 namespace {
 
 using text::FormatInt;
-using text::FormatReal;
 
 // "Номер материала (1 - 2, 3 - новый) =", or without the new one.
 std::string MaterialTitle(int count, bool offerNew) {
@@ -69,7 +68,7 @@ void SchemeEditor::BarMaterials() {
     if (const std::string refusal = SetBarMaterial(model_, pick.number, m); !refusal.empty()) return Tell(refusal);
     painter_.bar(pick.number);
     done = std::string("Стержень "_cp) + FormatInt(pick.number, 3) + std::string(": материал "_cp) +
-           std::to_string(m) + ", E=" + FormatReal(model_.modulus(m), 0, 2);
+           std::to_string(m) + ", E=" + ShortNumber(model_.modulus(m));
   }
 }
 
