@@ -25,6 +25,20 @@ std::string DirectionName(const frame::Variant& v, int direction) {
   return std::string(v.directionNames[static_cast<std::size_t>(direction - 1)]);
 }
 
+std::string EquationPlace(const frame::Variant& v, int e) {
+  return "узел " + std::to_string(frame::NodeOfEquation(v.dofPerNode, e)) + ", направление " +
+         DirectionName(v, frame::DirectionOfEquation(v.dofPerNode, e));
+}
+
+// Why an ill-conditioned solution is not a result.
+std::string ResidualText(const frame::Variant& v, const solver::CalculationOutcome& outcome) {
+  std::string text = "система плохо обусловлена, невязка равновесия max|Ku-p|/max|p| = " +
+                     Scientific(outcome.residual) + " больше " + Scientific(solver::kResidualBound) +
+                     " (нагружение " + std::to_string(outcome.failedCase);
+  if (outcome.failedEquation > 0) text += ", " + EquationPlace(v, outcome.failedEquation);
+  return text + ")";
+}
+
 std::string Megabytes(std::int64_t bytes) {
   return std::to_string((bytes + (1 << 19)) / (1 << 20)) + " МБ (" + std::to_string(bytes) + " байт)";
 }
@@ -44,14 +58,15 @@ int ReportRefusal(const frame::Variant& variant, const frame::FrameModel& model,
   switch (outcome.result) {
     case solver::CalculationResult::Solved:
       return 0;
-    case solver::CalculationResult::NoSolution: {
-      const int e = outcome.failedEquation;
-      out << (sparse ? "Нет решения: ведущий элемент не положителен или ничтожно мал в уравнении "
-                     : "Нет решения: нулевой ведущий элемент в уравнении ")
-          << e << " (узел " << frame::NodeOfEquation(variant.dofPerNode, e) << ", направление "
-          << DirectionName(variant, frame::DirectionOfEquation(variant.dofPerNode, e)) << ")\n";
+    case solver::CalculationResult::NoSolution:
+      out << (outcome.zeroPivot ? "Нет решения: нулевой ведущий элемент в уравнении "
+                                : "Нет решения: ведущий элемент не положителен или ничтожно мал в уравнении ")
+          << outcome.failedEquation << " (" << EquationPlace(variant, outcome.failedEquation) << ")\n";
       break;
-    }
+    case solver::CalculationResult::IllConditioned:
+      out << "Расчет не выполнен: " << ResidualText(variant, outcome)
+          << (sparse ? "\n" : "; решение с уточнением дает разреженный решатель (--solver sparse)\n");
+      break;
     case solver::CalculationResult::ModelErrors:
       out << "Расчет не выполнен: ошибки в модели\n";
       break;
@@ -69,6 +84,18 @@ int ReportRefusal(const frame::Variant& variant, const frame::FrameModel& model,
       break;
   }
   return 1;
+}
+
+solver::CalculationOutcome RunSparse(frame::FrameModel& model, std::optional<std::int64_t> memoryLimit,
+                                     ConsoleHost& host, StageDisplay& stages, solver::CalculationResults& results) {
+  solver::SparseOptions sparseOptions;
+  sparseOptions.threads = platform::IdleProcessors();
+  const std::int64_t available = platform::AvailableMemory();
+  if (memoryLimit)
+    sparseOptions.memoryLimit = *memoryLimit;
+  else if (available > 0)
+    sparseOptions.memoryLimit = available;
+  return solver::RunSparseCalculation(model, host, sparseOptions, stages, results);
 }
 
 }  // namespace
@@ -110,20 +137,19 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
     try {
       const bool fits = !sparse && FitsTheStore(model, store);
       sparse = sparse || (options.solver == SolverChoice::Automatic && !fits);
-      if (sparse) {
-        solver::SparseOptions sparseOptions;
-        sparseOptions.threads = platform::IdleProcessors();
-        const std::int64_t available = platform::AvailableMemory();
-        if (options.memoryLimit)
-          sparseOptions.memoryLimit = *options.memoryLimit;
-        else if (available > 0)
-          sparseOptions.memoryLimit = available;
-        outcome = solver::RunSparseCalculation(model, host, sparseOptions, stages, results);
-      } else {
+      if (!sparse) {
         // This is the standalone program the main menu's refusal sends users to: say what to do.
         outcome = fits ? solver::RunCalculation(model, store, host, &results)
                        : solver::CalculationOutcome{solver::CalculationResult::OverCapacity};
+        // Double precision with refinement may still answer what the store's reals lose.
+        if (options.solver == SolverChoice::Automatic && outcome.result == solver::CalculationResult::IllConditioned) {
+          host.Flush();
+          out << "Точный решатель: " << ResidualText(variant, outcome)
+              << "; расчет повторен разреженным решателем с уточнением\n";
+          sparse = true;
+        }
       }
+      if (sparse) outcome = RunSparse(model, options.memoryLimit, host, stages, results);
     } catch (const base::IoError& e) {
       stages.End();
       host.Flush();

@@ -56,7 +56,4 @@ class SparseCholesky {
   const SymmetricMatrix* a_ = nullptr;
 };
 
-// A pivot this small against its diagonal entry leaves fewer digits than the results carry.
-inline constexpr double kTinyPivot = 1e-12;
-
 }  // namespace solver

@@ -137,9 +137,9 @@ const Case kCases[] = {
        m.load(1, frame::EquationNumber(3, 3, 2)) = -3.4e38f;
      },
      {}, 1, "Расчет не выполнен: результат не является конечным числом: перемещение UY узла 2", false},
-    // The store cannot hold such stiffness at all.
+    // The file's two decimals make such a modulus zero.
     {"space_modulus_near_zero", &frame::kSpaceFrame, [](frame::FrameModel& m) { m.modulus(1) = 1e-36f; }, {}, 1,
-     " Система не имеет решения", false},
+     " Элемент 1: модуль упругости E = 0.00 (материал 1) должен быть положительным", false},
     {"space_sparse_memory_limit", &frame::kSpaceFrame, nullptr, {"--solver", "sparse", "--memory-limit", "1000"}, 1,
      "), а --memory-limit дает 0 МБ (1000 байт)", false},
 };
