@@ -102,7 +102,9 @@ int ReportRefusal(const frame::Variant& variant, const frame::FrameModel& model,
 solver::CalculationOutcome RunSparse(frame::FrameModel& model, std::optional<std::int64_t> memoryLimit,
                                      ConsoleHost& host, StageDisplay& stages, solver::CalculationResults& results) {
   solver::SparseOptions sparseOptions;
-  sparseOptions.threads = platform::IdleProcessors();
+  // The BLAS threads take their work buffers when they start; under an address-space limit one
+  // that got none waits for memory for ever, and so would the work handed to it.
+  sparseOptions.threads = platform::AddressSpaceLimited() ? 1 : platform::IdleProcessors();
   const std::int64_t available = platform::AvailableMemory();
   if (memoryLimit)
     sparseOptions.memoryLimit = *memoryLimit;
