@@ -14,9 +14,8 @@ void ReportIllConditioned(const frame::Variant& variant, const ResidualCheck& ch
   std::string message = std::string(" Система плохо обусловлена: невязка "_cp) + residual;
   if (check.equation > 0) {
     const int direction = frame::DirectionOfEquation(variant.dofPerNode, check.equation);
-    message += std::string(", узел "_cp) + std::to_string(frame::NodeOfEquation(variant.dofPerNode, check.equation)) +
-               std::string(", направление "_cp) +
-               text::Utf8ToCp866(variant.directionNames[static_cast<std::size_t>(direction - 1)]);
+    message += std::string(" (узел "_cp) + std::to_string(frame::NodeOfEquation(variant.dofPerNode, check.equation)) +
+               ", " + text::Utf8ToCp866(variant.directionNames[static_cast<std::size_t>(direction - 1)]) + ")";
   }
   host.ShowMessage(1, message);
   host.WaitForKey();

@@ -24,8 +24,8 @@ struct ResidualCheck {
   bool Acceptable() const { return residual <= kResidualBound; }
 };
 
-// " Система плохо обусловлена: невязка 1.6e+02, узел 3, направление UY" on message row 1, then
-// a wait for a key.
+// " Система плохо обусловлена: невязка 1.6e+02 (узел 3, Y)" on message row 1, then a wait for
+// a key.
 void ReportIllConditioned(const frame::Variant& variant, const ResidualCheck& check, CalculationHost& host);
 
 }  // namespace solver

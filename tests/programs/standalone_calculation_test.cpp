@@ -152,7 +152,17 @@ const Case kCases[] = {
     // Stiffness beyond the store's reals: the exact path says where it loses the solution, and
     // the automatic choice answers in double precision.
     {"space_huge_modulus_exact", &frame::kSpaceFrame, [](frame::FrameModel& m) { m.modulus(1) = 1e38f; },
-     {"--solver", "exact"}, 1, "ничтожно мал в уравнении 11 (узел 2, направление поворот вокруг Y); схема изменяема или плохо обусловлена", false},
+     {"--solver", "exact"}, 1,
+     "ничтожно мал в уравнении 11 (узел 2, направление поворот вокруг Y); схема изменяема или плохо обусловлена",
+     false},
+    // The tip hangs on a slender bar by a stiff one: the exact path loses the balance.
+    {"plane_slender_root_exact", &frame::kPlaneFrame,
+     [](frame::FrameModel& m) {
+       m.bar(1).f = m.bar(1).jz = 0.01f;
+       m.bar(2).f = m.bar(2).jz = 1e7f;
+     },
+     {"--solver", "exact"}, 1,
+     "Расчет не выполнен: система плохо обусловлена, невязка равновесия max|Ku-p|/max|p| = ", false},
     {"space_huge_modulus", &frame::kSpaceFrame, [](frame::FrameModel& m) { m.modulus(1) = 1e38f; }, {}, 0,
      "; расчет повторен разреженным решателем с уточнением", true},
     {"space_sparse_memory_limit", &frame::kSpaceFrame, nullptr, {"--solver", "sparse", "--memory-limit", "1000"}, 1,

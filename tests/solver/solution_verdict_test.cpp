@@ -78,6 +78,11 @@ class Verdict : public ::testing::TestWithParam<std::tuple<const frame::Variant*
                      const RecordingHost& host) {
     EXPECT_EQ(outcome.result, expected) << LastMessage(host);
     if (expected == CalculationResult::Solved) return;
+    // Where the balance is lost is named.
+    if (expected == CalculationResult::IllConditioned) {
+      EXPECT_GT(outcome.failedEquation, 0);
+      EXPECT_NE(LastMessage(host).find(" (узел "), std::string::npos) << LastMessage(host);
+    }
     EXPECT_NE(LastMessage(host).find(hostile().message), std::string::npos) << LastMessage(host);
     EXPECT_EQ(b.model().displacement(1, 4), 42);
   }
