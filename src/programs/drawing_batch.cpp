@@ -101,7 +101,12 @@ int RunDrawing(const frame::Variant& variant, const DrawingOptions& options, std
     views.FitRectangle({0, -50, 1000, 1050});
     for (const std::string& file : options.files)
       if (!ReadOne(file, drawing.store, views, err)) status = 2;
-    if (options.list) objects::ListObjects(drawing.store, out);
+    if (options.list) {
+      // Listed whole or not at all: a store that fails half way (no scratch space) prints nothing.
+      std::ostringstream listing;
+      objects::ListObjects(drawing.store, listing);
+      out << listing.str();
+    }
     if (options.picture) {
       views.Redraw();
       platform::WritePng(window.Pixels(), *options.picture);

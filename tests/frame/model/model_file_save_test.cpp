@@ -62,12 +62,15 @@ TEST_F(ModelFileSaveTest, WritesWhatWriteModelWritesAndLeavesNoTemporary) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-TEST_F(ModelFileSaveTest, ReplacesATemporaryLeftByAnInterruptedSave) {
+
+// Each save has a temporary of its own: a file of the old fixed name may be another run's.
+TEST_F(ModelFileSaveTest, LeavesAFileNamedLikeATemporaryAlone) {
   const fs::path& path = target_;
   std::ofstream(path.string() + ".TMP") << "stale";
   ASSERT_TRUE(SaveModelFile(path, model_, "Title", message_)) << message_;
   EXPECT_EQ(Contents(path), testing::Write(model_, "Title"));
-  EXPECT_EQ(Entries(), std::vector<std::string>{"FRAME.SFK"});
+  EXPECT_EQ(Contents(path.string() + ".TMP"), "stale");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"FRAME.SFK", "FRAME.SFK.TMP"}));
 }
 
 TEST_F(ModelFileSaveTest, SavedFileLoadsBack) {
@@ -112,12 +115,12 @@ TEST_F(ModelFileSaveTest, AFullDiskKeepsTheOldFile) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"FRAME.SFK"});
 }
 
+// The temporary is made beside the target; here its name would be too long for the folder.
 TEST_F(ModelFileSaveTest, ATemporaryThatCannotBeCreatedKeepsTheOldFile) {
-  const fs::path& path = target_;
-  WriteOld();
-  fs::create_directory(path.string() + ".TMP");  // neither removable nor writable as a file
+  const fs::path path = dir_ / (std::string(250, 'F') + ".SFK");
+  std::ofstream(path, std::ios::binary) << kOld;
   EXPECT_FALSE(SaveModelFile(path, model_, "Title", message_));
-  EXPECT_NE(message_.find("FRAME.SFK.TMP"), std::string::npos) << message_;
+  EXPECT_NE(message_.find("не создается временный файл"), std::string::npos) << message_;
   EXPECT_EQ(Contents(path), kOld);
 }
 
