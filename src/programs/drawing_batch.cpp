@@ -60,12 +60,16 @@ bool ReadOne(const std::string& file, objects::ObjectStore& store, display::View
     err << message << '\n';
     return false;
   }
+  const auto before = store.Counters().count;
   try {
     if (dxf)
       ImportDxfFile(in, file, store);
     else
       objects::ReadDrawingFile(in, file, store, views);
   } catch (const base::IoError& e) {
+    // A refused file adds nothing; one that failed half way (the store without scratch space)
+    // leaves a store that is no drawing's, and the run ends with nothing listed or written.
+    if (store.Counters().count != before) throw;
     err << e.what() << '\n';
     return false;
   }

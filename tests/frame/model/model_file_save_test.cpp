@@ -82,6 +82,17 @@ TEST_F(ModelFileSaveTest, SavedFileLoadsBack) {
   EXPECT_EQ(testing::Write(back, "Title"), testing::Write(model_, "Title"));
 }
 
+// Text after the model's closing line in the file replaced is kept after the new model, byte
+// for byte; a file that is no model keeps nothing (see the first test).
+TEST_F(ModelFileSaveTest, TextAfterTheOldModelIsKept) {
+  const std::string notes = "checked 12.03\r\n  see drawing 7\r\n";
+  FrameModel old = testing::MakeSpaceModel();
+  old.nn = 1;
+  std::ofstream(target_, std::ios::binary) << testing::Write(old, "Old") << "\r\n" << notes;
+  ASSERT_TRUE(SaveModelFile(target_, model_, "Title", message_)) << message_;
+  EXPECT_EQ(Contents(target_), testing::Write(model_, "Title") + notes);
+}
+
 // Restores the file size limit and the signal it raises.
 class FileSizeLimit {
  public:
