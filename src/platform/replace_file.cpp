@@ -56,11 +56,14 @@ std::filesystem::path Resolved(std::filesystem::path path) {
   return path;
 }
 
-// A device or a pipe cannot be renamed over: it takes the contents as they come.
+// A device or a pipe cannot be renamed over: it takes the contents as they come. A pipe that
+// nobody reads is refused at once instead of waiting for a reader.
 int WriteInPlace(const std::string& target, std::string_view contents) {
-  const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return errno;
-  int code = WriteAll(fd, contents);
+  const int flags = ::fcntl(fd, F_GETFL);
+  int code = flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ? errno : 0;
+  if (code == 0) code = WriteAll(fd, contents);
   if (::close(fd) != 0 && code == 0) code = errno;
   return code;
 }

@@ -99,6 +99,8 @@ TEST_F(ReplaceFileTest, HostileTargetsAreReportedAndLeftAsTheyWere) {
        [](const fs::path& p) { return Contents(p) == "old"; }, "защищен от записи"},
       {"a directory", [](const fs::path& p) { fs::create_directory(p); },
        [](const fs::path& p) { return fs::is_directory(p); }, "не переименовывается"},
+      {"a pipe nobody reads", [](const fs::path& p) { ::mkfifo(p.c_str(), 0666); },
+       [](const fs::path& p) { return fs::is_fifo(p); }, "ошибка записи"},
   };
   for (const Case& c : cases) {
     const fs::path target = dir_ / "OUT.PDF";
