@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "platform/process_memory.h"
+#include "platform/program_end.h"
 #include "platform/program_options.h"
 #include "programs/drawing_batch.h"
 #include "programs/pdf_batch.h"
@@ -210,7 +211,7 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
   // A full disk or a closed pipe behind standard output fails the run: what it printed is lost.
   if (out.flush()) return status;
   err << variant.name << ": ошибка записи в стандартный вывод\n";
-  return 2;
+  return platform::kExitNotWritten;
 }
 
 }  // namespace programs
