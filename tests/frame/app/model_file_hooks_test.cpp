@@ -49,7 +49,8 @@ TEST(ModelFileHooks, AWriteOntoADirectoryShowsWhyAndKeepsEverything) {
   EXPECT_TRUE(m.s.TextAreaShows({text::Utf8ToCp866(expected)})) << expected;
   EXPECT_TRUE(fs::is_directory("OUT.SFK"));
   EXPECT_TRUE(fs::exists("OUT.SFK/inside"));
-  EXPECT_FALSE(fs::exists("OUT.SFK.TMP"));
+  for (const auto& e : fs::directory_iterator("."))
+    EXPECT_FALSE(e.path().filename().string().starts_with("OUT.SFK.TMP")) << "temporary left: " << e.path();
   EXPECT_EQ(m.model.nn, 1);
 }
 

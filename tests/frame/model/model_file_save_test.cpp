@@ -154,7 +154,8 @@ TEST_F(ModelFileSaveTest, ADeviceIsWrittenInPlace) {
   if (!fs::exists("/dev/null")) GTEST_SKIP() << "no /dev/null";
   ASSERT_TRUE(SaveModelFile("/dev/null", model_, "Title", message_)) << message_;
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
-  EXPECT_FALSE(fs::exists("/dev/null.TMP"));
+  for (const auto& e : fs::directory_iterator("/dev"))
+    EXPECT_FALSE(e.path().filename().string().starts_with("null.TMP")) << "temporary left: " << e.path();
 }
 
 TEST_F(ModelFileSaveTest, AReadOnlyFileIsRefusedAndKeepsItsPermissions) {
