@@ -1,11 +1,10 @@
 #include "exchange/printer_output.h"
 
 #include <cmath>
-#include <fstream>
-#include <system_error>
 
 #include "base/code_page.h"
 #include "base/fixed_width.h"
+#include "platform/replace_file.h"
 #include "ui/prompts.h"
 
 namespace exchange {
@@ -207,13 +206,18 @@ void PrinterOutput::PrintSheets(const display::ViewExtent& extent, float scale, 
                                       : std::string("Принтера нет: "_cp) + Cp866(no_printer_);
   const std::filesystem::path file = std::filesystem::absolute(pdf_file_);
   std::string write_why;
-  if (WriteFile(file, *pdf, write_why))
+  if (platform::ReplaceFile(file, *pdf, write_why))
     Tell(reason, std::string("Листы записаны в файл "_cp) + Cp866(file.string()));
   else
     Tell(reason, std::string("Файл "_cp) + Cp866(file.string()) + std::string(" не записан: "_cp) + Cp866(write_why));
 }
 
 bool PrinterOutput::WritePdf(const std::filesystem::path& file, float scale, long& sheets, std::string& why) {
+  if (sheet_.width > platform::kLargestPdfPageMm || sheet_.length > platform::kLargestPdfPageMm) {
+    why = "лист " + text::FormatReal(sheet_.width, 0, 1) + " x " + text::FormatReal(sheet_.length, 0, 1) +
+          " мм больше наибольшей страницы PDF (5080 x 5080 мм)";
+    return false;
+  }
   const SheetLayout layout = Layout(hooks_.extent(), scale, 0, 0);
   sheets = layout.sheets_all;
   if (layout.sheets_all > kMostSheets) {
@@ -230,31 +234,7 @@ bool PrinterOutput::WritePdf(const std::filesystem::path& file, float scale, lon
   platform::PlotDocument document(page);
   if (!PlotSheets(layout, document, why)) return false;
   const std::optional<std::string> pdf = document.Finish(why);
-  return pdf && WriteFile(file, *pdf, why);
-}
-
-bool PrinterOutput::WriteFile(const std::filesystem::path& file, const std::string& bytes, std::string& why) {
-  std::filesystem::path temporary = file;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      why = "cannot write " + temporary.string();
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      return false;
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temporary, file, ec);
-  if (ec) {
-    why = ec.message();
-    std::filesystem::remove(temporary, ec);
-    return false;
-  }
-  return true;
+  return pdf && platform::ReplaceFile(file, *pdf, why);
 }
 
 void PrinterOutput::Tell(std::string_view first, std::string_view second) {

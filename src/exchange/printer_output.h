@@ -55,8 +55,6 @@ class PrinterOutput {
   // when a page failed.
   bool PlotSheets(SheetLayout layout, platform::PlotDocument& document, std::string& why);
   void PrintSheets(const display::ViewExtent& extent, float scale, float offset_x, float offset_y);
-  // Writes the bytes through a temporary file renamed over the old one.
-  static bool WriteFile(const std::filesystem::path& file, const std::string& bytes, std::string& why);
   // One or two rows of message, then a key.
   void Tell(std::string_view first, std::string_view second = {});
 

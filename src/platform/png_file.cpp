@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/io_error.h"
+#include "platform/replace_file.h"
 
 namespace platform {
 namespace {
@@ -37,9 +38,14 @@ void WritePng(const Framebuffer& pixels, const std::string& path) {
       bytes[i + 1] = static_cast<png_byte>(c >> 8);
       bytes[i + 2] = static_cast<png_byte>(c);
     }
-  errno = 0;
-  if (!png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr))
-    Fail("WritePng", path, errno != 0 ? errno : EIO, std::string("cannot write the PNG file: ") + image.message);
+  // Made in memory first, so that the file is replaced whole or not at all.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+  std::string png(size, '\0');
+  if (!png_image_write_to_memory(&image, png.data(), &size, 0, bytes.data(), 0, nullptr))
+    Fail("WritePng", path, EIO, std::string("cannot make the PNG image: ") + image.message);
+  png.resize(size);
+  std::string message;
+  if (!ReplaceFile(path, png, message)) Fail("WritePng", path, EIO, message);
 }
 
 Framebuffer ReadPng(const std::string& path) {

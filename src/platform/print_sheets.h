@@ -23,6 +23,9 @@ struct PrinterInfo {
   double printable_length = 297;
 };
 
+// PDF pages are at most 14,400 points a side.
+inline constexpr double kLargestPdfPageMm = 5080;
+
 // Where and how big the pages are: every page media_width x media_length mm, the dots
 // counted from (left, top) mm, the strokes kept inside clip_width x clip_length dots.
 struct PageGeometry {

@@ -1,6 +1,7 @@
 #include "platform/process_memory.h"
 
 #include <sched.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,6 +27,11 @@ std::int64_t KilobyteField(const char* file, const std::string& name) {
 }  // namespace
 
 std::int64_t AvailableMemory() { return KilobyteField("/proc/meminfo", "MemAvailable"); }
+
+bool AddressSpaceLimited() {
+  rlimit limit{};
+  return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+}
 
 int IdleProcessors() {
   cpu_set_t set;

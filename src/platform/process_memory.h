@@ -10,6 +10,9 @@ namespace platform {
 // The memory available for new allocations without swapping, in bytes; 0 when unknown.
 std::int64_t AvailableMemory();
 
+// Whether the process runs under a limit of its address space (ulimit -v).
+bool AddressSpaceLimited();
+
 // The processors this process may run on that the system's load leaves idle, at least 1.
 int IdleProcessors();
 

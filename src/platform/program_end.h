@@ -9,6 +9,7 @@
 namespace platform {
 
 inline constexpr int kExitNormal = 0;
+inline constexpr int kExitNotWritten = 2;  // a file or the output could not be written
 inline constexpr int kExitScriptEnded = 3;
 
 class ProgramEnd {

@@ -26,6 +26,7 @@ int FinishRun(const ProgramEnd& end, Window& window, const ProgramOptions& optio
       WritePng(window.Pixels(), *options.screenshot);
     } catch (const base::IoError& error) {
       errors << error.what() << "\n";
+      return kExitNotWritten;
     }
   }
   return status;

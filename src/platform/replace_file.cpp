@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <system_error>
 
 namespace platform {
@@ -23,18 +24,24 @@ int WriteAll(int fd, std::string_view text) {
       if (errno == EINTR) continue;
       return errno;
     }
+    if (n == 0) return EIO;
     text.remove_prefix(static_cast<std::size_t>(n));
   }
   return 0;
 }
 
-// A temporary file left by an interrupted save is replaced.
-int CreateTemporary(const std::string& name) {
-  const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC;
-  int fd = ::open(name.c_str(), flags, 0666);
-  if (fd < 0 && errno == EEXIST && ::unlink(name.c_str()) == 0)
-    fd = ::open(name.c_str(), flags, 0666);
-  return fd;
+// A name of its own beside the target, so that runs writing one target side by side never
+// take each other's temporary file; name gets the name made.
+int CreateTemporary(const std::string& target, std::string& name) {
+  name = target + ".TMP.XXXXXX";
+  return ::mkostemp(name.data(), O_CLOEXEC);
+}
+
+// What a new file gets when no old one hands down its permissions: what open(2) would give.
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
 }
 
 // The file a name finally stands for: links followed, a relative one from its own folder.
@@ -49,11 +56,14 @@ std::filesystem::path Resolved(std::filesystem::path path) {
   return path;
 }
 
-// A device or a pipe cannot be renamed over: it takes the contents as they come.
+// A device or a pipe cannot be renamed over: it takes the contents as they come. A pipe that
+// nobody reads is refused at once instead of waiting for a reader.
 int WriteInPlace(const std::string& target, std::string_view contents) {
-  const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+  const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return errno;
-  int code = WriteAll(fd, contents);
+  const int flags = ::fcntl(fd, F_GETFL);
+  int code = flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ? errno : 0;
+  if (code == 0) code = WriteAll(fd, contents);
   if (::close(fd) != 0 && code == 0) code = errno;
   return code;
 }
@@ -62,7 +72,6 @@ int WriteInPlace(const std::string& target, std::string_view contents) {
 
 bool ReplaceFile(const std::filesystem::path& path, std::string_view contents, std::string& message) {
   const std::string target = Resolved(path).string();
-  const std::string temporary = target + ".TMP";
   const auto fail = [&](const std::string& step, int code) {
     message = step + ": " + std::generic_category().message(code);
     return false;
@@ -78,9 +87,10 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view contents, s
   if (exists && S_ISREG(old.st_mode) && (::access(target.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0))
     return fail("файл защищен от записи", EACCES);
 
-  const int fd = CreateTemporary(temporary);
-  if (fd < 0) return fail("не создается временный файл " + Utf8(temporary), errno);
-  if (exists) ::fchmod(fd, old.st_mode & 07777);  // keep its access
+  std::string temporary;
+  const int fd = CreateTemporary(target, temporary);
+  if (fd < 0) return fail("не создается временный файл рядом с " + Utf8(target), errno);
+  ::fchmod(fd, exists ? old.st_mode & 07777 : NewFileMode());  // keep its access
 
   int code = WriteAll(fd, contents);
   if (code == 0 && ::fsync(fd) != 0) code = errno;

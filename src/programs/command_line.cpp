@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "platform/process_memory.h"
+#include "platform/program_end.h"
 #include "platform/program_options.h"
 #include "programs/drawing_batch.h"
 #include "programs/pdf_batch.h"
@@ -81,10 +82,8 @@ int WrongUsage(const frame::Variant& v, const std::string& why, std::ostream& er
   return 2;
 }
 
-}  // namespace
-
-int RunProgram(const frame::Variant& variant, const std::vector<std::string>& args, std::ostream& out,
-               std::ostream& err) {
+int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args, std::ostream& out,
+             std::ostream& err) {
   platform::ProgramOptions window;
   try {
     window = platform::ParseProgramOptions(args);
@@ -202,6 +201,17 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
     return WrongUsage(variant, "-o, --solver, --memory-limit, --json and --quiet go with --calc", err);
   window.rest = parameters;
   return RunInteractive(variant, window, calc.heapBudget, out, err);
+}
+
+}  // namespace
+
+int RunProgram(const frame::Variant& variant, const std::vector<std::string>& args, std::ostream& out,
+               std::ostream& err) {
+  const int status = Dispatch(variant, args, out, err);
+  // A full disk or a closed pipe behind standard output fails the run: what it printed is lost.
+  if (out.flush()) return status;
+  err << variant.name << ": ошибка записи в стандартный вывод\n";
+  return platform::kExitNotWritten;
 }
 
 }  // namespace programs

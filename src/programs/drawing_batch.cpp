@@ -60,12 +60,16 @@ bool ReadOne(const std::string& file, objects::ObjectStore& store, display::View
     err << message << '\n';
     return false;
   }
+  const auto before = store.Counters().count;
   try {
     if (dxf)
       ImportDxfFile(in, file, store);
     else
       objects::ReadDrawingFile(in, file, store, views);
   } catch (const base::IoError& e) {
+    // A refused file adds nothing; one that failed half way (the store without scratch space)
+    // leaves a store that is no drawing's, and the run ends with nothing listed or written.
+    if (store.Counters().count != before) throw;
     err << e.what() << '\n';
     return false;
   }
@@ -101,7 +105,12 @@ int RunDrawing(const frame::Variant& variant, const DrawingOptions& options, std
     views.FitRectangle({0, -50, 1000, 1050});
     for (const std::string& file : options.files)
       if (!ReadOne(file, drawing.store, views, err)) status = 2;
-    if (options.list) objects::ListObjects(drawing.store, out);
+    if (options.list) {
+      // Listed whole or not at all: a store that fails half way (no scratch space) prints nothing.
+      std::ostringstream listing;
+      objects::ListObjects(drawing.store, listing);
+      out << listing.str();
+    }
     if (options.picture) {
       views.Redraw();
       platform::WritePng(window.Pixels(), *options.picture);

@@ -1,7 +1,8 @@
 #include <iostream>
 
 #include "programs/command_line.h"
+#include "programs/process_end.h"
 
 int main(int argc, char** argv) {
-  return programs::RunProgram(frame::kPlaneFrame, {argv + 1, argv + argc}, std::cout, std::cerr);
+  programs::EndProcess(programs::RunProgram(frame::kPlaneFrame, {argv + 1, argv + argc}, std::cout, std::cerr));
 }

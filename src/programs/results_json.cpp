@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <sstream>
+
+#include "platform/replace_file.h"
 
 namespace programs {
 namespace {
@@ -73,23 +75,21 @@ void WriteCase(std::ostream& out, const frame::FrameModel& m, const solver::Case
 bool WriteResultsJson(const std::filesystem::path& file, const std::filesystem::path& model,
                       const frame::FrameModel& m, const solver::CalculationResults& results, const RunFigures& figures,
                       std::string& message) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (out) {
-    out << "{\n  \"program\": " << Quoted(std::string(m.variant().name)) << ",\n  \"model\": "
-        << Quoted(model.string()) << ",\n  \"summary\": {\n    \"nodes\": " << m.nn << ",\n    \"bars\": " << m.nb
-        << ",\n    \"panels\": " << m.np << ",\n    \"supports\": " << m.ns << ",\n    \"loadCases\": " << m.nlc
-        << ",\n    \"equations\": " << m.nn * m.dof() << ",\n    \"solver\": " << Quoted(std::string(figures.solver))
-        << ",\n    \"seconds\": " << Number(figures.seconds) << ",\n    \"peakMemoryBytes\": " << figures.peakBytes
-        << "\n  },\n  \"loadCases\": [";
-    for (std::size_t c = 0; c < results.cases.size(); ++c) {
-      out << (c > 0 ? ",\n" : "\n");
-      WriteCase(out, m, results.cases[c], static_cast<int>(c + 1));
-    }
-    out << "\n  ]\n}\n";
-    out.flush();
+  std::ostringstream out;
+  out << "{\n  \"program\": " << Quoted(std::string(m.variant().name)) << ",\n  \"model\": "
+      << Quoted(model.string()) << ",\n  \"summary\": {\n    \"nodes\": " << m.nn << ",\n    \"bars\": " << m.nb
+      << ",\n    \"panels\": " << m.np << ",\n    \"supports\": " << m.ns << ",\n    \"loadCases\": " << m.nlc
+      << ",\n    \"equations\": " << m.nn * m.dof() << ",\n    \"solver\": " << Quoted(std::string(figures.solver))
+      << ",\n    \"seconds\": " << Number(figures.seconds) << ",\n    \"peakMemoryBytes\": " << figures.peakBytes
+      << "\n  },\n  \"loadCases\": [";
+  for (std::size_t c = 0; c < results.cases.size(); ++c) {
+    out << (c > 0 ? ",\n" : "\n");
+    WriteCase(out, m, results.cases[c], static_cast<int>(c + 1));
   }
-  if (out) return true;
-  message = file.string() + ": не удалось записать результаты";
+  out << "\n  ]\n}\n";
+  // Whole or not at all: a full disk leaves the old file, not a fragment.
+  if (platform::ReplaceFile(file, out.str(), message)) return true;
+  message = file.string() + ": не удалось записать результаты: " + message;
   return false;
 }
 

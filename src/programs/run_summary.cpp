@@ -5,15 +5,12 @@
 #include <string>
 
 namespace programs {
-namespace {
 
 std::string Scientific(double v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.3e", v);
   return buf;
 }
-
-}  // namespace
 
 LargestDisplacement LargestTranslation(const frame::FrameModel& model, const std::vector<double>& displacement) {
   LargestDisplacement best;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct LargestDisplacement {
   int node = 0;  // 0 when the model has no nodes
   double value = 0;
 };
+
+// "1.570e+02": the summary's figures.
+std::string Scientific(double value);
 
 // The node whose translation is largest in length, from the displacements by equation.
 LargestDisplacement LargestTranslation(const frame::FrameModel& model, const std::vector<double>& displacement);

@@ -4,6 +4,7 @@
 #include <new>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "base/io_error.h"
@@ -25,6 +26,37 @@ std::string DirectionName(const frame::Variant& v, int direction) {
   return std::string(v.directionNames[static_cast<std::size_t>(direction - 1)]);
 }
 
+std::string EquationPlace(const frame::Variant& v, int e) {
+  return "узел " + std::to_string(frame::NodeOfEquation(v.dofPerNode, e)) + ", направление " +
+         DirectionName(v, frame::DirectionOfEquation(v.dofPerNode, e));
+}
+
+// Why a vanished pivot or an ill-conditioned solution gives no results.
+std::string LostSolution(const frame::Variant& v, const solver::CalculationOutcome& outcome) {
+  if (outcome.result == solver::CalculationResult::NoSolution)
+    return std::string(outcome.zeroPivot ? "Нет решения: нулевой ведущий элемент в уравнении "
+                                         : "Нет решения: ведущий элемент не положителен или ничтожно мал в уравнении ") +
+           std::to_string(outcome.failedEquation) + " (" + EquationPlace(v, outcome.failedEquation) + ")";
+  std::string text = "Расчет не выполнен: система плохо обусловлена, невязка равновесия max|Ku-p|/max|p| = " +
+                     Scientific(outcome.residual) + " больше " + Scientific(solver::kResidualBound) +
+                     " (нагружение " + std::to_string(outcome.failedCase);
+  if (outcome.failedEquation > 0) text += ", " + EquationPlace(v, outcome.failedEquation);
+  return text + ")";
+}
+
+// What to try when the exact path lost the solution: a tiny pivot is mostly a mechanism.
+std::string_view LostDigitsHint(const solver::CalculationOutcome& outcome) {
+  return outcome.result == solver::CalculationResult::NoSolution
+             ? "; схема изменяема или плохо обусловлена: проверьте опоры и шарниры или попробуйте --solver sparse\n"
+             : "; точнее решает разреженный решатель (--solver sparse)\n";
+}
+
+// Whether the exact path lost digits that double precision with refinement may keep.
+bool LostDigits(const solver::CalculationOutcome& outcome) {
+  return outcome.result == solver::CalculationResult::IllConditioned ||
+         (outcome.result == solver::CalculationResult::NoSolution && !outcome.zeroPivot);
+}
+
 std::string Megabytes(std::int64_t bytes) {
   return std::to_string((bytes + (1 << 19)) / (1 << 20)) + " МБ (" + std::to_string(bytes) + " байт)";
 }
@@ -44,14 +76,10 @@ int ReportRefusal(const frame::Variant& variant, const frame::FrameModel& model,
   switch (outcome.result) {
     case solver::CalculationResult::Solved:
       return 0;
-    case solver::CalculationResult::NoSolution: {
-      const int e = outcome.failedEquation;
-      out << (sparse ? "Нет решения: ведущий элемент не положителен или ничтожно мал в уравнении "
-                     : "Нет решения: нулевой ведущий элемент в уравнении ")
-          << e << " (узел " << frame::NodeOfEquation(variant.dofPerNode, e) << ", направление "
-          << DirectionName(variant, frame::DirectionOfEquation(variant.dofPerNode, e)) << ")\n";
+    case solver::CalculationResult::NoSolution:
+    case solver::CalculationResult::IllConditioned:
+      out << LostSolution(variant, outcome) << (sparse || outcome.zeroPivot ? "\n" : LostDigitsHint(outcome)) ;
       break;
-    }
     case solver::CalculationResult::ModelErrors:
       out << "Расчет не выполнен: ошибки в модели\n";
       break;
@@ -69,6 +97,20 @@ int ReportRefusal(const frame::Variant& variant, const frame::FrameModel& model,
       break;
   }
   return 1;
+}
+
+solver::CalculationOutcome RunSparse(frame::FrameModel& model, std::optional<std::int64_t> memoryLimit,
+                                     ConsoleHost& host, StageDisplay& stages, solver::CalculationResults& results) {
+  solver::SparseOptions sparseOptions;
+  // The BLAS threads take their work buffers when they start; under an address-space limit one
+  // that got none waits for memory for ever, and so would the work handed to it.
+  sparseOptions.threads = platform::AddressSpaceLimited() ? 1 : platform::IdleProcessors();
+  const std::int64_t available = platform::AvailableMemory();
+  if (memoryLimit)
+    sparseOptions.memoryLimit = *memoryLimit;
+  else if (available > 0)
+    sparseOptions.memoryLimit = available;
+  return solver::RunSparseCalculation(model, host, sparseOptions, stages, results);
 }
 
 }  // namespace
@@ -107,31 +149,39 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
   bool sparse = options.solver == SolverChoice::Sparse;
   {
     ConsoleHost host(out);
+    // The automatic choice holds back what the exact path shows until it is the verdict.
+    std::ostringstream exactLines;
+    ConsoleHost exactHost(options.solver == SolverChoice::Automatic ? exactLines : out);
+    const auto showExact = [&] {
+      exactHost.Flush();
+      out << exactLines.str();
+      host.Flush();
+    };
     try {
       const bool fits = !sparse && FitsTheStore(model, store);
       sparse = sparse || (options.solver == SolverChoice::Automatic && !fits);
-      if (sparse) {
-        solver::SparseOptions sparseOptions;
-        sparseOptions.threads = platform::IdleProcessors();
-        const std::int64_t available = platform::AvailableMemory();
-        if (options.memoryLimit)
-          sparseOptions.memoryLimit = *options.memoryLimit;
-        else if (available > 0)
-          sparseOptions.memoryLimit = available;
-        outcome = solver::RunSparseCalculation(model, host, sparseOptions, stages, results);
-      } else {
+      if (!sparse) {
         // This is the standalone program the main menu's refusal sends users to: say what to do.
-        outcome = fits ? solver::RunCalculation(model, store, host, &results)
+        outcome = fits ? solver::RunCalculation(model, store, exactHost, &results)
                        : solver::CalculationOutcome{solver::CalculationResult::OverCapacity};
+        // Double precision with refinement may still answer what the store's reals lose.
+        if (options.solver == SolverChoice::Automatic && LostDigits(outcome)) {
+          exactLines.str("");
+          out << LostSolution(variant, outcome) << "; расчет повторен разреженным решателем с уточнением\n";
+          sparse = true;
+        }
+        out << exactLines.str();
+        exactLines.str("");
       }
+      if (sparse) outcome = RunSparse(model, options.memoryLimit, host, stages, results);
     } catch (const base::IoError& e) {
       stages.End();
-      host.Flush();
+      showExact();
       err << e.place() << ": " << e.what() << '\n';
       return 2;
     } catch (const std::bad_alloc&) {
       stages.End();
-      host.Flush();
+      showExact();
       out << "Расчет не выполнен: не хватило памяти\n";
       return 1;
     }

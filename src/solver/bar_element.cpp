@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "base/code_page.h"
 #include "solver/bar_axes.h"
 #include "solver/bar_forces.h"
 #include "solver/beam_stiffness.h"
@@ -9,6 +10,20 @@
 
 namespace solver {
 namespace {
+
+constexpr std::string_view kFeminine = "должна быть положительной"_cp, kMasculine = "должен быть положительным"_cp;
+
+constexpr SectionValue kSpaceSections[] = {
+    {"площадь сечения F"_cp, kFeminine, &frame::Bar::f},
+    {"момент инерции JY"_cp, kMasculine, &frame::Bar::jy},
+    {"момент инерции JZ"_cp, kMasculine, &frame::Bar::jz},
+    {"момент инерции при кручении JK"_cp, kMasculine, &frame::Bar::jk},
+};
+
+constexpr SectionValue kPlaneSections[] = {
+    {"площадь сечения F"_cp, kFeminine, &frame::Bar::f},
+    {"момент инерции J"_cp, kMasculine, &frame::Bar::jz},
+};
 
 constexpr BarElement kSpaceBar{
     [](const frame::Bar& b) {
@@ -18,6 +33,7 @@ constexpr BarElement kSpaceBar{
     BarStiffness,
     BarForces,
     nullptr,
+    kSpaceSections,
 };
 
 constexpr BarElement kPlaneBar{
@@ -28,6 +44,7 @@ constexpr BarElement kPlaneBar{
     PlaneBarStiffness,
     PlaneBarForces,
     ZeroLengthLine,
+    kPlaneSections,
 };
 
 }  // namespace

@@ -5,12 +5,20 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "frame/model/frame_model.h"
 #include "solver/bar_force_values.h"
 #include "solver/element_matrix.h"
 
 namespace solver {
+
+// A section value the bar's stiffness needs positive, with its name and what is wanted of it in
+// messages (code page 866).
+struct SectionValue {
+  std::string_view name, requirement;
+  float frame::Bar::*value;
+};
 
 struct BarElement {
   // The bar's node numbers as the assembly uses them (without the plane frame's hinge sign).
@@ -22,6 +30,7 @@ struct BarElement {
   BarForceValues (*forces)(const frame::FrameModel& model, int bar, std::span<const long double> u);
   // The line that also reports a bar without length on standard output; null when there is none.
   std::string (*zeroLengthLine)(int bar);
+  std::span<const SectionValue> sections;
 };
 
 // The variant's bar element.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/code_page.h"
 #include "solver/assembly.h"
@@ -12,6 +13,7 @@
 #include "solver/equation_solver.h"
 #include "solver/model_check.h"
 #include "solver/reactions.h"
+#include "solver/solution_check.h"
 #include "solver/solution_vectors.h"
 #include "solver/supports.h"
 
@@ -40,7 +42,7 @@ SolutionVectors Loads(const frame::FrameModel& model, int n) {
 }
 
 void StoreResults(frame::FrameModel& model, storage::MatrixStore& store, int n, const SolutionVectors& u,
-                  CalculationHost& host, CalculationResults* results) {
+                  const std::vector<double>& residuals, CalculationHost& host, CalculationResults* results) {
   for (int c = 1; c <= model.nlc; ++c)
     for (int i = 1; i <= n; ++i) model.displacement(c, i) = static_cast<float>(u.at(i, c));
   if (results) {
@@ -64,11 +66,19 @@ void StoreResults(frame::FrameModel& model, storage::MatrixStore& store, int n, 
   }
   if (results)
     for (int c = 1; c <= model.nlc; ++c)
-      results->cases[static_cast<std::size_t>(c - 1)].residual =
-          static_cast<double>(EquilibriumResidual(model, c, u.Column(c)));
+      results->cases[static_cast<std::size_t>(c - 1)].residual = residuals[static_cast<std::size_t>(c - 1)];
 }
 
 }  // namespace
+
+CalculationOutcome RefuseIllConditioned(const frame::Variant& variant, const ResidualCheck& check,
+                                        CalculationHost& host) {
+  ReportIllConditioned(variant, check, host);
+  CalculationOutcome refused{CalculationResult::IllConditioned, check.equation, {0, 0}};
+  refused.residual = check.residual;
+  refused.failedCase = check.loadCase;
+  return refused;
+}
 
 void DefaultMaterials(frame::FrameModel& model) {
   for (int p = 1; p <= model.nb; ++p)
@@ -91,14 +101,27 @@ CalculationOutcome RunCalculation(frame::FrameModel& model, storage::MatrixStore
 
   if (CheckModel(model, host) > 0) return {CalculationResult::ModelErrors, 0, {0, 0}};
   if (CheckElementLengths(model, host) > 0) return {CalculationResult::ZeroLengthBar, 0, {0, 0}};
+  if (CheckStiffnessValues(model, host) > 0) return {CalculationResult::ModelErrors, 0, {0, 0}};
 
   DefaultMaterials(model);
   Assemble(model, store, n, host);
   SolutionVectors u = Loads(model, n);
   ApplySupports(store, model, n, u, host);
   const SolveResult solved = SolveEquations(store, n, u, host);
-  if (!solved.solved) return {CalculationResult::NoSolution, solved.failedEquation, {0, 0}};
-  StoreResults(model, store, n, u, host, results);
+  if (!solved.solved) {
+    CalculationOutcome refused{CalculationResult::NoSolution, solved.failedEquation, {0, 0}};
+    refused.zeroPivot = solved.zeroPivot;
+    return refused;
+  }
+  std::vector<double> residuals;
+  for (int c = 1; c <= model.nlc; ++c) {
+    const ResidualCheck check = CheckEquilibrium(model, c, u.Column(c));
+    if (!check.Acceptable()) {
+      return RefuseIllConditioned(model.variant(), check, host);
+    }
+    residuals.push_back(check.residual);
+  }
+  StoreResults(model, store, n, u, residuals, host, results);
   return {CalculationResult::Solved, 0, std::move(u)};
 }
 

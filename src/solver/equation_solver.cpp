@@ -6,6 +6,7 @@
 
 #include "base/code_page.h"
 #include "base/fixed_width.h"
+#include "solver/solution_check.h"
 
 namespace solver {
 namespace {
@@ -14,10 +15,16 @@ using storage::Float48;
 
 std::int16_t Index(int i) { return static_cast<std::int16_t>(i); }
 
-SolveResult NoSolution(int equation, CalculationHost& host) {
+SolveResult NoSolution(int equation, long double pivot, CalculationHost& host) {
   host.ShowMessage(1, " Система не имеет решения"_cp);
   host.WaitForKey();
-  return {false, equation};
+  return {false, equation, pivot == 0};
+}
+
+// Whether the pivot keeps any digits of its row's diagonal entry. The pivots of a stiffness
+// matrix are positive; one that rounding made negative is as lost as a tiny one.
+bool Vanished(long double pivot, long double diagonal) {
+  return !(pivot > static_cast<long double>(kTinyPivot) * diagonal) || !(diagonal > 0);
 }
 
 // The reciprocal of the pivot, rounded as the store holds it.
@@ -68,11 +75,13 @@ SolveResult SolveEquations(storage::MatrixStore& k, int n, SolutionVectors& b, C
   if (n < 1) return {};
   const std::string forward = std::string(" Прямой ход. Уравнений "_cp) + text::FormatInt(n, 4);
   PivotRow pivot(n);
+  std::vector<long double> diagonal(static_cast<std::size_t>(n) + 1);
+  for (int r = 1; r <= n; ++r) diagonal[static_cast<std::size_t>(r)] = k.Get(Index(r), Index(r)).ToLongDouble();
   for (int r = 1; r < n; ++r) {
     host.PollCommandKey();
     host.ShowMessage(0, forward + std::string(" Уравнение "_cp) + text::FormatInt(r, 4));
     const long double p = k.Get(Index(r), Index(r)).ToLongDouble();
-    if (p == 0) return NoSolution(r, host);
+    if (Vanished(p, diagonal[static_cast<std::size_t>(r)])) return NoSolution(r, p, host);
     const long double q = Reciprocal(p);
     ScaleRow(k, n, r, q, pivot);
     for (int c = 1; c <= b.Columns(); ++c) b.at(r, c) *= q;
@@ -80,7 +89,7 @@ SolveResult SolveEquations(storage::MatrixStore& k, int n, SolutionVectors& b, C
   }
 
   const long double p = k.Get(Index(n), Index(n)).ToLongDouble();
-  if (p == 0) return NoSolution(n, host);
+  if (Vanished(p, diagonal[static_cast<std::size_t>(n)])) return NoSolution(n, p, host);
   const long double q = Reciprocal(p);
   for (int c = 1; c <= b.Columns(); ++c) b.at(n, c) *= q;
   k.Set(Index(n), Index(n), Float48::FromLongDouble(p * q));

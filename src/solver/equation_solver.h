@@ -10,13 +10,16 @@ namespace solver {
 
 struct SolveResult {
   bool solved = true;
-  int failedEquation = 0;  // whose pivot came out exactly zero
+  int failedEquation = 0;  // whose pivot vanished
+  bool zeroPivot = false;  // exactly zero, not only tiny against its diagonal
 };
 
 // Solves K u = b for the n x n matrix in rows 1..n of the store, every column of b at once,
 // leaving the solution in b and the unit upper triangle in K. Shows its progress per row on
-// message row 0; an exactly zero pivot shows " Система не имеет решения" on row 1, waits for a
-// key and leaves K and b partly eliminated. A tiny pivot is accepted.
+// message row 0. A pivot that is not above kTinyPivot times its row's diagonal entry as
+// assembled (a mechanism, or a loose part held by rounding) shows " Система не имеет решения"
+// on row 1, waits for a key and leaves K and b partly eliminated: the sparse factorization
+// takes the same for singular.
 SolveResult SolveEquations(storage::MatrixStore& k, int n, SolutionVectors& b, CalculationHost& host);
 
 }  // namespace solver

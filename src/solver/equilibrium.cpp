@@ -9,9 +9,16 @@
 
 namespace solver {
 
-long double EquilibriumResidual(const frame::FrameModel& model, int loadCase, std::span<const long double> u) {
+namespace {
+
+struct Imbalance {
+  long double relative = 0;
+  int equation = 0;
+};
+
+Imbalance LargestImbalance(const frame::FrameModel& model, int loadCase, std::span<const long double> u) {
   const int n = model.Equations(), dof = model.dof();
-  if (n < 1) return 0;
+  if (n < 1) return {};
   // K u, element by element.
   std::vector<long double> ku(static_cast<std::size_t>(n), 0);
   ForEachElement(model, [&](std::span<const int> nodes, const ElementMatrix& m) {
@@ -28,13 +35,32 @@ long double EquilibriumResidual(const frame::FrameModel& model, int loadCase, st
     if (SupportIsValid(e, n)) supported[static_cast<std::size_t>(e - 1)] = true;
   }
   long double residual = 0, scale = 0;
+  int worst = 0;
   for (int i = 1; i <= n; ++i) {
     const long double p = model.load(loadCase, i);
     scale = std::max(scale, std::fabs(p));
-    if (!supported[static_cast<std::size_t>(i - 1)])
-      residual = std::max(residual, std::fabs(ku[static_cast<std::size_t>(i - 1)] - p));
+    if (supported[static_cast<std::size_t>(i - 1)]) continue;
+    const long double r = std::fabs(ku[static_cast<std::size_t>(i - 1)] - p);
+    // A residual that is not a number is the worst of all.
+    if (!(r <= residual)) {
+      residual = r;
+      worst = i;
+      if (std::isnan(r)) break;
+    }
   }
-  return scale == 0 ? 0 : residual / scale;
+  if (scale == 0) return {};
+  return {residual / scale, worst};
+}
+
+}  // namespace
+
+long double EquilibriumResidual(const frame::FrameModel& model, int loadCase, std::span<const long double> u) {
+  return LargestImbalance(model, loadCase, u).relative;
+}
+
+ResidualCheck CheckEquilibrium(const frame::FrameModel& model, int loadCase, std::span<const long double> u) {
+  const Imbalance worst = LargestImbalance(model, loadCase, u);
+  return {static_cast<double>(worst.relative), worst.equation, loadCase};
 }
 
 }  // namespace solver

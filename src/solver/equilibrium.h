@@ -5,6 +5,7 @@
 #include <span>
 
 #include "frame/model/frame_model.h"
+#include "solver/solution_check.h"
 
 namespace solver {
 
@@ -13,5 +14,8 @@ namespace solver {
 // it, before it is rounded into the model's table, so that the figure shows what the solver
 // achieved; p is the load case's load table.
 long double EquilibriumResidual(const frame::FrameModel& model, int loadCase, std::span<const long double> u);
+
+// The same figure with the equation where the imbalance is largest, for the verdict.
+ResidualCheck CheckEquilibrium(const frame::FrameModel& model, int loadCase, std::span<const long double> u);
 
 }  // namespace solver

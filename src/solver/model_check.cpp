@@ -1,6 +1,7 @@
 #include "solver/model_check.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,32 @@ int CheckMaterial(int element, int material, int nm, CalculationHost& host) {
   return 1;
 }
 
+// "-60.00", or enough digits to show a value that two decimals round to zero.
+std::string ValueText(float value) {
+  const std::string fixed = text::FormatReal(value, 0, 2);
+  if (value == 0 || fixed.find_first_not_of("0.-") != std::string::npos) return fixed;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.3g", static_cast<double>(value));
+  return buf;
+}
+
+// " Элемент 3: площадь сечения F = -60.00 должна быть положительной"; 0 when the value is positive.
+int CheckPositive(std::string_view item, int number, std::string_view name, float value,
+                  std::string_view requirement, CalculationHost& host) {
+  if (value > 0) return 0;
+  Report(host, std::string(item) + ' ' + std::to_string(number) + ": " + std::string(name) + " = " + ValueText(value) +
+                   ' ' + std::string(requirement));
+  return 1;
+}
+
+int CheckModulus(const frame::FrameModel& model, std::string_view item, int number, int material,
+                 CalculationHost& host) {
+  const int m = material == 0 ? 1 : material;
+  return CheckPositive(item, number, "модуль упругости E"_cp, model.modulus(m),
+                       std::string("(материал "_cp) + std::to_string(m) + std::string(") должен быть положительным"_cp),
+                       host);
+}
+
 }  // namespace
 
 int CheckModel(const frame::FrameModel& model, CalculationHost& host) {
@@ -78,6 +105,23 @@ int CheckElementLengths(const frame::FrameModel& model, CalculationHost& host) {
     if (!PanelHasCoincidentCorners(model, i)) continue;
     Report(host, ElementPrefix(i) + std::string("  Панель с совпадающими узлами"_cp));
     ++found;
+  }
+  return found;
+}
+
+int CheckStiffnessValues(const frame::FrameModel& model, CalculationHost& host) {
+  const BarElement& element = BarElementOf(model.variant());
+  const std::string_view bar = " Элемент"_cp, panel = " Панель"_cp;
+  int found = 0;
+  for (int i = 1; i <= model.nb; ++i) {
+    const frame::Bar& b = model.bar(i);
+    for (const SectionValue& v : element.sections)
+      found += CheckPositive(bar, i, v.name, b.*v.value, v.requirement, host);
+    found += CheckModulus(model, bar, i, b.material, host);
+  }
+  for (int i = 1; i <= model.np; ++i) {
+    found += CheckPositive(panel, i, "толщина"_cp, model.panel(i).thickness, "должна быть положительной"_cp, host);
+    found += CheckModulus(model, panel, i, model.panel(i).material, host);
   }
   return found;
 }

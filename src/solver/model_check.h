@@ -15,4 +15,10 @@ int CheckModel(const frame::FrameModel& model, CalculationHost& host);
 // by a zero length. Needs a model that passed CheckModel. Returns the number of such elements.
 int CheckElementLengths(const frame::FrameModel& model, CalculationHost& host);
 
+// Section values of bars, panel thicknesses and the moduli of the materials elements use that
+// are not positive (or not numbers): such an element has no stiffness, or one that pulls
+// the wrong way. Each is named with its element and value. Needs a model that passed
+// CheckModel. Returns the number of such values.
+int CheckStiffnessValues(const frame::FrameModel& model, CalculationHost& host);
+
 }  // namespace solver

@@ -6,6 +6,7 @@
 #include "base/code_page.h"
 #include "solver/bar_element.h"
 #include "solver/model_check.h"
+#include "solver/solution_check.h"
 #include "solver/sparse_assembly.h"
 #include "solver/supports.h"
 #include "solver/symmetric_matrix.h"
@@ -90,29 +91,29 @@ std::vector<double> Reactions(const frame::FrameModel& model, const SparseSystem
   return reaction;
 }
 
-// max |K u - p| over the free equations, over max |p| over all equations.
-double Residual(const frame::FrameModel& model, const SparseSystem& s, const std::vector<double>& solution,
-                const std::vector<long double>& u, int c) {
+// max |K u - p| over the free equations, summed in extended precision, over max |p| over all
+// equations, and the equation where it is largest. rhs holds the loads less the pull of the
+// prescribed displacements, so that rhs - A x is p - K u.
+ResidualCheck Residual(const frame::FrameModel& model, const SparseSystem& s, const std::vector<double>& rhs,
+                       const std::vector<double>& solution, int c) {
   const auto n = At(s.free.size);
-  std::vector<double> ku(n, 0);
-  s.free.MultiplyAdd(solution.data() + At(c - 1) * n, ku.data());
-  for (std::size_t r = 0; r < s.supportedEquation.size(); ++r) {
-    const auto ue = static_cast<double>(u[At(s.supportedEquation[r] - 1)]);
-    if (ue == 0) continue;
-    for (auto k = At(s.rowStart[r]); k < At(s.rowStart[r + 1]); ++k) {
-      const std::int64_t f = s.freeColumn[At(s.rowColumn[k])];
-      if (f >= 0) ku[At(f)] += s.rowValue[k] * ue;
-    }
-  }
+  std::vector<double> r(n);
+  s.free.Residual(solution.data() + At(c - 1) * n, rhs.data() + At(c - 1) * n, r.data());
   double residual = 0, scale = 0;
+  int worst = 0;
   for (int e = 1; e <= s.equations; ++e) scale = std::max(scale, std::fabs(static_cast<double>(model.load(c, e))));
-  for (std::size_t f = 0; f < n; ++f)
-    residual = std::max(residual, std::fabs(ku[f] - model.load(c, s.freeEquation[f])));
-  return scale == 0 ? 0 : residual / scale;
+  for (std::size_t f = 0; f < n && !std::isnan(residual); ++f)
+    if (!(std::fabs(r[f]) <= residual)) {
+      residual = std::fabs(r[f]);
+      worst = s.freeEquation[f];
+    }
+  if (scale == 0) return {0, 0, c};
+  return {residual / scale, worst, c};
 }
 
 void StoreResults(frame::FrameModel& model, const SparseSystem& s, const std::vector<double>& solution,
-                  const std::vector<double>& prescribed, StageObserver& stages, CalculationResults& results) {
+                  const std::vector<double>& prescribed, const std::vector<double>& residuals, StageObserver& stages,
+                  CalculationResults& results) {
   const BarElement& element = BarElementOf(model.variant());
   results.cases.assign(At(model.nlc), {});
   for (int c = 1; c <= model.nlc; ++c) {
@@ -120,7 +121,7 @@ void StoreResults(frame::FrameModel& model, const SparseSystem& s, const std::ve
     const std::vector<long double> u = Displacements(s, solution, prescribed, c);
     out.displacement.assign(u.begin(), u.end());
     out.reaction = Reactions(model, s, u);
-    out.residual = Residual(model, s, solution, u, c);
+    out.residual = residuals[At(c - 1)];
     out.barForces.resize(At(model.nb));
     for (int p = 1; p <= model.nb; ++p) {
       out.barForces[At(p - 1)] = InDouble(element.forces(model, p, u));
@@ -177,6 +178,7 @@ CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHos
                                         StageObserver& stages, CalculationResults& results) {
   if (CheckModel(model, host) > 0) return {CalculationResult::ModelErrors, 0};
   if (CheckElementLengths(model, host) > 0) return {CalculationResult::ZeroLengthBar, 0};
+  if (CheckStiffnessValues(model, host) > 0) return {CalculationResult::ModelErrors, 0};
   const int n = model.nn * model.dof();
   for (int k = 1; k <= model.ns; ++k)
     if (!SupportIsValid(model.support(k).equation, n)) ReportInvalidSupport(k, model.support(k).equation, host);
@@ -189,7 +191,8 @@ CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHos
     if (!(s.free.Diagonal(f) > 0)) return NoSolution(s.freeEquation[At(f)], host);
 
   const std::vector<double> prescribed = Prescribed(model, s);
-  std::vector<double> solution = RightHandSides(model, s, prescribed);
+  const std::vector<double> rhs = RightHandSides(model, s, prescribed);
+  std::vector<double> solution = rhs;
   if (s.free.size > 0) {
     stages.Begin(Stage::Ordering);
     SparseCholesky factor(options.ordering);
@@ -208,13 +211,21 @@ CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHos
     if (!factored.factored) return NoSolution(s.freeEquation[At(factored.failedColumn)], host);
 
     stages.Begin(Stage::Solution);
-    const std::vector<double> rhs = solution;
     factor.Solve(solution, model.nlc);
     Refine(s.free, factor, rhs, solution, model.nlc);
   }
 
+  std::vector<double> residuals;
+  for (int c = 1; c <= model.nlc; ++c) {
+    const ResidualCheck check = Residual(model, s, rhs, solution, c);
+    if (!check.Acceptable()) {
+      return RefuseIllConditioned(model.variant(), check, host);
+    }
+    residuals.push_back(check.residual);
+  }
+
   stages.Begin(Stage::Forces);
-  StoreResults(model, s, solution, prescribed, stages, results);
+  StoreResults(model, s, solution, prescribed, residuals, stages, results);
   return {};
 }
 

@@ -26,7 +26,8 @@ struct SparseOptions {
 
 // The messages are those of the exact calculation. A mechanism or a loose part shows
 // " Система не имеет решения" and gives the equation whose pivot was not positive or tiny
-// against its diagonal. Everything but Solved leaves the earlier results in the model.
+// against its diagonal; a solution whose residual stays above kResidualBound after refinement
+// is IllConditioned. Everything but Solved leaves the earlier results in the model.
 // Throws std::bad_alloc when memory runs out all the same.
 CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHost& host, const SparseOptions& options,
                                         StageObserver& stages, CalculationResults& results);

@@ -3,6 +3,7 @@
 #include <cholmod.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -89,6 +90,11 @@ void SparseCholesky::SetThreads(int threads) {
 }
 
 FactorizeResult SparseCholesky::Factorize(double tinyPivot) {
+  // The work buffer OpenBLAS takes on its first call in a thread (128 MB and a page).
+  constexpr std::int64_t kBlasBuffer = (std::int64_t{128} << 20) + 4096;
+  void* room = std::malloc(static_cast<std::size_t>(FactorBytes(1) + kBlasBuffer));
+  if (!room) throw std::bad_alloc();
+  std::free(room);
   cholmod_factor* l = library_->factor;
   cholmod_l_factorize(&library_->view, l, &library_->common);
   if (library_->common.status == CHOLMOD_OUT_OF_MEMORY) throw std::bad_alloc();

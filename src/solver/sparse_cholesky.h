@@ -44,7 +44,9 @@ class SparseCholesky {
   static void SetThreads(int threads);
 
   // Factors the analysed matrix. A pivot below tinyPivot times its column's diagonal entry is
-  // taken for singular.
+  // taken for singular. Throws std::bad_alloc, before the library starts, when the factor and
+  // the BLAS's work buffer do not fit the address space left: the BLAS would wait for its
+  // buffer for ever.
   FactorizeResult Factorize(double tinyPivot);
 
   // Solves A x = b for the columns of b, each of the matrix's size, one after another in b.
@@ -55,8 +57,5 @@ class SparseCholesky {
   std::unique_ptr<Library> library_;
   const SymmetricMatrix* a_ = nullptr;
 };
-
-// A pivot this small against its diagonal entry leaves fewer digits than the results carry.
-inline constexpr double kTinyPivot = 1e-12;
 
 }  // namespace solver

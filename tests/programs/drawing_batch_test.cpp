@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../platform/full_device.h"
 #include "platform/png_file.h"
 #include "programs/command_line.h"
 #include "run_folder.h"
@@ -60,6 +61,21 @@ TEST(DrawingBatchTest, AGoodRunEndsWithZeroAndWrongUsesAreRefused) {
             "a.txt: expected a drawing file ending in .SGA, .DXF, .UGF or .GEO\n");
   EXPECT_EQ(Drawing(frame::kSpaceFrame, {"--drawing"}).status, 2);
   EXPECT_EQ(Drawing(frame::kSpaceFrame, {"--list", "a.sga"}).status, 2);
+}
+
+// The store's scratch file on a full disk: the run fails and lists nothing of what it read.
+TEST(DrawingBatchTest, AStoreWithoutScratchSpaceListsNothing) {
+  RunFolder folder("drawing_no_scratch");
+  std::ostringstream dxf;
+  dxf << "0\nSECTION\n2\nENTITIES\n";
+  for (int i = 0; i < 5000; ++i) dxf << "0\nLINE\n8\n3\n10\n" << i << "\n20\n0\n11\n" << i << "\n21\n10\n";
+  dxf << "0\nENDSEC\n0\nEOF\n";
+  Write("many.dxf", dxf.str());
+  platform_test::MakeFullDevice("MAS.TMP");
+  const Outcome r = Drawing(frame::kPlaneFrame, {"--drawing", "many.dxf", "--list", "--heap-budget", "100000"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("MAS.TMP"), std::string::npos) << r.err;
+  EXPECT_TRUE(r.out.empty()) << r.out.size() << " bytes listed, beginning " << r.out.substr(0, 200);
 }
 
 TEST(DrawingBatchTest, DxfDrawingsAreReadAndAMalformedOneIsRefusedByLine) {

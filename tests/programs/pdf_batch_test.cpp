@@ -67,6 +67,9 @@ TEST(PdfBatch, RefusalsLeaveNoFile) {
       {{"--pdf", "out.pdf", "--scale", "1e30", "WIDE"}, "more than 1000\n"},
       {{"--pdf", "out.pdf", "NONE"}, "NONE.PLK"},
       {{"--pdf", "out.pdf", "--sheet", "0x10", "WIDE"}, "--sheet wants WxH in mm above 0"},
+      // A PDF page is at most 5080 mm a side.
+      {{"--pdf", "out.pdf", "--sheet", "100000x100000", "WIDE"}, "больше наибольшей страницы PDF"},
+      {{"--pdf", "out.pdf", "--sheet", "200x5080.5", "WIDE"}, "лист 200.0 x 5080.5 мм"},
       {{"--pdf", "out.pdf", "--scale", "-1", "WIDE"}, "--scale wants a number above 0"},
       {{"--pdf", "out.pdf"}, "--pdf takes one model"},
       {{"--scale", "2", "WIDE"}, "--scale and --sheet go with --pdf"},

@@ -2,7 +2,6 @@
 // by side in one folder give the results each gives alone, and a folder that may not be
 // written still calculates.
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../platform/side_by_side.h"
 #include "../storage/unwritable_folder.h"
 #include "frame/model/model_file.h"
 #include "programs/command_line.h"
@@ -68,28 +68,17 @@ TEST(ScratchRuns, CalculationsSideBySideInOneFolderEachGiveTheirOwnResults) {
     alone.push_back(Bytes(folder.path() / ("alone" + std::to_string(r) + ".PLK")));
   }
 
-  std::vector<pid_t> children;
-  for (int r = 0; r < kRuns; ++r) {
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      int failures = 0;
-      for (int i = 0; i < kRepeats; ++i) {
-        const fs::path out = folder.path() / ("out" + std::to_string(r) + "_" + std::to_string(i) + ".PLK");
-        if (Calculate(folder.path() / ("m" + std::to_string(r) + ".PLK"), out) != 0 ||
-            Bytes(out) != alone[static_cast<std::size_t>(r)])
-          ++failures;
-      }
-      ::_exit(failures);
+  const std::vector<int> failures = platform_test::RunSideBySide(kRuns, [&](int r) {
+    int failed = 0;
+    for (int i = 0; i < kRepeats; ++i) {
+      const fs::path out = folder.path() / ("out" + std::to_string(r) + "_" + std::to_string(i) + ".PLK");
+      if (Calculate(folder.path() / ("m" + std::to_string(r) + ".PLK"), out) != 0 ||
+          Bytes(out) != alone[static_cast<std::size_t>(r)])
+        ++failed;
     }
-    children.push_back(pid);
-  }
-  for (const pid_t pid : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "runs whose results differ from the run alone";
-  }
+    return failed;
+  });
+  EXPECT_EQ(failures, std::vector<int>(kRuns, 0)) << "runs whose results differ from the run alone, by run";
 }
 
 TEST(ScratchRuns, AFolderThatMayNotBeWrittenStillCalculates) {

@@ -137,9 +137,34 @@ const Case kCases[] = {
        m.load(1, frame::EquationNumber(3, 3, 2)) = -3.4e38f;
      },
      {}, 1, "Расчет не выполнен: результат не является конечным числом: перемещение UY узла 2", false},
-    // The store cannot hold such stiffness at all.
+    // The file's two decimals make such a modulus zero.
     {"space_modulus_near_zero", &frame::kSpaceFrame, [](frame::FrameModel& m) { m.modulus(1) = 1e-36f; }, {}, 1,
-     " Система не имеет решения", false},
+     " Элемент 1: модуль упругости E = 0.00 (материал 1) должен быть положительным", false},
+    // Impossible sections and moduli are named and refused by both solvers.
+    {"space_negative_area", &frame::kSpaceFrame, [](frame::FrameModel& m) { m.bar(2).f = -60; }, {}, 1,
+     " Элемент 2: площадь сечения F = -60.00 должна быть положительной\nРасчет не выполнен: ошибки в модели", false},
+    {"plane_negative_inertia_sparse", &frame::kPlaneFrame, [](frame::FrameModel& m) { m.bar(1).jz = -10000; },
+     {"--solver", "sparse"}, 1, " Элемент 1: момент инерции J = -10000.00 должен быть положительным", false},
+    {"space_zero_torsion", &frame::kSpaceFrame, [](frame::FrameModel& m) { m.bar(1).jk = 0; }, {}, 1,
+     " Элемент 1: момент инерции при кручении JK = 0.00 должен быть положительным", false},
+    {"plane_negative_modulus", &frame::kPlaneFrame, [](frame::FrameModel& m) { m.modulus(1) = -72000; }, {}, 1,
+     " Элемент 2: модуль упругости E = -72000.00 (материал 1) должен быть положительным", false},
+    // Stiffness beyond the store's reals: the exact path says where it loses the solution, and
+    // the automatic choice answers in double precision.
+    {"space_huge_modulus_exact", &frame::kSpaceFrame, [](frame::FrameModel& m) { m.modulus(1) = 1e38f; },
+     {"--solver", "exact"}, 1,
+     "ничтожно мал в уравнении 11 (узел 2, направление поворот вокруг Y); схема изменяема или плохо обусловлена",
+     false},
+    // The tip hangs on a slender bar by a stiff one: the exact path loses the balance.
+    {"plane_slender_root_exact", &frame::kPlaneFrame,
+     [](frame::FrameModel& m) {
+       m.bar(1).f = m.bar(1).jz = 0.01f;
+       m.bar(2).f = m.bar(2).jz = 1e7f;
+     },
+     {"--solver", "exact"}, 1,
+     "Расчет не выполнен: система плохо обусловлена, невязка равновесия max|Ku-p|/max|p| = ", false},
+    {"space_huge_modulus", &frame::kSpaceFrame, [](frame::FrameModel& m) { m.modulus(1) = 1e38f; }, {}, 0,
+     "; расчет повторен разреженным решателем с уточнением", true},
     {"space_sparse_memory_limit", &frame::kSpaceFrame, nullptr, {"--solver", "sparse", "--memory-limit", "1000"}, 1,
      "), а --memory-limit дает 0 МБ (1000 байт)", false},
 };

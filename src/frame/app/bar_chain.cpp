@@ -45,7 +45,7 @@ void SchemeEditor::Chain(const SectionValues& section, bool hinge) {
 }
 
 void SchemeEditor::Panels() {
-  if (!Ask("Панель. Толщина ="_cp, memory_.thickness)) return;
+  if (!AskPositive("Панель. Толщина ="_cp, memory_.thickness)) return;
   for (;;) {
     if (model_.np >= model_.variant().maxPanels)
       return Tell(AppendPanel(model_, {}, memory_.thickness).refusal);

@@ -1,10 +1,12 @@
-// A bar's screen: its length, section and forces; the section can be corrected there.
+// A bar's screen: its length, section, material and forces; the section can be corrected
+// there, to positive values only.
 
 #include <cmath>
 #include <cstdlib>
 
 #include "base/code_page.h"
 #include "base/fixed_width.h"
+#include "frame/app/checked_prompts.h"
 #include "frame/app/results_browser.h"
 
 namespace frame {
@@ -17,6 +19,13 @@ using text::FormatReal;
 constexpr std::string_view kNoLength = "     нет"_cp;
 
 }  // namespace
+
+std::string ResultsBrowser::BarMaterial(int bar) const {
+  // The calculation takes material 0 for material 1.
+  const int m = model_.bar(bar).material == 0 ? 1 : model_.bar(bar).material;
+  return std::string("  Мат."_cp) + std::to_string(model_.bar(bar).material) + " E=" +
+         (m >= 1 && m <= model_.nm ? ShortNumber(model_.modulus(m)) : std::string("нет"_cp));
+}
 
 std::optional<double> ResultsBrowser::BarLength(int bar) const {
   const int s = std::abs(model_.bar(bar).start), e = std::abs(model_.bar(bar).end);
@@ -35,7 +44,7 @@ void ResultsBrowser::SpaceBarMenu(int bar, double length, bool lengthKnown) {
     return FormatReal(m - half, 6, 0) + " " + FormatReal(m + half, 6, 0);
   };
   screen_.SetMenuItem(0, std::string("Элемент "_cp) + FormatInt(bar, 3) + std::string("   Узлы "_cp) +
-                             FormatInt(b.start, 3) + FormatInt(b.end, 3));
+                             FormatInt(b.start, 3) + FormatInt(b.end, 3) + BarMaterial(bar));
   screen_.SetMenuItem(1, std::string("Длина           "_cp) +
                              (lengthKnown ? FormatReal(length, 8, 2) : std::string(kNoLength)));
   screen_.SetMenuItem(2, "F=" + FormatReal(b.f, 8, 2) + " Jk=" + FormatReal(b.jk, 8, 1));
@@ -53,7 +62,8 @@ void ResultsBrowser::PlaneBarMenu(int bar, double length, bool lengthKnown) {
   const BarResult& r = model_.loadCase(model_.currentLoadCase).barResults[static_cast<std::size_t>(bar - 1)];
   const double half = static_cast<double>(r.qy) * length / 2;
   screen_.SetMenuItem(0, std::string("Элемент "_cp) + FormatInt(bar, 3) + std::string("   Узлы "_cp) +
-                             FormatInt(std::abs(b.start), 3) + FormatInt(std::abs(b.end), 3));
+                             FormatInt(std::abs(b.start), 3) + FormatInt(std::abs(b.end), 3) +
+                             BarMaterial(bar));
   if (lengthKnown)
     screen_.SetMenuItemValue(1, "Длина"_cp, length, 8, 2);
   else
@@ -77,15 +87,18 @@ std::uint8_t ResultsBrowser::BarScreen(int bar) {
               : SpaceBarMenu(bar, length.value_or(0), length.has_value());
     const std::uint8_t key = screen_.RunMenu(items);
     if (key < '1' || key > '0' + items) return key;
+    const auto positive = [this](std::string_view title, float& value) {
+      PromptPositive(screen_, prompts_, title, value);
+    };
     if (key == '2') {
-      prompts_.PromptNumber("Площадь сечения"_cp, b.f);
-      if (model_.variant().sectionValues == 4) prompts_.PromptNumber("Момент инерции кручения"_cp, b.jk);
+      positive("Площадь сечения"_cp, b.f);
+      if (model_.variant().sectionValues == 4) positive("Момент инерции кручения"_cp, b.jk);
     } else if (key == '3') {
       if (model_.variant().sectionValues == 2) {
-        prompts_.PromptNumber("Момент инерции"_cp, b.jz);
+        positive("Момент инерции"_cp, b.jz);
       } else {
-        prompts_.PromptNumber("Момент инерции Jz"_cp, b.jz);
-        prompts_.PromptNumber("Момент инерции Jy"_cp, b.jy);
+        positive("Момент инерции Jz"_cp, b.jz);
+        positive("Момент инерции Jy"_cp, b.jy);
       }
     }
   }

@@ -1,5 +1,5 @@
-// The edit menu: moving, turning and copying nodes, clearing the scheme, deleting items and
-// taking changes back.
+// The edit menu: moving, turning and copying nodes, clearing the scheme, deleting items,
+// the materials and taking changes back.
 
 #include "base/code_page.h"
 #include "frame/app/scheme_editor.h"
@@ -22,7 +22,7 @@ void SchemeEditor::EditMenu() {
     screen_.SetMenuItem(4, "Копировать узлы"_cp);
     screen_.SetMenuItem(5, "Новая схема"_cp);
     screen_.SetMenuItem(6, "Удалить"_cp);
-    screen_.SetMenuItem(7, {});
+    screen_.SetMenuItem(7, "Материалы"_cp);
     screen_.SetMenuItem(8, "Отменить"_cp);
     switch (screen_.RunMenu(8)) {
       case '1': MoveNode(); break;
@@ -31,6 +31,7 @@ void SchemeEditor::EditMenu() {
       case '4': MoveNodes(true); break;
       case '5': return NewScheme();
       case '6': DeleteMenu(); break;
+      case '7': Materials(); break;
       case '8':
       case ui::key::kCtrlU: Undo(); break;
       default: return;
@@ -106,9 +107,11 @@ void SchemeEditor::NewScheme() {
   if (answer != 'Y' && answer != 'y') return;
   history_.Remember();
   model_.NewScheme(model_.modulus(1));
-  if (!model_.variant().newSchemeAsksModulus) return;
-  prompts_.PromptNumber("Модуль упругости ="_cp, model_.defaultModulus);
-  model_.modulus(1) = model_.defaultModulus;
+  // A cancel keeps the modulus material 1 had.
+  float modulus = model_.modulus(1);
+  if (!AskPositive("Модуль упругости ="_cp, modulus)) return;
+  SetModulus(model_, 1, modulus);
+  model_.defaultModulus = modulus;
 }
 
 }  // namespace frame

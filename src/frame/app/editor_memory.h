@@ -23,6 +23,8 @@ struct SchemeMemory {
 
 struct EditMemory {
   float angle = 0;  // degrees
+  std::int16_t material = 1;
+  std::int16_t panel = 1;
 };
 
 }  // namespace frame

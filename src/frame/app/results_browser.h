@@ -51,6 +51,9 @@ class ResultsBrowser {
   // The distance of the bar's end nodes (the plane frame: in X-Y); nothing when an end lies
   // outside the model.
   std::optional<double> BarLength(int bar) const;
+  // "  Мат.2 E=21000": the bar's material and its modulus, after the title of its screen (its
+  // nine items are all a menu holds).
+  std::string BarMaterial(int bar) const;
 
   FrameModel& model_;
   DisplaySettings& settings_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/code_page.h"
+#include "frame/app/checked_prompts.h"
 #include "ui/key_codes.h"
 
 namespace frame {
@@ -30,6 +31,11 @@ const SectionPrompts& PromptsOf(SectionKind kind) {
   for (const SectionPrompts& p : kTable)
     if (p.kind == kind) return p;
   return kTable[0];
+}
+
+std::string SectionRefusal(const SectionFault& fault) {
+  return std::string("***   Сечение не принято: "_cp) + std::string(fault.name) + " = " + ShortNumber(fault.value) +
+         std::string(", а нужно больше нуля   ***"_cp);
 }
 
 }  // namespace
@@ -84,6 +90,10 @@ void SchemeEditor::Tell(std::string_view message) {
 
 bool SchemeEditor::Ask(std::string_view title, float& value) {
   return prompts_.PromptNumber(title, value) != ui::PromptStatus::kCancelled;
+}
+
+bool SchemeEditor::AskPositive(std::string_view title, float& value) {
+  return PromptPositive(screen_, prompts_, title, value);
 }
 
 int SchemeEditor::NewNode(const display::Vec3& at) {
@@ -145,8 +155,9 @@ void SchemeEditor::BarOrPanel() {
   if (memory_.barOrPanel == 2) return Panels();
   if (memory_.barOrPanel != 1) return;
   auto& v = memory_.explicitSection;
-  if (!Ask("Стержень. Площадь сечения ="_cp, v[0]) || !Ask("Стержень. Момент инерции Jz="_cp, v[1]) ||
-      !Ask("Стержень. Момент инерции Jy="_cp, v[2]) || !Ask("Стержень. Момент инерции кручения="_cp, v[3]))
+  if (!AskPositive("Стержень. Площадь сечения ="_cp, v[0]) || !AskPositive("Стержень. Момент инерции Jz="_cp, v[1]) ||
+      !AskPositive("Стержень. Момент инерции Jy="_cp, v[2]) ||
+      !AskPositive("Стержень. Момент инерции кручения="_cp, v[3]))
     return;
   const long double dims[] = {v[0], v[1], v[2], v[3]};
   Chain(*ComputeSection(model_.variant(), SectionKind::Explicit, dims), false);
@@ -154,7 +165,8 @@ void SchemeEditor::BarOrPanel() {
 
 void SchemeEditor::PlaneBars() {
   auto& v = memory_.explicitSection;
-  if (!Ask("Стержень. Площадь сечения ="_cp, v[0]) || !Ask("Стержень. Момент инерции ="_cp, v[1])) return;
+  if (!AskPositive("Стержень. Площадь сечения ="_cp, v[0]) || !AskPositive("Стержень. Момент инерции ="_cp, v[1]))
+    return;
   screen_.ShowMessage(0, "Вставить шарнир в начале элемента? (Y/N)"_cp);
   screen_.ShowMessage(1, "(Шарнир можно вставлять, только если элемент "_cp);
   screen_.ShowMessage(2, "будет присоединяться к другому элементу) "_cp);
@@ -177,7 +189,11 @@ void SchemeEditor::ComputedBars(SectionKind kind) {
     if (!Ask(prompts.titles[i], values[i])) return;
     dims.push_back(values[i]);
   }
-  if (const std::optional<SectionValues> section = ComputeSection(model_.variant(), kind, dims)) Chain(*section, false);
+  if (const std::optional<SectionFault> fault = FaultOf(model_.variant(), kind, dims))
+    return Tell(SectionRefusal(*fault));
+  const std::optional<SectionValues> section = ComputeSection(model_.variant(), kind, dims);
+  if (!section) return Tell("***   Сечение не принято: его значения слишком велики   ***"_cp);
+  Chain(*section, false);
 }
 
 std::optional<int> SchemeEditor::SupportDirection() {

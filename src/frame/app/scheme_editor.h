@@ -1,7 +1,7 @@
 #pragma once
 // The scheme editor: nodes, chains of bars with typed or computed sections, panels, supports,
-// nodal and distributed loads, and the edit menu that moves, turns and copies nodes or clears
-// the scheme. Every change goes into the model at once and is drawn.
+// nodal and distributed loads, and the edit menu that moves, turns and copies nodes, clears
+// the scheme or edits the materials. Every change goes into the model at once and is drawn.
 
 #include <cstdint>
 #include <functional>
@@ -46,8 +46,13 @@ class SchemeEditor {
   void MoveNode();
   void MoveNodes(bool copy);
   void RotateNodes();
-  // False when the user keeps the scheme.
   void NewScheme();
+  void Materials();
+  void EditModulus();
+  void BarMaterials();
+  void PanelMaterials();
+  // A material number of 1..last into the edit memory; false when cancelled.
+  bool AskMaterial(int last);
 
   // The delete menu and its items, each repeated until Esc.
   void DeleteMenu();
@@ -77,6 +82,8 @@ class SchemeEditor {
   void Tell(std::string_view message);
   // A prompt that must not be cancelled; false when it was.
   bool Ask(std::string_view title, float& value);
+  // The same for a value that must be positive: others are refused and the prompt asked again.
+  bool AskPositive(std::string_view title, float& value);
 
   FrameModel& model_;
   ui::TextScreen& screen_;

@@ -16,6 +16,19 @@ std::string Full(std::string_view items, int capacity) {
 
 Appended Refused(std::string message) { return {0, std::move(message)}; }
 
+constexpr std::string_view kModulusNotPositive = "***   Модуль упругости должен быть больше нуля   ***"_cp;
+
+// "Материала 5 нет (всего 2)": what, in the genitive, its number and the count.
+std::string NoSuch(std::string_view what, int number, int count) {
+  return "***   " + std::string(what) + " " + std::to_string(number) + std::string(" нет (всего "_cp) +
+         std::to_string(count) + ")   ***";
+}
+
+std::string MaterialRefusal(const FrameModel& model, int material) {
+  if (material >= 1 && material <= model.nm) return {};
+  return NoSuch("Материала"_cp, material, model.nm);
+}
+
 void ZeroNodeValues(FrameModel& model, int node) {
   for (LoadCase& c : model.cases)
     for (int d = 1; d <= model.dof(); ++d) {
@@ -70,6 +83,36 @@ Appended AppendSupport(FrameModel& model, int node, int direction) {
     c.reaction[static_cast<std::size_t>(s - 1)] = 0;
   }
   return {s, {}};
+}
+
+Appended AppendMaterial(FrameModel& model, float modulus) {
+  if (model.nm >= model.variant().maxMaterials) return Refused(Full("материалов"_cp, model.variant().maxMaterials));
+  if (!(modulus > 0)) return Refused(std::string(kModulusNotPositive));
+  // The table holds at least the variant's capacity.
+  const int m = ++model.nm;
+  model.modulus(m) = modulus;
+  return {m, {}};
+}
+
+std::string SetModulus(FrameModel& model, int material, float modulus) {
+  if (std::string refusal = MaterialRefusal(model, material); !refusal.empty()) return refusal;
+  if (!(modulus > 0)) return std::string(kModulusNotPositive);
+  model.modulus(material) = modulus;
+  return {};
+}
+
+std::string SetBarMaterial(FrameModel& model, int bar, int material) {
+  if (bar < 1 || bar > model.nb) return NoSuch("Стержня"_cp, bar, model.nb);
+  if (std::string refusal = MaterialRefusal(model, material); !refusal.empty()) return refusal;
+  model.bar(bar).material = material;
+  return {};
+}
+
+std::string SetPanelMaterial(FrameModel& model, int panel, int material) {
+  if (panel < 1 || panel > model.np) return NoSuch("Панели"_cp, panel, model.np);
+  if (std::string refusal = MaterialRefusal(model, material); !refusal.empty()) return refusal;
+  model.panel(panel).material = material;
+  return {};
 }
 
 bool TakeBackNode(FrameModel& model, int node) {

@@ -28,6 +28,14 @@ Appended AppendPanel(FrameModel& model, const std::array<int, 4>& corners, float
 // A rigid support (prescribed displacement 0) of the node in direction 1..dof.
 Appended AppendSupport(FrameModel& model, int node, int direction);
 
+// Material NM + 1 with the modulus, which must be positive.
+Appended AppendMaterial(FrameModel& model, float modulus);
+// Each empty when done; otherwise the refusal, with the model unchanged. The material must be
+// one of 1..NM and the modulus positive.
+std::string SetModulus(FrameModel& model, int material, float modulus);
+std::string SetBarMaterial(FrameModel& model, int bar, int material);
+std::string SetPanelMaterial(FrameModel& model, int panel, int material);
+
 // Takes the last node back when it is `node`; false otherwise. NN never falls below 0.
 bool TakeBackNode(FrameModel& model, int node);
 

@@ -42,7 +42,9 @@ bool ReadModel(std::istream& in, FrameModel& model, const std::string& fileName,
 void ClearModel(FrameModel& model);
 
 // File helpers: the model is written to a temporary file beside the target and renamed over it,
-// so a failed write never destroys an existing model. Return false with a message (UTF-8).
+// so a failed write never destroys an existing model; text after the model in the file
+// replaced (notes below its closing line) is kept after the new model. Return false with a
+// message (UTF-8).
 bool SaveModelFile(const std::filesystem::path& path, FrameModel& model, const std::string& title,
                    std::string& message);
 bool LoadModelFile(const std::filesystem::path& path, FrameModel& model, ReadError& error,

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "frame/model/model_file.h"
@@ -12,12 +13,37 @@ std::string Utf8(const std::filesystem::path& path) {
   return std::string(s.begin(), s.end());
 }
 
+// The text after the model in the model file at path, from its first line that carries
+// any, byte for byte; empty when there is none or the file is no model.
+std::string TextAfterModel(const std::filesystem::path& path, const Variant& variant) {
+  // Only a file holds notes: a device or a pipe would be read without end.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return {};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  const std::string old{std::istreambuf_iterator<char>(in), {}};
+  std::istringstream whole(old);
+  FrameModel scratch(variant);
+  ReadError ignored;
+  int line = 0;
+  if (!ReadModel(whole, scratch, Utf8(path), ignored, &line) || line == 0) return {};
+  std::size_t start = 0;
+  for (int l = 1; l < line; ++l) {
+    const std::size_t end = old.find('\n', start);
+    if (end == std::string::npos) return {};
+    start = end + 1;
+  }
+  return old.substr(start);
+}
+
 }  // namespace
 
 bool SaveModelFile(const std::filesystem::path& path, FrameModel& model, const std::string& title,
                    std::string& message) {
   std::ostringstream text;
   WriteModel(text, model, title);
+  // Notes kept after the model in the file replaced stay, after the new model.
+  text << TextAfterModel(path, model.variant());
   if (platform::ReplaceFile(path, text.str(), message)) return true;
   message = "Модель не записана в " + Utf8(path) + ": " + message;
   return false;

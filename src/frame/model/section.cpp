@@ -26,9 +26,9 @@ std::size_t DimensionCount(const Variant& variant, SectionKind kind) {
   return 0;
 }
 
-// Space-frame values; the plane frame keeps F and JZ of them. Empty when the area of an I-beam
-// or a box is not positive.
-std::optional<Exact> Compute(const Variant& variant, SectionKind kind,
+// Space-frame values; the plane frame keeps F and JZ of them. An I-beam or a box whose area is
+// not positive has that area alone, as nothing else of it can be reckoned.
+Exact Compute(const Variant& variant, SectionKind kind,
                              std::span<const long double> d) {
   switch (kind) {
     case SectionKind::Explicit:
@@ -46,7 +46,7 @@ std::optional<Exact> Compute(const Variant& variant, SectionKind kind,
     case SectionKind::IBeam: {
       const long double h = d[0], t = d[1], top = d[2], bottom = d[3];
       const long double a = bottom + top + h * t;
-      if (a <= 0) return std::nullopt;
+      if (a <= 0) return Exact{a, 0, 0, 0};
       const long double c = h * (h * t / 2 + top) / a;  // centroid above the bottom flange
       const long double jy = h * t * t * t / 12;
       return Exact{a, jy, h * h * (h * t / 3 + top) - a * c * c, 4 * jy};
@@ -54,11 +54,26 @@ std::optional<Exact> Compute(const Variant& variant, SectionKind kind,
     case SectionKind::Box: {
       const long double h = d[0], w = d[1], tv = d[2], th = d[3];
       const long double a = 2 * (tv * h + th * w);
-      if (a <= 0) return std::nullopt;
+      if (a <= 0) return Exact{a, 0, 0, 0};
       return Exact{a, w * w * (th * w / 6 + tv * h / 2), h * h * (th * w / 2 + tv * h / 6),
                    a * w * h};
     }
   }
+  return {};
+}
+
+SectionValues Rounded(const Variant& variant, const Exact& exact) {
+  SectionValues values{static_cast<float>(exact.f), static_cast<float>(exact.jy),
+                       static_cast<float>(exact.jz), static_cast<float>(exact.jk)};
+  if (variant.sectionValues == 2) values.jy = values.jk = 0;
+  return values;
+}
+
+std::optional<SectionFault> FirstNonPositive(const Variant& variant, const SectionValues& values) {
+  const bool plane = variant.sectionValues == 2;
+  const SectionFault used[] = {{"F", values.f}, {plane ? "J" : "Jz", values.jz}, {"Jy", values.jy}, {"Jk", values.jk}};
+  for (std::size_t i = 0; i < (plane ? 2u : 4u); ++i)
+    if (!(used[i].value > 0)) return used[i];
   return std::nullopt;
 }
 
@@ -67,15 +82,18 @@ std::optional<Exact> Compute(const Variant& variant, SectionKind kind,
 std::optional<SectionValues> ComputeSection(const Variant& variant, SectionKind kind,
                                             std::span<const long double> dims) {
   if (dims.size() < DimensionCount(variant, kind)) return std::nullopt;
-  const std::optional<Exact> exact = Compute(variant, kind, dims);
-  if (!exact) return std::nullopt;
-  SectionValues values{static_cast<float>(exact->f), static_cast<float>(exact->jy),
-                       static_cast<float>(exact->jz), static_cast<float>(exact->jk)};
-  if (variant.sectionValues == 2) values.jy = values.jk = 0;
+  const Exact exact = Compute(variant, kind, dims);
+  if ((kind == SectionKind::IBeam || kind == SectionKind::Box) && exact.f <= 0) return std::nullopt;
+  const SectionValues values = Rounded(variant, exact);
   // A value beyond single precision would make a bar that no model file can hold.
   for (float v : {values.f, values.jy, values.jz, values.jk})
     if (!std::isfinite(v)) return std::nullopt;
   return values;
+}
+
+std::optional<SectionFault> FaultOf(const Variant& variant, SectionKind kind, std::span<const long double> dims) {
+  if (dims.size() < DimensionCount(variant, kind)) return std::nullopt;
+  return FirstNonPositive(variant, Rounded(variant, Compute(variant, kind, dims)));
 }
 
 }  // namespace frame

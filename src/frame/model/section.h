@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "frame/model/frame_model.h"
 
@@ -24,6 +25,18 @@ struct SectionValues {
 // dimensions are given.
 std::optional<SectionValues> ComputeSection(const Variant& variant, SectionKind kind,
                                             std::span<const long double> dims);
+
+// A section value the variant uses that is not positive: its name ("F", "Jz", "Jy", "Jk"; the
+// plane frame's "F", "J") and the value.
+struct SectionFault {
+  std::string_view name;
+  float value = 0;
+};
+
+// The first of the values the variant uses of the section the dimensions give, in the order F,
+// Jz, Jy, Jk, that is not positive (an I-beam or box without area: its F); nothing when all are
+// or when too few dimensions are given.
+std::optional<SectionFault> FaultOf(const Variant& variant, SectionKind kind, std::span<const long double> dims);
 
 // Adds half the resultant of a line load q from node a to node b to each of the two nodes,
 // perpendicular to the segment in X-Y, to the left of a->b for q > 0.

@@ -62,7 +62,6 @@ struct Variant {
   std::array<std::string_view, 6> loadPrompts;    // nodal loads, by direction - 1
   std::array<std::string_view, 2> chainNext;      // going on with a chain; no second line if empty
   std::string_view pickNode, pickBar;             // after the counts of the results browser
-  bool newSchemeAsksModulus;                      // a new scheme asks the modulus of elasticity
 
   // A node has a Z coordinate: otherwise the model lies in the XY plane.
   bool HasZ() const { return translations == 3; }
@@ -82,8 +81,7 @@ inline constexpr Variant kSpaceFrame{
      "Момент Mz ="_cp},
     {"Продолжение цепочки стержней. Следующий узел :"_cp, "( Q - существующий, Пробел - создать новый)"_cp},
     " Укажите узел - Q"_cp,
-    " Укажите элемент - H"_cp,
-    true};
+    " Укажите элемент - H"_cp};
 inline constexpr Variant kPlaneFrame{
     "plk", ".PLK", 3, 2, 100, 100, 0, 16, 255, 9, false, true, 2, true, true, BarKind::PlaneWithHinges,
     CaseLayout{WritePlaneFrameCase, ReadPlaneFrameCase, 9, 9, 0, 5, 3},
@@ -97,7 +95,6 @@ inline constexpr Variant kPlaneFrame{
     {"Нагрузка по X ="_cp, "Нагрузка по Y ="_cp, "Момент Mz ="_cp},
     {"Продолжение цепочки стержней. Узел (Q-существующий,Пробел-создать новый)"_cp, ""},
     " Укажите узел - Q "_cp,
-    " Укажите элемент - H "_cp,
-    false};
+    " Укажите элемент - H "_cp};
 
 }  // namespace frame

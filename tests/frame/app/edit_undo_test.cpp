@@ -100,6 +100,8 @@ TEST(Undo, OneUndoTakesBackOneChangeOfEveryKind) {
       "text 9\ntext 6\ntext 1\ntext Q\ntext Y\nkey Esc\nkey Esc\ntext 8\nkey Esc\n",
       "text 9\ntext 6\ntext 2\nkey Right\ntext H\nkey Esc\nkey Ctrl+U\nkey Esc\nkey Esc\n",
       "text 9\ntext 5\ntext Y\n" + Number("21000") + "key Ctrl+U\n",
+      "text 9\ntext 7\ntext 1\n" + Number("1") + Number("30000") + "key Esc\ntext 8\nkey Esc\n",
+      "text 9\ntext 7\ntext 1\n" + Number("2") + Number("30000") + "key Esc\ntext 8\nkey Esc\n",
   };
   for (const std::string& keys : cases) {
     SCOPED_TRACE(keys);

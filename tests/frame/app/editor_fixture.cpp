@@ -20,6 +20,12 @@ EditorScreen::EditorScreen(const Variant& variant, std::string_view script)
   editor.redraw = browser.redraw = [this] { ++redraws; };
 }
 
+std::string Script(std::initializer_list<std::string> parts) {
+  std::string s;
+  for (const std::string& p : parts) s += p;
+  return s;
+}
+
 std::string Number(std::string_view value) { return "text " + std::string(value) + "\nkey Enter\n"; }
 
 std::string Typed(std::string_view x, std::string_view y) { return "text K\n" + Number(x) + Number(y); }

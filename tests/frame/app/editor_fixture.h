@@ -3,6 +3,7 @@
 // records what it was asked to draw. The view is the identity with 1 world unit a pixel and
 // the cursor steps 10, so arrow keys move the cursor by 10 along X and Y.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,8 @@ struct EditorScreen {
   int redraws = 0;
 };
 
+// The parts one after the other.
+std::string Script(std::initializer_list<std::string> parts);
 // Script lines that type a number into a prompt and finish it.
 std::string Number(std::string_view value);
 // "K" at a pick: the typed point X, Y (the space frame keeps the cursor's Z).

@@ -1,6 +1,6 @@
 // Random keys, clicks and numbers into the scheme editor and the results browser: no crash, no
 // sanitizer report, and the model they leave is saved and read back. EDITOR_SOAK_KEYS sets how
-// many keys (default 20000) and EDITOR_SOAK_SEED another random sequence, for a long run by hand.
+// many keys (default 20000) and EDITOR_SOAK_SEED the random seed, for a long run by hand.
 
 #include <gtest/gtest.h>
 
@@ -43,10 +43,9 @@ class EditorSoak : public ::testing::TestWithParam<const Variant*> {};
 TEST_P(EditorSoak, RandomInputLeavesAModelThatReadsBack) {
   const char* wanted = std::getenv("EDITOR_SOAK_KEYS");
   const long keys = wanted ? std::atol(wanted) : 20000;
-  // Letters typed into a number prompt are refused, not read as 0, which sends the keys down other
-  // paths: the default seed is one whose keys reach supports in both programs.
+  // Whether a walk reaches a support is chance; this seed's walks reach one in both programs.
   const char* seed = std::getenv("EDITOR_SOAK_SEED");
-  std::mt19937 random(seed ? static_cast<std::mt19937::result_type>(std::atol(seed)) : 6);
+  std::mt19937 random(seed ? static_cast<std::mt19937::result_type>(std::atol(seed)) : 20261221);
   EditorScreen e(*GetParam(), RandomScript(random, keys));
   e.views.hooks.ctrl_z = [] {};
   e.views.hooks.wid_dellast = [] {};

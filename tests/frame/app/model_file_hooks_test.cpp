@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "base/code_page.h"
 #include "frame/model/model_file.h"
@@ -49,8 +50,31 @@ TEST(ModelFileHooks, AWriteOntoADirectoryShowsWhyAndKeepsEverything) {
   EXPECT_TRUE(m.s.TextAreaShows({text::Utf8ToCp866(expected)})) << expected;
   EXPECT_TRUE(fs::is_directory("OUT.SFK"));
   EXPECT_TRUE(fs::exists("OUT.SFK/inside"));
-  EXPECT_FALSE(fs::exists("OUT.SFK.TMP"));
+  for (const auto& e : fs::directory_iterator("."))
+    EXPECT_FALSE(e.path().filename().string().starts_with("OUT.SFK.TMP")) << "temporary left: " << e.path();
   EXPECT_EQ(m.model.nn, 1);
+}
+
+// Notes after the old model's closing line survive the overwrite, after the new model.
+TEST(ModelFileHooks, AWriteOverAModelKeepsTheTextAfterIt) {
+  Scene m("text 1\ntext OUT\nkey Enter\ntext Y\nkey Enter\n");
+  FrameModel old(kSpaceFrame);
+  old.nn = 3;
+  std::string message;
+  ASSERT_TRUE(SaveModelFile("OUT.SFK", old, "old", message)) << message;
+  const std::string notes = "\x8f\xe0\xa8\xac\xa5\xe7\xa0\xad\xa8\xa5: bolts M20\r\n\r\nsecond line";
+  std::ofstream("OUT.SFK", std::ios::binary | std::ios::app) << notes;
+  m.RanOut();
+  std::ifstream in("OUT.SFK", std::ios::binary);
+  const std::string written{std::istreambuf_iterator<char>(in), {}};
+  FrameModel back(kSpaceFrame);
+  ReadError error;
+  int textAfter = 0;
+  ASSERT_TRUE(LoadModelFile("OUT.SFK", back, error, &textAfter)) << error.Describe();
+  EXPECT_EQ(back.nn, 1) << "the new model is written";
+  EXPECT_GT(textAfter, 0);
+  ASSERT_GE(written.size(), notes.size());
+  EXPECT_EQ(written.substr(written.size() - notes.size()), notes);
 }
 
 TEST(ModelFileHooks, AReadReplacesTheModelAndItsTitleOnlyWhenTheFileIsWhole) {

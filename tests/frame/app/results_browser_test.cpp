@@ -87,7 +87,7 @@ TEST(ResultsBrowser, SpaceBarAlongZShowsItsTrueLengthAndMomentsAtTheEnds) {
   e.browser.BarScreen(1);
   EXPECT_EQ(e.model.bar(1).f, 5);
   EXPECT_EQ(e.model.bar(1).jk, 6);
-  EXPECT_EQ(e.s.screen.MenuItem(0), Cp("Элемент   1   Узлы   1  2"_cp));
+  EXPECT_EQ(e.s.screen.MenuItem(0), Cp("Элемент   1   Узлы   1  2  Мат.1 E=72000"_cp));
   EXPECT_EQ(e.s.screen.MenuItem(1), Cp("Длина               7.50"_cp));
   EXPECT_EQ(e.s.screen.MenuItem(2), "F=    5.00 Jk=     6.0");
   EXPECT_EQ(e.s.screen.MenuItem(8), Cp("Изг.мом.Mz=    85    115"_cp));
@@ -99,7 +99,7 @@ TEST(ResultsBrowser, BarWithEndsOutsideTheModelShowsNoLength) {
   AppendBar(e.model, 1, 900, {});
   e.browser.BarScreen(1);
   EXPECT_NE(e.s.screen.MenuItem(1).find(Cp("нет"_cp)), std::string::npos);
-  EXPECT_EQ(e.s.screen.MenuItem(0), Cp("Элемент   1   Узлы   1900"_cp));
+  EXPECT_EQ(e.s.screen.MenuItem(0), Cp("Элемент   1   Узлы   1900  Мат.1 E=72000"_cp));
 }
 
 TEST(ResultsBrowser, SupportRowsByDirection) {

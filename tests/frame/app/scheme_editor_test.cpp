@@ -13,12 +13,6 @@ using display::Vec3;
 // Leaves the scheme menu.
 constexpr std::string_view kLeave = "key Esc\n";
 
-std::string Script(std::initializer_list<std::string> parts) {
-  std::string s;
-  for (const std::string& p : parts) s += p;
-  return s;
-}
-
 TEST(SchemeEditor, NodesAtTypedPointsAndAtAnExistingNode) {
   EditorScreen e(kSpaceFrame, Script({"text 1\n", Typed3("0", "0", "0"), Typed3("100", "0", "50"), "text Q\n",
                                       "key Esc\n", std::string(kLeave)}));
@@ -152,8 +146,9 @@ TEST(SchemeEditor, PlaneHingeOnlyAtTheStartOfTheFirstBar) {
 }
 
 TEST(SchemeEditor, SectionsFromDimensionsAndThePromptsRememberTheirValues) {
-  // A box whose area is not positive makes nothing; the pipe's second visit offers its values.
-  EditorScreen e(kSpaceFrame, Script({"text 6\n", Number("0"), Number("0"), Number("0"), Number("0"),
+  // A box whose area is not positive makes nothing, refused until a key; the pipe's second visit
+  // offers its values.
+  EditorScreen e(kSpaceFrame, Script({"text 6\n", Number("0"), Number("0"), Number("0"), Number("0"), "key Enter\n",
                                       "text 3\n", Number("4"), Number("2"), Typed3("0", "0", "0"), Typed3("1", "0", "0"),
                                       "key Esc\nkey Esc\n", "text 3\nkey Enter\nkey Enter\n", "text Q\n",
                                       Typed3("2", "0", "0"), "key Esc\nkey Esc\n", std::string(kLeave)}));

@@ -30,6 +30,7 @@ TEST_P(FullTables, RefuseTheNextItemAndLeaveTheModelAsItWas) {
   EXPECT_EQ(model.nb, before.nb);
   EXPECT_EQ(model.np, before.np);
   EXPECT_EQ(model.ns, before.ns);
+  EXPECT_EQ(model.nm, before.nm);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         FullTable{"SpaceSupports", &kSpaceFrame, [](FrameModel& m) { m.ns = 30; },
                   [](FrameModel& m) { return AppendSupport(m, 1, 6); }},
         FullTable{"PlaneSupports", &kPlaneFrame, [](FrameModel& m) { m.ns = 16; },
-                  [](FrameModel& m) { return AppendSupport(m, 2, 3); }}),
+                  [](FrameModel& m) { return AppendSupport(m, 2, 3); }},
+        FullTable{"Materials", &kPlaneFrame, [](FrameModel& m) { m.nm = 255; },
+                  [](FrameModel& m) { return AppendMaterial(m, 21000); }}),
     [](const ::testing::TestParamInfo<FullTable>& info) { return info.param.name; });
 
 TEST(NewItems, StartCleanAfterAClearedSchemeHeldOldValuesUnderTheirNumbers) {
@@ -96,6 +99,64 @@ TEST(NewItems, PlaneFrameKeepsTheHingeAndNoZ) {
   EXPECT_EQ(model.bar(1).jz, 4);
   EXPECT_EQ(AppendSupport(model, 2, 3).number, 1);
   EXPECT_EQ(model.support(1).equation, 6);
+}
+
+// Two materials (E 100 and 200), one bar and one panel of material 1.
+FrameModel TwoMaterials() {
+  FrameModel model(kSpaceFrame);
+  for (int i = 0; i < 4; ++i) AppendNode(model, {static_cast<double>(i), 0, 0});
+  AppendBar(model, 1, 2, {1, 1, 1, 1});
+  AppendPanel(model, {1, 2, 3, 4}, 1);
+  model.nm = 2;
+  model.modulus(1) = 100;
+  model.modulus(2) = 200;
+  return model;
+}
+
+TEST(Materials, ChangesOutsideTheTablesOrWithoutAModulusAreRefusedAndChangeNothing) {
+  struct Change {
+    const char* name;
+    std::function<std::string(FrameModel&)> apply;
+  };
+  const auto append = [](float e) { return [e](FrameModel& m) { return AppendMaterial(m, e).refusal; }; };
+  const Change changes[] = {
+      {"modulus of material 0", [](FrameModel& m) { return SetModulus(m, 0, 5); }},
+      {"modulus of material NM + 1", [](FrameModel& m) { return SetModulus(m, 3, 5); }},
+      {"zero modulus", [](FrameModel& m) { return SetModulus(m, 2, 0); }},
+      {"negative modulus", [](FrameModel& m) { return SetModulus(m, 1, -21000); }},
+      {"bar given material NM + 1", [](FrameModel& m) { return SetBarMaterial(m, 1, 3); }},
+      {"bar given material 0", [](FrameModel& m) { return SetBarMaterial(m, 1, 0); }},
+      {"bar NB + 1", [](FrameModel& m) { return SetBarMaterial(m, 2, 1); }},
+      {"panel given material NM + 1", [](FrameModel& m) { return SetPanelMaterial(m, 1, 3); }},
+      {"panel NP + 1", [](FrameModel& m) { return SetPanelMaterial(m, 2, 2); }},
+      {"new material of modulus 0", append(0)},
+      {"new material of negative modulus", append(-1)},
+  };
+  for (const Change& c : changes) {
+    FrameModel model = TwoMaterials();
+    const std::string refusal = c.apply(model);
+    EXPECT_NE(refusal.find("***"), std::string::npos) << c.name;
+    EXPECT_EQ(model.nm, 2) << c.name;
+    EXPECT_EQ(model.modulus(1), 100) << c.name;
+    EXPECT_EQ(model.modulus(2), 200) << c.name;
+    EXPECT_EQ(model.bar(1).material, 1) << c.name;
+    EXPECT_EQ(model.panel(1).material, 1) << c.name;
+  }
+}
+
+TEST(Materials, ANewMaterialTakesNumberNMPlusOneAndItemsTakeIt) {
+  FrameModel model = TwoMaterials();
+  const Appended added = AppendMaterial(model, 21000);
+  ASSERT_EQ(added.number, 3);
+  EXPECT_EQ(model.nm, 3);
+  EXPECT_EQ(model.modulus(3), 21000);
+  EXPECT_EQ(SetModulus(model, 2, 250), "");
+  EXPECT_EQ(SetBarMaterial(model, 1, 3), "");
+  EXPECT_EQ(SetPanelMaterial(model, 1, 2), "");
+  EXPECT_EQ(model.modulus(2), 250);
+  EXPECT_EQ(model.modulus(1), 100);
+  EXPECT_EQ(model.bar(1).material, 3);
+  EXPECT_EQ(model.panel(1).material, 2);
 }
 
 TEST(TakeBack, OnlyTheLastNodeAndNeverBelowZero) {

@@ -62,12 +62,15 @@ TEST_F(ModelFileSaveTest, WritesWhatWriteModelWritesAndLeavesNoTemporary) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-TEST_F(ModelFileSaveTest, ReplacesATemporaryLeftByAnInterruptedSave) {
+
+// Each save has a temporary of its own: a file of the old fixed name may be another run's.
+TEST_F(ModelFileSaveTest, LeavesAFileNamedLikeATemporaryAlone) {
   const fs::path& path = target_;
   std::ofstream(path.string() + ".TMP") << "stale";
   ASSERT_TRUE(SaveModelFile(path, model_, "Title", message_)) << message_;
   EXPECT_EQ(Contents(path), testing::Write(model_, "Title"));
-  EXPECT_EQ(Entries(), std::vector<std::string>{"FRAME.SFK"});
+  EXPECT_EQ(Contents(path.string() + ".TMP"), "stale");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"FRAME.SFK", "FRAME.SFK.TMP"}));
 }
 
 TEST_F(ModelFileSaveTest, SavedFileLoadsBack) {
@@ -77,6 +80,17 @@ TEST_F(ModelFileSaveTest, SavedFileLoadsBack) {
   ReadError error;
   ASSERT_TRUE(LoadModelFile(path, back, error)) << error.Describe();
   EXPECT_EQ(testing::Write(back, "Title"), testing::Write(model_, "Title"));
+}
+
+// Text after the model's closing line in the file replaced is kept after the new model, byte
+// for byte; a file that is no model keeps nothing (see the first test).
+TEST_F(ModelFileSaveTest, TextAfterTheOldModelIsKept) {
+  const std::string notes = "checked 12.03\r\n  see drawing 7\r\n";
+  FrameModel old = testing::MakeSpaceModel();
+  old.nn = 1;
+  std::ofstream(target_, std::ios::binary) << testing::Write(old, "Old") << "\r\n" << notes;
+  ASSERT_TRUE(SaveModelFile(target_, model_, "Title", message_)) << message_;
+  EXPECT_EQ(Contents(target_), testing::Write(model_, "Title") + notes);
 }
 
 // Restores the file size limit and the signal it raises.
@@ -112,12 +126,12 @@ TEST_F(ModelFileSaveTest, AFullDiskKeepsTheOldFile) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"FRAME.SFK"});
 }
 
+// The temporary is made beside the target; here its name would be too long for the folder.
 TEST_F(ModelFileSaveTest, ATemporaryThatCannotBeCreatedKeepsTheOldFile) {
-  const fs::path& path = target_;
-  WriteOld();
-  fs::create_directory(path.string() + ".TMP");  // neither removable nor writable as a file
+  const fs::path path = dir_ / (std::string(250, 'F') + ".SFK");
+  std::ofstream(path, std::ios::binary) << kOld;
   EXPECT_FALSE(SaveModelFile(path, model_, "Title", message_));
-  EXPECT_NE(message_.find("FRAME.SFK.TMP"), std::string::npos) << message_;
+  EXPECT_NE(message_.find("не создается временный файл"), std::string::npos) << message_;
   EXPECT_EQ(Contents(path), kOld);
 }
 
@@ -140,7 +154,8 @@ TEST_F(ModelFileSaveTest, ADeviceIsWrittenInPlace) {
   if (!fs::exists("/dev/null")) GTEST_SKIP() << "no /dev/null";
   ASSERT_TRUE(SaveModelFile("/dev/null", model_, "Title", message_)) << message_;
   EXPECT_TRUE(fs::is_character_file("/dev/null"));
-  EXPECT_FALSE(fs::exists("/dev/null.TMP"));
+  for (const auto& e : fs::directory_iterator("/dev"))
+    EXPECT_FALSE(e.path().filename().string().starts_with("null.TMP")) << "temporary left: " << e.path();
 }
 
 TEST_F(ModelFileSaveTest, AReadOnlyFileIsRefusedAndKeepsItsPermissions) {

@@ -94,6 +94,40 @@ TEST(ComputeSectionTest, MakesNoBarWithoutAPositiveAreaOrEnoughDimensions) {
   for (const NoSection& c : cases) EXPECT_FALSE(ComputeSection(kSpaceFrame, c.kind, c.dims));
 }
 
+TEST(SectionFaultTest, NamesTheFirstValueThatIsNotPositive) {
+  struct FaultCase {
+    const char* name;
+    const Variant* variant;
+    SectionKind kind;
+    std::vector<long double> dims;
+    std::string_view fault;  // empty: none
+    float value;
+  };
+  // I-beam h 10 without a web, flanges 5 and 5: A = 10, Jz = 250, Jy = 0.
+  const FaultCase cases[] = {
+      {"SoundBox", &kSpaceFrame, SectionKind::Box, {10, 6, 1, 0.5L}, "", 0},
+      {"PipeOfEqualDiameters", &kSpaceFrame, SectionKind::Pipe, {10, 10}, "F", 0},
+      {"NegativeHeight", &kPlaneFrame, SectionKind::RectangularBar, {-2, 3}, "F", -6},
+      {"IBeamWithoutArea", &kPlaneFrame, SectionKind::IBeam, {10, -1, 2, 2}, "F", -6},
+      {"BoxWithoutArea", &kSpaceFrame, SectionKind::Box, {10, 6, 0, 0}, "F", 0},
+      {"SpaceIBeamWithoutAWeb", &kSpaceFrame, SectionKind::IBeam, {10, 0, 5, 5}, "Jy", 0},
+      {"PlaneIBeamWithoutAWebBendsInItsPlane", &kPlaneFrame, SectionKind::IBeam, {10, 0, 5, 5}, "", 0},
+      {"SpaceExplicitTorsion", &kSpaceFrame, SectionKind::Explicit, {1, 2, 3, -4}, "Jk", -4},
+      {"PlaneExplicitInertia", &kPlaneFrame, SectionKind::Explicit, {1, 0}, "J", 0},
+      {"TooFewDimensions", &kSpaceFrame, SectionKind::Pipe, {10}, "", 0},
+  };
+  for (const FaultCase& c : cases) {
+    const std::optional<SectionFault> fault = FaultOf(*c.variant, c.kind, c.dims);
+    if (c.fault.empty()) {
+      EXPECT_FALSE(fault) << c.name;
+      continue;
+    }
+    ASSERT_TRUE(fault) << c.name;
+    EXPECT_EQ(fault->name, c.fault) << c.name;
+    EXPECT_EQ(fault->value, c.value) << c.name;
+  }
+}
+
 TEST(AddLineLoadTest, PushesHalfTheResultantToTheLeftOfTheChain) {
   for (const Variant* v : {&kSpaceFrame, &kPlaneFrame}) {
     FrameModel m(*v);
