@@ -43,7 +43,7 @@ bool Import(objects::ObjectStore& store, std::istream& in, const std::string& fi
     return false;
   }
   if (!AddRuns(store, runs)) {
-    message = file_name + ": " + std::to_string(runs.size()) + " objects do not fit into the drawing";
+    message = file_name + ": " + std::to_string(runs.size()) + " объектов не помещаются в рисунок";
     return false;
   }
   return true;

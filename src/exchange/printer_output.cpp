@@ -1,10 +1,12 @@
 #include "exchange/printer_output.h"
 
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <system_error>
 
 #include "base/code_page.h"
+#include "base/io_cause.h"
 #include "base/fixed_width.h"
 #include "ui/prompts.h"
 
@@ -165,7 +167,7 @@ bool PrinterOutput::PlotSheets(SheetLayout layout, platform::PlotDocument& docum
     std::string failure;
     // A page that failed is told; the next sheets are still tried.
     if (!document.EndPage(failure) && all) {
-      why = "sheet " + std::to_string(sheet) + ": " + failure;
+      why = "лист " + std::to_string(sheet) + ": " + failure;
       all = false;
     }
     NextSheet(layout, sheet_);
@@ -217,7 +219,7 @@ bool PrinterOutput::WritePdf(const std::filesystem::path& file, float scale, lon
   const SheetLayout layout = Layout(hooks_.extent(), scale, 0, 0);
   sheets = layout.sheets_all;
   if (layout.sheets_all > kMostSheets) {
-    why = std::to_string(layout.sheets_all) + " sheets, more than " + std::to_string(kMostSheets);
+    why = std::to_string(layout.sheets_all) + " листов, больше " + std::to_string(kMostSheets);
     return false;
   }
   platform::PageGeometry page;
@@ -241,7 +243,7 @@ bool PrinterOutput::WriteFile(const std::filesystem::path& file, const std::stri
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) {
-      why = "cannot write " + temporary.string();
+      why = temporary.string() + ": ошибка записи: " + base::IoCause(errno);
       std::error_code ignored;
       std::filesystem::remove(temporary, ignored);
       return false;
@@ -250,7 +252,7 @@ bool PrinterOutput::WriteFile(const std::filesystem::path& file, const std::stri
   std::error_code ec;
   std::filesystem::rename(temporary, file, ec);
   if (ec) {
-    why = ec.message();
+    why = base::IoCause(ec.value());
     std::filesystem::remove(temporary, ec);
     return false;
   }

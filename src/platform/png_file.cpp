@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "base/io_cause.h"
 #include "base/io_error.h"
 
 namespace platform {
@@ -39,18 +40,18 @@ void WritePng(const Framebuffer& pixels, const std::string& path) {
     }
   errno = 0;
   if (!png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr))
-    Fail("WritePng", path, errno != 0 ? errno : EIO, std::string("cannot write the PNG file: ") + image.message);
+    Fail("WritePng", path, errno != 0 ? errno : EIO, "ошибка записи файла PNG: " + (errno != 0 ? base::IoCause(errno) : std::string(image.message)));
 }
 
 Framebuffer ReadPng(const std::string& path) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path.c_str()))
-    Fail("ReadPng", path, EIO, std::string("cannot read the PNG file: ") + image.message);
+    Fail("ReadPng", path, EIO, std::string("ошибка чтения файла PNG: ") + image.message);
   image.format = PNG_FORMAT_RGB;
   std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr))
-    Fail("ReadPng", path, EIO, std::string("cannot read the PNG file: ") + image.message);
+    Fail("ReadPng", path, EIO, std::string("ошибка чтения файла PNG: ") + image.message);
   const int width = static_cast<int>(image.width);
   const int height = static_cast<int>(image.height);
   Framebuffer pixels(width, height, 0);

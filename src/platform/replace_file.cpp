@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "base/io_cause.h"
+
 namespace platform {
 namespace {
 
@@ -64,7 +66,7 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view contents, s
   const std::string target = Resolved(path).string();
   const std::string temporary = target + ".TMP";
   const auto fail = [&](const std::string& step, int code) {
-    message = step + ": " + std::generic_category().message(code);
+    message = step + ": " + base::IoCause(code);
     return false;
   };
 

@@ -36,7 +36,7 @@ TEST(DrawingBatchTest, FilesAreListedInOneStoreAndARefusedOneAddsNothing) {
   for (const frame::Variant* v : {&frame::kSpaceFrame, &frame::kPlaneFrame}) {
     const Outcome r = Drawing(*v, {"--drawing", "a.sga", "bad.sga", "b.SGA", "--list", "--picture", "d.png"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "bad.sga:3: expected the colour as a whole number from 0 to 15\n");
+    EXPECT_EQ(r.err, "bad.sga:3: ожидалось: цвет, целое число от 0 до 15\n");
     EXPECT_EQ(r.out,
               "objects 4 highest 8\n"
               "1 POINT 1 12 0 0 R 3 0.1 -2.5e-07 3 P 0 T 0\n"
@@ -55,9 +55,9 @@ TEST(DrawingBatchTest, AGoodRunEndsWithZeroAndWrongUsesAreRefused) {
   EXPECT_EQ(Drawing(frame::kSpaceFrame, {"--drawing", "a.sga"}).status, 0);
   const Outcome missing = Drawing(frame::kSpaceFrame, {"--drawing", "none.sga", "--list"});
   EXPECT_EQ(missing.status, 2);
-  EXPECT_EQ(missing.err, "none.sga: cannot be opened\n");
+  EXPECT_EQ(missing.err, "none.sga: файл не открывается: файл не найден\n");
   EXPECT_EQ(Drawing(frame::kSpaceFrame, {"--drawing", "a.txt"}).err,
-            "a.txt: expected a drawing file ending in .SGA, .DXF, .UGF or .GEO\n");
+            "a.txt: ожидался файл рисунка .SGA, .DXF, .UGF или .GEO\n");
   EXPECT_EQ(Drawing(frame::kSpaceFrame, {"--drawing"}).status, 2);
   EXPECT_EQ(Drawing(frame::kSpaceFrame, {"--list", "a.sga"}).status, 2);
 }
