@@ -100,6 +100,8 @@ bool LineReader::NextLine() {
   }
   if (!line_.empty() && line_.back() == '\r') line_.pop_back();
   ++lineNumber_;
+  // Lines of a file with CR alone read as one: refused, not taken as a short file.
+  if (line_.find('\r') != std::string::npos) Fail(lineNumber_, "концы строк не CR LF и не LF");
   position_ = 0;
   return true;
 }
