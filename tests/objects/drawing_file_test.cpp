@@ -199,13 +199,23 @@ TEST(DrawingFileTest, TheEndOfTheFileEndsTheDataAfterAWholeRecord) {
 namespace objects {
 namespace {
 
-TEST(DrawingFileMenuTest, ARefusedFileIsShownByItsLineAndWaitsForAKey) {
-  testing::DrawingScene scene("text q\n");
-  std::istringstream in("t\n1\n1 99 0\n");
-  EXPECT_FALSE(ImportDrawingFile(in, "ПЛАН.SGA"_cp, scene.store, scene.views));
-  EXPECT_TRUE(scene.s.TextAreaShows({"ПЛАН.SGA:3: ожидалось: цвет, целое число от 0 до 15"_cp}));
-  EXPECT_FALSE(scene.s.device.KeyWaiting()) << "the message waited for its key";
-  EXPECT_EQ(scene.store.Counters().count, 0);
+TEST(DrawingFileMenuTest, ARefusedFileIsShownByItsLineInRussianAndWaitsForAKey) {
+  const struct {
+    const char* file;
+    std::string_view shown;
+  } cases[] = {
+      {"t\n1\n1 99 0\n", "ПЛАН.SGA:3: ожидалось: цвет, целое число от 0 до 15"_cp},
+      {"t\r1\r1 1 0\r0\r0\r3\r1\r2\r3\r0\r-1\r", "ПЛАН.SGA:1: ожидалось: концы строк CR LF или LF"_cp},
+      {"t\n0\n0 1 1\n1 0 0\n0 1 x\n", "ПЛАН.SGA:5: ожидалось: 3 числа: строка матрицы вида"_cp},
+  };
+  for (const auto& c : cases) {
+    testing::DrawingScene scene("text q\n");
+    std::istringstream in(c.file);
+    EXPECT_FALSE(ImportDrawingFile(in, "ПЛАН.SGA"_cp, scene.store, scene.views));
+    EXPECT_TRUE(scene.s.TextAreaShows({c.shown})) << c.file;
+    EXPECT_FALSE(scene.s.device.KeyWaiting()) << "the message waited for its key";
+    EXPECT_EQ(scene.store.Counters().count, 0);
+  }
 }
 
 }  // namespace
