@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "base/code_page.h"
+#include "platform/png_file.h"
 #include "screen_fixture.h"
 #include "ui/message_lines.h"
 
@@ -24,6 +26,9 @@ std::string Words(int n) {
 
 const std::string kLongPath = "/work/" + std::string(60, 'd') + "/MODEL.SFK:";
 const std::string kSaveFailed = std::string("Модель не записана в "_cp) + kLongPath + std::string(" нет прав доступа"_cp);
+// The path cut to half a row of 83, its start and end kept.
+const std::string kSaveFailedCut = std::string("Модель не записана в "_cp) + "/work/" + std::string(13, 'd') + "..." +
+                                   std::string(8, 'd') + "/MODEL.SFK:" + std::string(" нет прав доступа"_cp);
 
 struct WrapCase {
   const char* name;
@@ -45,6 +50,8 @@ TEST_P(MessageWrap, ShowsTheRows) {
   for (int y = top; y < c.size.height; ++y)
     for (int x = 0; x < c.size.width; ++x) differ += s.window.Pixels().At(x, y) != reference.window.Pixels().At(x, y);
   EXPECT_EQ(differ, 0);
+  std::filesystem::create_directories(SCREENS_DIR);
+  platform::WritePng(s.window.Pixels(), std::string(SCREENS_DIR) + "/message_wrap_" + c.name + ".png");
 }
 
 // At 640x480 a row takes 83 characters, left of the key pad.
@@ -56,12 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
                  {640, 480},
                  {Words(10), std::string("Нажмите клавишу"_cp)},
                  {Words(7), Words(3), std::string("Нажмите клавишу"_cp)}},
-        WrapCase{"path_cut_at_640",
+        WrapCase{"path_cut_at_640", {640, 480}, {kSaveFailed}, {kSaveFailedCut}},
+        WrapCase{"path_whole_at_1920", {1920, 1080}, {kSaveFailed}, {kSaveFailed}},
+        WrapCase{"path_cut_and_words_at_640",
                  {640, 480},
-                 {kSaveFailed},
-                 {std::string("Модель не записана в "_cp) + "/work/" + std::string(13, 'd') + "..." +
-                  std::string(8, 'd') + "/MODEL.SFK:" + std::string(" нет прав доступа"_cp)}},
-        WrapCase{"path_whole_at_1920", {1920, 1080}, {kSaveFailed}, {kSaveFailed}}),
+                 {kSaveFailed + " " + Words(10)},
+                 {kSaveFailedCut, Words(7), Words(3)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MessageLines, AWordLongerThanARowIsBrokenWhereTheRowEnds) {
