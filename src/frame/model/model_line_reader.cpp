@@ -14,7 +14,8 @@ constexpr std::size_t kShownToken = 20;
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string Quoted(std::string_view token) {
-  return "«" + text::Cp866ToUtf8(token.substr(0, kShownToken)) + "»";
+  // Quotes the code page has, so that the screen shows them too.
+  return "\"" + text::Cp866ToUtf8(token.substr(0, kShownToken)) + "\"";
 }
 
 std::string RangeText(long long min, long long max) {
