@@ -86,7 +86,7 @@ void InstallPlotFileHooks(FileMenu& menu, objects::ObjectStore& store, PlotFileW
       screen.ShowMessage(0, notice);
       std::string message;
       if (import(store, file, name + extension, message)) return;
-      screen.ShowMessage(0, text::Utf8ToCp866(message));
+      screen.ShowMessage(0, text::NamedToCp866(name + extension, message));
       screen.Device().ReadKey();
     };
   };

@@ -53,9 +53,7 @@ bool ImportDrawingFile(std::istream& in, std::string_view name, ObjectStore& sto
     return true;
   } catch (const base::IoError& e) {
     // The name is the user's, in code page 866; the rest is ours.
-    const std::string what = e.what();
-    const std::string rest = what.starts_with(name) ? what.substr(name.size()) : what;
-    store.Screen().ShowMessage(0, std::string(name) + text::Utf8ToCp866(rest));
+    store.Screen().ShowMessage(0, text::NamedToCp866(name, e.what()));
     store.Screen().Device().ReadKey();
     return false;
   }
