@@ -29,6 +29,8 @@ TEST(ReaderRefusals, AreToldInRussianByFileAndLineWithExitStatusTwo) {
        "CR.UGF:1: концы строк не CR LF и не LF"},
       {"CR.GEO", "     X     Y    Z  PenNo\r     0     0     0     1\r", "--drawing",
        "CR.GEO:1: концы строк не CR LF и не LF"},
+      {"CR.DXF", "0\rSECTION\r2\rENTITIES\r0\rPOINT\r10\r1\r20\r2\r0\rENDSEC\r0\rEOF\r", "--drawing",
+       "CR.DXF:1: концы строк не CR LF и не LF"},
       {"CUT.DXF", "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\nx\n", "--drawing", "CUT.DXF:8: ожидалось число в группе 10"},
       {"CR.SFK", "title\r header\r     2     1     1\r", "--calc", "CR.SFK:1: концы строк не CR LF и не LF"},
   };
