@@ -16,7 +16,8 @@ constexpr int kWhitePen = 15;
 
 void WriteLine(std::ostream& out, const std::string& line) {
   out << line << "\r\n";
-  if (!out) throw base::IoError("WritePlotFile", errno, "ошибка записи файла графопостроителя: " + base::IoCause(errno));
+  if (!out)
+    throw base::IoError("WritePlotFile", errno, "ошибка записи файла графопостроителя: " + base::IoCause(errno));
 }
 
 // While the picture is written: the renderer in the file's mode, colour-0 shapes with a pen of

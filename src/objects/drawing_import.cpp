@@ -15,7 +15,8 @@ void CheckRoom(const DrawingFile& file, ObjectStore& store, std::string_view nam
   std::string lacking;
   if (c.count + file.objects > kMaxObjectNumber) lacking = "еще " + std::to_string(file.objects) + " объектов";
   if (store.End() + file.cells >= kExactCells) lacking = "еще " + std::to_string(file.cells) + " ячеек";
-  if (store.Texts().TextCount() + file.texts > storage::kMaxTexts) lacking = "еще " + std::to_string(file.texts) + " текстов";
+  if (store.Texts().TextCount() + file.texts > storage::kMaxTexts)
+    lacking = "еще " + std::to_string(file.texts) + " текстов";
   if (!lacking.empty())
     throw base::IoError(std::string(name), kNoRoom,
                         std::string(name) + ": в хранилище объектов нет места: нужно " + lacking);

@@ -105,7 +105,8 @@ class CupsSpooler : public PrintSpooler {
   static bool Open(Destination& d, const char* name, std::string& why) {
     d.dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name, nullptr);
     if (!d.dest) {
-      why = name ? std::string("нет принтера ") + name + ": " + LastError() : std::string("не задан принтер по умолчанию");
+      why = name ? std::string("нет принтера ") + name + ": " + LastError()
+                 : std::string("не задан принтер по умолчанию");
       return false;
     }
     d.info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, d.dest);

@@ -40,7 +40,8 @@ void WritePng(const Framebuffer& pixels, const std::string& path) {
     }
   errno = 0;
   if (!png_image_write_to_file(&image, path.c_str(), 0, bytes.data(), 0, nullptr))
-    Fail("WritePng", path, errno != 0 ? errno : EIO, "ошибка записи файла PNG: " + (errno != 0 ? base::IoCause(errno) : std::string(image.message)));
+    Fail("WritePng", path, errno != 0 ? errno : EIO,
+         "ошибка записи файла PNG: " + (errno != 0 ? base::IoCause(errno) : std::string(image.message)));
 }
 
 Framebuffer ReadPng(const std::string& path) {

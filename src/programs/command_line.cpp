@@ -189,14 +189,15 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
   }
   if (drawing) {
     if (calculate || calc.output || calc.json || calc.memoryLimit || quiet || !parameters.empty())
-      return WrongUsage(variant, "--drawing сочетается только с --list, --picture, --geo, --ugf, --size и --heap-budget",
-                        err);
+      return WrongUsage(variant,
+                        "--drawing сочетается только с --list, --picture, --geo, --ugf, --size и --heap-budget", err);
     if (draw.files.empty()) return WrongUsage(variant, "--drawing: нет файла рисунка", err);
     draw.size = window.size;
     draw.heapBudget = calc.heapBudget;
     return RunDrawing(variant, draw, out, err);
   }
-  if (draw.list || draw.geo || draw.ugf) return WrongUsage(variant, "--list, --geo и --ugf сочетаются только с --drawing", err);
+  if (draw.list || draw.geo || draw.ugf)
+    return WrongUsage(variant, "--list, --geo и --ugf сочетаются только с --drawing", err);
   if (draw.picture) {
     if (window.keys || window.screenshot)
       return WrongUsage(variant, "--keys и --screenshot не сочетаются с --picture", err);

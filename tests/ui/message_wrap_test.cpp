@@ -25,7 +25,8 @@ std::string Words(int n) {
 }
 
 const std::string kLongPath = "/work/" + std::string(60, 'd') + "/MODEL.SFK:";
-const std::string kSaveFailed = std::string("Модель не записана в "_cp) + kLongPath + std::string(" нет прав доступа"_cp);
+const std::string kSaveFailed =
+    std::string("Модель не записана в "_cp) + kLongPath + std::string(" нет прав доступа"_cp);
 // The path cut to half a row of 83, its start and end kept.
 const std::string kSaveFailedCut = std::string("Модель не записана в "_cp) + "/work/" + std::string(13, 'd') + "..." +
                                    std::string(8, 'd') + "/MODEL.SFK:" + std::string(" нет прав доступа"_cp);
@@ -42,9 +43,11 @@ class MessageWrap : public ::testing::TestWithParam<WrapCase> {};
 TEST_P(MessageWrap, ShowsTheRows) {
   const WrapCase& c = GetParam();
   HeadlessScreen s("", c.size);
-  for (std::size_t row = 0; row < c.messages.size(); ++row) s.screen.ShowMessage(static_cast<int>(row), c.messages[row]);
+  for (std::size_t row = 0; row < c.messages.size(); ++row)
+    s.screen.ShowMessage(static_cast<int>(row), c.messages[row]);
   HeadlessScreen reference("", c.size);
-  for (std::size_t row = 0; row < c.rows.size(); ++row) reference.screen.ShowMessage(static_cast<int>(row), c.rows[row]);
+  for (std::size_t row = 0; row < c.rows.size(); ++row)
+    reference.screen.ShowMessage(static_cast<int>(row), c.rows[row]);
   const int top = s.screen.Metrics().text_area_top;
   int differ = 0;
   for (int y = top; y < c.size.height; ++y)

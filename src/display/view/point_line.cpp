@@ -10,7 +10,9 @@ namespace display {
 
 void WritePointLine(std::ostream& out, float x, float y, int pen) {
   out << text::FormatReal(x, 5, 2) << ' ' << text::FormatReal(y, 5, 2) << ' ' << pen << "\r\n";
-  if (!out) throw base::IoError("WritePointLine", errno, "WritePointLine: ошибка записи файла графопостроителя: " + base::IoCause(errno));
+  if (!out)
+    throw base::IoError("WritePointLine", errno,
+                        "WritePointLine: ошибка записи файла графопостроителя: " + base::IoCause(errno));
 }
 
 }  // namespace display
