@@ -78,7 +78,8 @@ class TextScreen {
   void DrawText(std::string_view text, int x, int y, int height, int width);
 
   // Row 0 clears the text area first; rows 1..3 write over what is there. Rows outside 0..3
-  // are taken as the nearest one.
+  // are taken as the nearest one. A text longer than its row goes on over the rows below (see
+  // MessageLines), and the rows of the next messages move down as far.
   void ShowMessage(int row, std::string_view text);
   void ClearTextArea();
   // Background colour, then back to the text colour; text-area coordinates.
@@ -137,6 +138,7 @@ class TextScreen {
   KeyboardMode keyboard_ = KeyboardMode::kLatin;
   int16_t drawing_colour_ = 15;
   int16_t level_ = 0;
+  int wrapped_rows_ = 0;  // rows the messages since the last row 0 ran on below their own
   DrawingWindow window_;
   MenuItems items_;
   ButtonTable buttons_;
