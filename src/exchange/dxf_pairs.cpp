@@ -32,6 +32,8 @@ bool DxfPairs::ReadLine(std::string_view& line) {
   at_ += length + (found ? 1 : 0);
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   ++line_;
+  // A file of CR alone reads as one line: its line ends are told, not its first group code.
+  if (line.find('\r') != std::string_view::npos) throw DxfError(line_, "концы строк не CR LF и не LF");
   return true;
 }
 

@@ -43,7 +43,7 @@ bool Import(objects::ObjectStore& store, std::istream& in, const std::string& fi
     return false;
   }
   if (!AddRuns(store, runs)) {
-    message = file_name + ": " + std::to_string(runs.size()) + " objects do not fit into the drawing";
+    message = file_name + ": " + std::to_string(runs.size()) + " объектов не помещаются в рисунок";
     return false;
   }
   return true;
@@ -86,7 +86,7 @@ void InstallPlotFileHooks(FileMenu& menu, objects::ObjectStore& store, PlotFileW
       screen.ShowMessage(0, notice);
       std::string message;
       if (import(store, file, name + extension, message)) return;
-      screen.ShowMessage(0, text::Utf8ToCp866(message));
+      screen.ShowMessage(0, text::NamedToCp866(name + extension, message));
       screen.Device().ReadKey();
     };
   };

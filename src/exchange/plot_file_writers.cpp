@@ -5,6 +5,7 @@
 
 #include "base/code_page.h"
 #include "base/fixed_width.h"
+#include "base/io_cause.h"
 #include "base/io_error.h"
 #include "display/view/point_line.h"
 
@@ -15,7 +16,8 @@ constexpr int kWhitePen = 15;
 
 void WriteLine(std::ostream& out, const std::string& line) {
   out << line << "\r\n";
-  if (!out) throw base::IoError("WritePlotFile", errno, "the plot file cannot be written");
+  if (!out)
+    throw base::IoError("WritePlotFile", errno, "ошибка записи файла графопостроителя: " + base::IoCause(errno));
 }
 
 // While the picture is written: the renderer in the file's mode, colour-0 shapes with a pen of

@@ -1,8 +1,10 @@
 #include "exchange/printer_output.h"
 
+#include <cerrno>
 #include <cmath>
 
 #include "base/code_page.h"
+#include "base/io_cause.h"
 #include "base/fixed_width.h"
 #include "platform/replace_file.h"
 #include "ui/prompts.h"
@@ -164,7 +166,7 @@ bool PrinterOutput::PlotSheets(SheetLayout layout, platform::PlotDocument& docum
     std::string failure;
     // A page that failed is told; the next sheets are still tried.
     if (!document.EndPage(failure) && all) {
-      why = "sheet " + std::to_string(sheet) + ": " + failure;
+      why = "лист " + std::to_string(sheet) + ": " + failure;
       all = false;
     }
     NextSheet(layout, sheet_);
@@ -221,7 +223,7 @@ bool PrinterOutput::WritePdf(const std::filesystem::path& file, float scale, lon
   const SheetLayout layout = Layout(hooks_.extent(), scale, 0, 0);
   sheets = layout.sheets_all;
   if (layout.sheets_all > kMostSheets) {
-    why = std::to_string(layout.sheets_all) + " sheets, more than " + std::to_string(kMostSheets);
+    why = std::to_string(layout.sheets_all) + " листов, больше " + std::to_string(kMostSheets);
     return false;
   }
   platform::PageGeometry page;

@@ -48,9 +48,9 @@ void GenerateArc(ObjectStore& store, std::int32_t address) {
 }
 
 std::string CheckArc(std::span<const float> reals, std::int16_t p, std::int16_t t) {
-  if (std::string wrong = ExactReals(kArcReals, "an arc")(reals, p, t); !wrong.empty()) return wrong;
+  if (std::string wrong = ExactReals(kArcReals, "дуги")(reals, p, t); !wrong.empty()) return wrong;
   if (!(reals[12] >= 0 && reals[12] <= storage::kMaxShapePoints))
-    return "an arc's point count from 0 to " + std::to_string(storage::kMaxShapePoints);
+    return "число точек дуги от 0 до " + std::to_string(storage::kMaxShapePoints);
   return {};
 }
 

@@ -18,6 +18,8 @@ constexpr long kMaxTextLines = 255;
 constexpr long kLastColour = 15;
 constexpr long kLastLevel = 255;
 constexpr long kLastCommand = 255;
+// A file of CR-only line ends reads as one line; it is refused, not read as an empty drawing.
+constexpr const char* kLineEnds = "концы строк CR LF или LF";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
@@ -35,6 +37,7 @@ class DrawingLines {
     if (!std::getline(in_, text)) return false;
     ++line_;
     if (!text.empty() && text.back() == '\r') text.pop_back();
+    if (text.find('\r') != std::string::npos) Fail(kInvalidNumber, kLineEnds);
     if (text.size() > kMaxLine) text.resize(kMaxLine);
     return true;
   }
@@ -56,7 +59,7 @@ class DrawingLines {
   }
 
   double Number(const std::string& what) {
-    if (!SkipToNumber()) Fail(kReadPastEnd, what + ", not the end of the file");
+    if (!SkipToNumber()) Fail(kReadPastEnd, what + ", а не конец файла");
     const char* begin = text_.data() + pos_;
     const char* end = text_.data() + text_.size();
     const char* p = begin;
@@ -64,7 +67,7 @@ class DrawingLines {
     double value = 0;
     const auto [next, error] = std::from_chars(p, end, value);
     if (error != std::errc() || (next < end && !IsBlank(*next)) || !std::isfinite(value))
-      Fail(kInvalidNumber, what + " as a finite number");
+      Fail(kInvalidNumber, what + ", конечное число");
     pos_ = static_cast<std::size_t>(next - text_.data());
     return value;
   }
@@ -72,20 +75,20 @@ class DrawingLines {
   long Integer(const std::string& what, long low, long high) {
     const double value = Number(what);
     if (value != std::trunc(value) || value < static_cast<double>(low) || value > static_cast<double>(high))
-      Fail(kInvalidNumber, what + " as a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+      Fail(kInvalidNumber, what + ", целое число от " + std::to_string(low) + " до " + std::to_string(high));
     return static_cast<long>(value);
   }
 
   float Real(const std::string& what) {
     const double value = Number(what);
-    if (std::fabs(value) > std::numeric_limits<float>::max()) Fail(kInvalidNumber, what + " within the 4-byte range");
+    if (std::fabs(value) > std::numeric_limits<float>::max()) Fail(kInvalidNumber, what + " в пределах 4-байтового числа");
     return static_cast<float>(value);
   }
 
   [[noreturn]] void Fail(int code, const std::string& expected) const { FailAt(line_, code, expected); }
   [[noreturn]] void FailAt(int line, int code, const std::string& expected) const {
     throw base::IoError(std::string(name_), code,
-                        std::string(name_) + ":" + std::to_string(line) + ": expected " + expected);
+                        std::string(name_) + ":" + std::to_string(line) + ": ожидалось: " + expected);
   }
 
  private:
@@ -118,7 +121,7 @@ class Parser {
   void ReadEntries() {
     for (;;) {
       if (!lines_.SkipToNumber()) break;
-      const long k = lines_.Integer("an entry: a kind from 1 to 10, 0 for settings, a negative number to end",
+      const long k = lines_.Integer("запись: вид от 1 до 10, 0 для настроек, отрицательное число в конце",
                                     std::numeric_limits<std::int16_t>::min(), kLastKind);
       lines_.NextLine();
       if (k < 0) break;
@@ -152,41 +155,41 @@ class Parser {
   void Record(std::int16_t kind) {
     RecordContent r;
     r.attributes.kind = kind;
-    r.attributes.status = static_cast<std::int16_t>(lines_.Integer("the status", kDisplayed, kDeleted));
-    r.attributes.colour = static_cast<std::int16_t>(lines_.Integer("the colour", 0, kLastColour));
-    r.attributes.level = static_cast<std::int16_t>(lines_.Integer("the level", 0, kLastLevel));
+    r.attributes.status = static_cast<std::int16_t>(lines_.Integer("состояние", kDisplayed, kDeleted));
+    r.attributes.colour = static_cast<std::int16_t>(lines_.Integer("цвет", 0, kLastColour));
+    r.attributes.level = static_cast<std::int16_t>(lines_.Integer("уровень", 0, kLastLevel));
     const int line = lines_.Line();
     if (numbering_ != 0) {
-      r.number = Number("the object number");
+      r.number = Number("номер объекта");
     } else {
       if (file_.objects + 1 > kMaxObjectNumber - base_)
-        lines_.Fail(kInvalidNumber, "at most " + std::to_string(kMaxObjectNumber - base_) + " objects");
+        lines_.Fail(kInvalidNumber, "не больше " + std::to_string(kMaxObjectNumber - base_) + " объектов");
       r.number = file_.objects + 1 + base_;
     }
     if (used_[static_cast<std::size_t>(r.number)])
-      lines_.Fail(kInvalidNumber, "an object number not used before in the file");
+      lines_.Fail(kInvalidNumber, "номер объекта, не занятый раньше в файле");
     lines_.NextLine();
-    r.command = static_cast<std::int16_t>(lines_.Integer("the command number", 0, kLastCommand));
+    r.command = static_cast<std::int16_t>(lines_.Integer("номер команды", 0, kLastCommand));
     lines_.NextLine();
 
-    const long p = lines_.Integer("P, the number of integer parameters", 0, kMaxIntParams);
+    const long p = lines_.Integer("P, число целых параметров", 0, kMaxIntParams);
     lines_.NextLine();
     for (long i = 0; i < p; ++i) {
-      r.ints.push_back(Number("an object number of the file"));
+      r.ints.push_back(Number("номер объекта из файла"));
       references_.push_back({r.ints.back(), lines_.Line()});
       lines_.NextLine();
     }
-    const long count = lines_.Integer("R, the number of real parameters", 0, stack::ValueStack::kCapacity);
+    const long count = lines_.Integer("R, число вещественных параметров", 0, stack::ValueStack::kCapacity);
     lines_.NextLine();
     for (long i = 0; i < count; ++i) {
-      r.reals.push_back(lines_.Real("a real parameter"));
+      r.reals.push_back(lines_.Real("вещественный параметр"));
       lines_.NextLine();
     }
-    const long t = lines_.Integer("T, the number of text lines", 0, kMaxTextLines);
+    const long t = lines_.Integer("T, число строк текста", 0, kMaxTextLines);
     lines_.NextLine();
     for (long i = 0; i < t; ++i) {
       std::string text;
-      if (!lines_.TakeLine(text)) lines_.Fail(kReadPastEnd, "a text line, not the end of the file");
+      if (!lines_.TakeLine(text)) lines_.Fail(kReadPastEnd, "строка текста, а не конец файла");
       r.texts.push_back(std::move(text));
     }
     const std::string wrong = kinds_[kind].check(r.reals, static_cast<std::int16_t>(r.ints.size()),

@@ -13,12 +13,13 @@ constexpr int kNoRoom = 101;  // the run-time error number of a full disk
 void CheckRoom(const DrawingFile& file, ObjectStore& store, std::string_view name) {
   const StoreCounters& c = store.Counters();
   std::string lacking;
-  if (c.count + file.objects > kMaxObjectNumber) lacking = std::to_string(file.objects) + " more objects";
-  if (store.End() + file.cells >= kExactCells) lacking = std::to_string(file.cells) + " more cells";
-  if (store.Texts().TextCount() + file.texts > storage::kMaxTexts) lacking = std::to_string(file.texts) + " more texts";
+  if (c.count + file.objects > kMaxObjectNumber) lacking = "еще " + std::to_string(file.objects) + " объектов";
+  if (store.End() + file.cells >= kExactCells) lacking = "еще " + std::to_string(file.cells) + " ячеек";
+  if (store.Texts().TextCount() + file.texts > storage::kMaxTexts)
+    lacking = "еще " + std::to_string(file.texts) + " текстов";
   if (!lacking.empty())
     throw base::IoError(std::string(name), kNoRoom,
-                        std::string(name) + ": expected a store with room for " + lacking);
+                        std::string(name) + ": в хранилище объектов нет места: нужно " + lacking);
 }
 
 }  // namespace
@@ -53,9 +54,7 @@ bool ImportDrawingFile(std::istream& in, std::string_view name, ObjectStore& sto
     return true;
   } catch (const base::IoError& e) {
     // The name is the user's, in code page 866; the rest is ours.
-    const std::string what = e.what();
-    const std::string rest = what.starts_with(name) ? what.substr(name.size()) : what;
-    store.Screen().ShowMessage(0, std::string(name) + text::Utf8ToCp866(rest));
+    store.Screen().ShowMessage(0, text::NamedToCp866(name, e.what()));
     store.Screen().Device().ReadKey();
     return false;
   }

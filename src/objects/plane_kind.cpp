@@ -176,6 +176,6 @@ void GeneratePlaneOrHatching(ObjectStore& store, std::int32_t address) {
 
 }  // namespace
 
-void RegisterPlaneKind(KindTable& kinds) { kinds.Register(kPlaneKind, {"PLS", true, GeneratePlaneOrHatching, {}, ExactReals(kPlaneReals, "a plane or hatching")}); }
+void RegisterPlaneKind(KindTable& kinds) { kinds.Register(kPlaneKind, {"PLS", true, GeneratePlaneOrHatching, {}, ExactReals(kPlaneReals, "плоскости или штриховки")}); }
 
 }  // namespace objects

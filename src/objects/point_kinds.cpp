@@ -45,13 +45,13 @@ void GeneratePolyline(ObjectStore& store, std::int32_t address) {
 }
 
 std::string CheckPolyline(std::span<const float> reals, std::int16_t, std::int16_t) {
-  if (reals.empty()) return "R = 3 |m| + 1 for a polyline of m nodes";
+  if (reals.empty()) return "R = 3 |m| + 1 для ломаной из m узлов";
   const float m = reals[0];
   if (m != std::trunc(m) || std::fabs(m) > storage::kMaxShapePoints)
-    return "a whole node count m of at most " + std::to_string(storage::kMaxShapePoints) + " for a polyline";
+    return "целое число узлов m ломаной, не больше " + std::to_string(storage::kMaxShapePoints);
   if (reals.size() != 3 * static_cast<std::size_t>(std::fabs(m)) + 1)
-    return "R = 3 |m| + 1 = " + std::to_string(3 * static_cast<long>(std::fabs(m)) + 1) + " for a polyline of m = " +
-           std::to_string(static_cast<long>(m)) + " nodes";
+    return "R = 3 |m| + 1 = " + std::to_string(3 * static_cast<long>(std::fabs(m)) + 1) + " для ломаной из m = " +
+           std::to_string(static_cast<long>(m)) + " узлов";
   return {};
 }
 
@@ -60,13 +60,13 @@ std::string CheckPolyline(std::span<const float> reals, std::int16_t, std::int16
 KindCheck ExactReals(std::int32_t r, const char* what) {
   return [r, what](std::span<const float> reals, std::int16_t, std::int16_t) {
     return static_cast<std::int32_t>(reals.size()) == r ? std::string()
-                                                        : "R = " + std::to_string(r) + " for " + what;
+                                                        : "R = " + std::to_string(r) + " для " + what;
   };
 }
 
 void RegisterPointKinds(KindTable& kinds) {
-  kinds.Register(kPointKind, {"POINT", false, GeneratePoint, {}, ExactReals(3, "a point")});
-  kinds.Register(kLineKind, {"LINE", false, GenerateLine, {}, ExactReals(6, "a line")});
+  kinds.Register(kPointKind, {"POINT", false, GeneratePoint, {}, ExactReals(3, "точки")});
+  kinds.Register(kLineKind, {"LINE", false, GenerateLine, {}, ExactReals(6, "отрезка")});
   kinds.Register(kPolylineKind, {"MLIN", false, GeneratePolyline, {}, CheckPolyline});
 }
 

@@ -48,7 +48,7 @@ void ShapeRenderer::PlotShape() {
 }
 
 void ShapeRenderer::DefaultPlotPoint(double u, double v, int pen) {
-  if (!plot_file_) throw base::IoError("PlotPoint", kFileNotOpen, "PlotPoint: no plot file is open");
+  if (!plot_file_) throw base::IoError("PlotPoint", kFileNotOpen, "PlotPoint: файл графопостроителя не открыт");
   display::WritePointLine(*plot_file_, static_cast<float>(u), static_cast<float>(v), pen);
   const display::Pixel p = view_.ProjectPlanar(u, v);
   const auto x = display::ToDeviceCoordinate(p.x), y = display::ToDeviceCoordinate(p.y);

@@ -64,33 +64,33 @@ std::vector<float> SplineCells(const SplineCurve& curve) {
 SplineRead ReadSplineCells(std::span<const float> cells) {
   const auto refuse = [](std::string why) { return SplineRead{std::nullopt, std::move(why)}; };
   if (cells.size() < kHead)
-    return refuse("n, the curve type and the points per span: R = 3 at least, not " + std::to_string(cells.size()));
+    return refuse("n, вид кривой и число точек на участке: R не меньше 3, а не " + std::to_string(cells.size()));
   for (std::size_t i = 0; i < cells.size(); ++i)
     if (!std::isfinite(cells[i]))
-      return refuse("finite numbers, not " + Shown(cells[i]) + " as real " + std::to_string(i + 1));
+      return refuse("конечные числа, а не " + Shown(cells[i]) + " в параметре " + std::to_string(i + 1));
 
   if (!(cells[1] > -0.5f && cells[1] < 5.5f))
-    return refuse("a curve type from 0 to 5, not " + Shown(cells[1]));
+    return refuse("вид кривой от 0 до 5, а не " + Shown(cells[1]));
   const auto type = static_cast<CurveType>(Rounded(cells[1]));
 
   const std::int32_t least = LeastNodes(type);
   const auto most = static_cast<std::int32_t>(cells.size() / 3);
   if (!(cells[0] > least - 0.5f && cells[0] < most + 0.5f))
-    return refuse("a node count n from " + std::to_string(least) + " to " + std::to_string(most) + " for curve type " +
-                  std::to_string(static_cast<int>(type)) + ", not " + Shown(cells[0]));
+    return refuse("число узлов n от " + std::to_string(least) + " до " + std::to_string(most) + " для кривой вида " +
+                  std::to_string(static_cast<int>(type)) + ", а не " + Shown(cells[0]));
   const std::int32_t n = Rounded(cells[0]);
   const std::int32_t expected = SplineCellCount(type, n);
   if (static_cast<std::size_t>(expected) != cells.size())
-    return refuse("R = " + std::to_string(expected) + " for " + std::to_string(n) + " nodes of curve type " +
-                  std::to_string(static_cast<int>(type)) + ", not " + std::to_string(cells.size()));
+    return refuse("R = " + std::to_string(expected) + " для " + std::to_string(n) + " узлов кривой вида " +
+                  std::to_string(static_cast<int>(type)) + ", а не " + std::to_string(cells.size()));
 
   const float lowest = DividesSpans(type) ? 0 : -kLargestCount - 1;
   if (!(cells[2] > lowest - 0.5f && cells[2] < kLargestCount + 0.5f))
-    return refuse("points per span from " + Shown(lowest) + " to " + Shown(kLargestCount) + ", not " + Shown(cells[2]));
+    return refuse("число точек на участке от " + Shown(lowest) + " до " + Shown(kLargestCount) + ", а не " + Shown(cells[2]));
   const std::int32_t m = Rounded(cells[2]);
   const std::int64_t points = PlanSamples(type, n, m).PointCount();
   if (points > storage::kMaxShapePoints)
-    return refuse("at most " + std::to_string(storage::kMaxShapePoints) + " points of the curve, not " +
+    return refuse("не больше " + std::to_string(storage::kMaxShapePoints) + " точек кривой, а не " +
                   std::to_string(points));
 
   SplineCurve curve;

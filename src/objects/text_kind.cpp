@@ -22,8 +22,8 @@ void CompleteText(ObjectStore& store, std::int32_t address) {
 }
 
 std::string CheckText(std::span<const float> reals, std::int16_t p, std::int16_t t) {
-  if (std::string wrong = ExactReals(kTextReals, "a text")(reals, p, t); !wrong.empty()) return wrong;
-  return t == 1 ? std::string() : "T = 1 for a text";
+  if (std::string wrong = ExactReals(kTextReals, "текста")(reals, p, t); !wrong.empty()) return wrong;
+  return t == 1 ? std::string() : "T = 1 для текста";
 }
 
 }  // namespace

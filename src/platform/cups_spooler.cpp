@@ -19,7 +19,8 @@ struct Destination {
   }
 };
 
-std::string LastError() { return cupsLastErrorString() ? cupsLastErrorString() : "unknown CUPS error"; }
+// The scheduler's own text is English; its status number is shown instead.
+std::string LastError() { return "код CUPS " + std::to_string(static_cast<int>(cupsLastError())); }
 
 // The default medium: from the media database when the driver has one, otherwise from the
 // "media" default keyword; margins only where the printer states them.
@@ -79,19 +80,19 @@ class CupsSpooler : public PrintSpooler {
     int job = 0;
     const std::string name(title);
     if (cupsCreateDestJob(CUPS_HTTP_DEFAULT, d.dest, d.info, &job, name.c_str(), 0, nullptr) != IPP_STATUS_OK) {
-      why = "the job was refused: " + LastError();
+      why = "задание не принято: " + LastError();
       return std::nullopt;
     }
     if (cupsStartDestDocument(CUPS_HTTP_DEFAULT, d.dest, d.info, job, name.c_str(), CUPS_FORMAT_PDF, 0, nullptr,
                               1) != HTTP_STATUS_CONTINUE) {
-      why = "the document was refused: " + LastError();
+      why = "документ не принят: " + LastError();
       cupsCancelDestJob(CUPS_HTTP_DEFAULT, d.dest, job);
       return std::nullopt;
     }
     const bool written = cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.data(), pdf.size()) == HTTP_STATUS_CONTINUE;
     const ipp_status_t finished = cupsFinishDestDocument(CUPS_HTTP_DEFAULT, d.dest, d.info);
     if (!written || finished > IPP_STATUS_OK_CONFLICTING) {
-      why = "the document did not reach the printer: " + LastError();
+      why = "документ не дошел до принтера: " + LastError();
       cupsCancelDestJob(CUPS_HTTP_DEFAULT, d.dest, job);
       return std::nullopt;
     }
@@ -104,12 +105,13 @@ class CupsSpooler : public PrintSpooler {
   static bool Open(Destination& d, const char* name, std::string& why) {
     d.dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name, nullptr);
     if (!d.dest) {
-      why = name ? std::string("no printer ") + name + ": " + LastError() : "no default printer: " + LastError();
+      why = name ? std::string("нет принтера ") + name + ": " + LastError()
+                 : std::string("не задан принтер по умолчанию");
       return false;
     }
     d.info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, d.dest);
     if (!d.info) {
-      why = std::string("printer ") + d.dest->name + " does not answer: " + LastError();
+      why = std::string("принтер ") + d.dest->name + " не отвечает: " + LastError();
       return false;
     }
     return true;

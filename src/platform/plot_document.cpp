@@ -22,6 +22,13 @@ cairo_status_t Append(void* closure, const unsigned char* data, unsigned int len
   return CAIRO_STATUS_SUCCESS;
 }
 
+// The library's own text is English; a full memory is named, other failures by number.
+std::string StatusText(cairo_status_t status) {
+  if (status == CAIRO_STATUS_NO_MEMORY) return "не хватило памяти";
+  if (status == CAIRO_STATUS_WRITE_ERROR) return "ошибка записи";
+  return "ошибка построения документа, код cairo " + std::to_string(static_cast<int>(status));
+}
+
 }  // namespace
 
 struct PlotDocument::Cairo {
@@ -83,7 +90,7 @@ bool PlotDocument::EndPage(std::string& why) {
   cairo_move_to(c.cr, 0, 0);
   const cairo_status_t status = cairo_status(c.cr);
   if (status == CAIRO_STATUS_SUCCESS) return true;
-  why = cairo_status_to_string(status);
+  why = StatusText(status);
   return false;
 }
 
@@ -96,7 +103,7 @@ std::optional<std::string> PlotDocument::Finish(std::string& why) {
   cairo_surface_destroy(c.surface);
   c.surface = nullptr;
   if (status != CAIRO_STATUS_SUCCESS) {
-    why = cairo_status_to_string(status);
+    why = StatusText(status);
     return std::nullopt;
   }
   return std::move(c.bytes);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "base/io_cause.h"
 #include "base/io_error.h"
 #include "platform/replace_file.h"
 
@@ -42,7 +43,7 @@ void WritePng(const Framebuffer& pixels, const std::string& path) {
   png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
   std::string png(size, '\0');
   if (!png_image_write_to_memory(&image, png.data(), &size, 0, bytes.data(), 0, nullptr))
-    Fail("WritePng", path, EIO, std::string("cannot make the PNG image: ") + image.message);
+    Fail("WritePng", path, EIO, std::string("не удается составить рисунок PNG: ") + image.message);
   png.resize(size);
   std::string message;
   if (!ReplaceFile(path, png, message)) Fail("WritePng", path, EIO, message);
@@ -52,11 +53,11 @@ Framebuffer ReadPng(const std::string& path) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path.c_str()))
-    Fail("ReadPng", path, EIO, std::string("cannot read the PNG file: ") + image.message);
+    Fail("ReadPng", path, EIO, std::string("ошибка чтения файла PNG: ") + image.message);
   image.format = PNG_FORMAT_RGB;
   std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
   if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr))
-    Fail("ReadPng", path, EIO, std::string("cannot read the PNG file: ") + image.message);
+    Fail("ReadPng", path, EIO, std::string("ошибка чтения файла PNG: ") + image.message);
   const int width = static_cast<int>(image.width);
   const int height = static_cast<int>(image.height);
   Framebuffer pixels(width, height, 0);

@@ -10,7 +10,7 @@ ProgramOptions ParseProgramOptions(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     const auto value = [&]() -> const std::string& {
       if (i + 1 == args.size() || args[i + 1].empty())
-        throw OptionsError(arg + " needs a value");
+        throw OptionsError(arg + ": нет значения, ожидается " + (arg == "--size" ? "ШИРИНАxВЫСОТА" : "имя файла"));
       return args[++i];
     };
     if (arg == "--headless") {
@@ -21,8 +21,8 @@ ProgramOptions ParseProgramOptions(const std::vector<std::string>& args) {
       const std::string& text = value();
       options.size = ParseSize(text);
       if (!options.size)
-        throw OptionsError("--size expects WIDTHxHEIGHT, each 1 to 32767 (e.g. 800x600), not '" +
-                           text + "'");
+        throw OptionsError("--size: значение '" + text +
+                           "' не подходит, ожидается ШИРИНАxВЫСОТА, каждое от 1 до 32767 (например 800x600)");
     } else if (arg == "--screenshot") {
       options.screenshot = value();
     } else {

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "base/io_cause.h"
+
 namespace platform {
 namespace {
 
@@ -73,7 +75,7 @@ int WriteInPlace(const std::string& target, std::string_view contents) {
 bool ReplaceFile(const std::filesystem::path& path, std::string_view contents, std::string& message) {
   const std::string target = Resolved(path).string();
   const auto fail = [&](const std::string& step, int code) {
-    message = step + ": " + std::generic_category().message(code);
+    message = step + ": " + base::IoCause(code);
     return false;
   };
 

@@ -76,7 +76,7 @@ SdlWindow::SdlWindow(std::optional<Size> client, std::optional<KeyScript> script
   // We only copy finished pictures to the screen; the window system's own buffer does that
   // without loading a graphics driver.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailSdl("cannot open the window");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailSdl("окно не открывается");
 }
 
 SdlWindow::~SdlWindow() {
@@ -93,7 +93,7 @@ void SdlWindow::Open(std::string_view title_cp1251, Size restored, bool maximise
   if (maximised && !client_) flags |= SDL_WINDOW_MAXIMIZED;
   window_ = SDL_CreateWindow(text::Cp1251ToUtf8(title_cp1251).c_str(), 0, 0, size.width,
                              size.height, flags);
-  if (!window_) FailSdl("cannot open the window");
+  if (!window_) FailSdl("окно не открывается");
   SDL_StartTextInput();
   FollowClientSize();
   input_.Post({.kind = WindowEvent::Kind::Paint});

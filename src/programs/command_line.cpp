@@ -76,6 +76,34 @@ bool ParseBytes(const std::string& s, std::int64_t& value) {
   return ec == std::errc() && end == s.data() + s.size() && value >= 0;
 }
 
+// What each option that takes a value takes, for the message when it is missing or wrong.
+const char* ValueTaken(const std::string& option) {
+  static const std::pair<const char*, const char*> kTaken[] = {
+      {"--calc", "имя файла модели"},
+      {"-o", "имя файла"},
+      {"--json", "имя файла"},
+      {"--solver", "exact или sparse"},
+      {"--memory-limit", "целое число байт не меньше 0"},
+      {"--heap-budget", "целое число байт не меньше 0"},
+      {"--pdf", "имя файла PDF"},
+      {"--scale", "число больше 0"},
+      {"--sheet", "ШxВ в мм, оба больше 0 (например 203.2x278.1)"},
+      {"--picture", "имя файла PNG"},
+      {"--view", "номер вида от 1 до 9"},
+      {"--windows", "1, 2 или 4"},
+      {"--geo", "имя файла"},
+      {"--ugf", "имя файла"},
+  };
+  for (const auto& [name, taken] : kTaken)
+    if (option == name) return taken;
+  return nullptr;
+}
+
+std::string WrongValue(const std::string& option, const std::string* value, const char* taken) {
+  return option + (value ? ": значение '" + *value + "' не подходит" : std::string(": нет значения")) +
+         ", ожидается " + taken;
+}
+
 int WrongUsage(const frame::Variant& v, const std::string& why, std::ostream& err) {
   err << v.name << ": " << why << '\n';
   PrintUsage(v, err);
@@ -122,8 +150,6 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
     } else if (exchange::SheetSize s; a == "--sheet" && hasValue && ParseSheet(rest[i + 1], s)) {
       sheet = s;
       ++i;
-    } else if (a == "--scale" || a == "--sheet") {
-      return WrongUsage(variant, a + " wants " + (a == "--scale" ? "a number" : "WxH in mm") + " above 0", err);
     } else if (a == "--list") {
       draw.list = true;
     } else if (a == "--picture" && hasValue) {
@@ -152,45 +178,48 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
       calc.json = rest[++i];
     } else if (a == "--quiet") {
       quiet = true;
+    } else if (const char* taken = ValueTaken(a)) {
+      return WrongUsage(variant, WrongValue(a, hasValue ? &rest[i + 1] : nullptr, taken), err);
     } else if (a.starts_with("-") || !parameters.empty()) {
-      return WrongUsage(variant, "unexpected argument '" + a + "'", err);
+      return WrongUsage(variant, "лишний аргумент '" + a + "'", err);
     } else {
       parameters.push_back(a);
     }
   }
   if (drawing) {
     if (calculate || calc.output || calc.json || calc.memoryLimit || quiet || !parameters.empty())
-      return WrongUsage(variant, "--drawing goes with --list, --picture, --geo, --ugf, --size and --heap-budget only",
-                        err);
-    if (draw.files.empty()) return WrongUsage(variant, "--drawing needs a file", err);
+      return WrongUsage(variant,
+                        "--drawing сочетается только с --list, --picture, --geo, --ugf, --size и --heap-budget", err);
+    if (draw.files.empty()) return WrongUsage(variant, "--drawing: нет файла рисунка", err);
     draw.size = window.size;
     draw.heapBudget = calc.heapBudget;
     return RunDrawing(variant, draw, out, err);
   }
-  if (draw.list || draw.geo || draw.ugf) return WrongUsage(variant, "--list, --geo and --ugf go with --drawing", err);
+  if (draw.list || draw.geo || draw.ugf)
+    return WrongUsage(variant, "--list, --geo и --ugf сочетаются только с --drawing", err);
   if (draw.picture) {
     if (window.keys || window.screenshot)
-      return WrongUsage(variant, "--keys and --screenshot do not go with --picture", err);
+      return WrongUsage(variant, "--keys и --screenshot не сочетаются с --picture", err);
     picture.size = window.size;
     if (!calculate) {
-      if (parameters.size() != 1) return WrongUsage(variant, "--picture needs one model", err);
+      if (parameters.size() != 1) return WrongUsage(variant, "--picture: нужна одна модель", err);
       return RunPicture(variant, parameters.front(), picture, calc.heapBudget, out, err);
     }
   } else if (picture.view != 0 || picture.windows != 1) {
-    return WrongUsage(variant, "--view and --windows go with --picture", err);
+    return WrongUsage(variant, "--view и --windows сочетаются только с --picture", err);
   }
   if (pdf) {
     if (calculate || calc.output || calc.json || calc.memoryLimit || quiet || parameters.size() != 1)
-      return WrongUsage(variant, "--pdf takes one model, with --scale, --sheet and --heap-budget only", err);
+      return WrongUsage(variant, "--pdf: нужна одна модель, из ключей только --scale, --sheet и --heap-budget", err);
     pdf->model = parameters.front();
     pdf->scale = scale.value_or(1);
     pdf->sheet = sheet.value_or(exchange::SheetSize{});
     pdf->heapBudget = calc.heapBudget;
     return RunPdf(variant, *pdf, out, err);
   }
-  if (scale || sheet) return WrongUsage(variant, "--scale and --sheet go with --pdf", err);
+  if (scale || sheet) return WrongUsage(variant, "--scale и --sheet сочетаются только с --pdf", err);
   if (calculate) {
-    if (!parameters.empty()) return WrongUsage(variant, "unexpected argument '" + parameters.front() + "'", err);
+    if (!parameters.empty()) return WrongUsage(variant, "лишний аргумент '" + parameters.front() + "'", err);
     // Only a terminal shows the progress line.
     calc.showProgress = !quiet && &err == &std::cerr && platform::StandardErrorIsTerminal();
     const int status = RunStandaloneCalculation(variant, calc, out, err);
@@ -198,7 +227,7 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
     return RunPicture(variant, calc.output.value_or(calc.model), picture, calc.heapBudget, out, err);
   }
   if (calc.output || calc.json || calc.memoryLimit || quiet || calc.solver != SolverChoice::Automatic)
-    return WrongUsage(variant, "-o, --solver, --memory-limit, --json and --quiet go with --calc", err);
+    return WrongUsage(variant, "-o, --solver, --memory-limit, --json и --quiet сочетаются только с --calc", err);
   window.rest = parameters;
   return RunInteractive(variant, window, calc.heapBudget, out, err);
 }

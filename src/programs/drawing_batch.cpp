@@ -1,10 +1,12 @@
 #include "programs/drawing_batch.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "base/io_cause.h"
 #include "base/io_error.h"
 #include "display/device/window_device.h"
 #include "display/view/views.h"
@@ -39,19 +41,28 @@ void ImportDxfFile(std::istream& in, const std::string& file, objects::ObjectSto
   } catch (const exchange::DxfError& e) {
     throw base::IoError("ImportDXF", 0, file + (e.line() > 0 ? ":" + std::to_string(e.line()) : "") + ": " + e.what());
   }
-  exchange::DxfImport(store, objects::kStartTolerance).Place(dxf);
+  // A full store asks for a key, which a batch run has not: what was placed is taken back.
+  const objects::StoreCounters before = store.Counters();
+  try {
+    exchange::DxfImport(store, objects::kStartTolerance).Place(dxf);
+  } catch (const platform::ProgramEnd&) {
+    const std::int32_t placed = store.Counters().count - before.count;
+    store.RestoreCounters(before);
+    throw base::IoError("ImportDXF", 0, file + ": в хранилище объектов нет места, прочитано объектов: " +
+                                            std::to_string(placed) + "; файл не добавлен");
+  }
 }
 
 // False when the file was refused.
 bool ReadOne(const std::string& file, objects::ObjectStore& store, display::Views& views, std::ostream& err) {
   const bool dxf = HasExtension(file, ".DXF"), ugf = HasExtension(file, ".UGF"), geo = HasExtension(file, ".GEO");
   if (!dxf && !ugf && !geo && !HasExtension(file, ".SGA")) {
-    err << file << ": expected a drawing file ending in .SGA, .DXF, .UGF or .GEO\n";
+    err << file << ": ожидался файл рисунка .SGA, .DXF, .UGF или .GEO\n";
     return false;
   }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
-    err << file << ": cannot be opened\n";
+    err << file << ": файл не открывается: " << base::IoCause(errno) << "\n";
     return false;
   }
   if (ugf || geo) {
@@ -121,7 +132,7 @@ int RunDrawing(const frame::Variant& variant, const DrawingOptions& options, std
     if (options.ugf && !WritePlotFile(*options.ugf, [&](std::ostream& o) { writers.WriteUgf(o, exchange::kUgfHeader); }, err))
       status = 2;
   } catch (const platform::ProgramEnd&) {
-    err << variant.name << ": a drawing asked for a key\n";
+    err << variant.name << ": рисунок ждал нажатия клавиши\n";
     return 2;
   } catch (const std::exception& e) {
     err << variant.name << ": " << e.what() << '\n';

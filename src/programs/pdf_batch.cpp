@@ -18,12 +18,12 @@ namespace {
 class NoPrinter : public platform::PrintSpooler {
  public:
   std::optional<platform::PrinterInfo> DefaultPrinter(std::string& why) override {
-    why = "a batch run prints to its file";
+    why = "пакетный запуск печатает в свой файл";
     return std::nullopt;
   }
   std::optional<int> Send(const platform::PrinterInfo&, std::string_view, const std::string&,
                           std::string& why) override {
-    why = "a batch run prints to its file";
+    why = "пакетный запуск печатает в свой файл";
     return std::nullopt;
   }
 };
@@ -62,10 +62,10 @@ int RunPdf(const frame::Variant& variant, const PdfOptions& options, std::ostrea
       err << options.output << ": " << why << '\n';
       return 2;
     }
-    out << options.output << ": " << sheets << " sheets of " << options.sheet.width << " x " << options.sheet.length
-        << " mm at " << options.scale << " mm a unit\n";
+    out << options.output << ": " << sheets << " листов " << options.sheet.width << " x " << options.sheet.length
+        << " мм, " << options.scale << " мм на единицу\n";
   } catch (const platform::ProgramEnd&) {
-    err << variant.name << ": the picture asked for a key\n";
+    err << variant.name << ": рисунок ждал нажатия клавиши\n";
     return 2;
   } catch (const std::exception& e) {
     err << variant.name << ": " << e.what() << '\n';

@@ -65,7 +65,7 @@ int RunPicture(const frame::Variant& variant, const std::filesystem::path& model
     err << variant.name << ": " << e.what() << '\n';
     return 2;
   }
-  out << "picture: " << options.output.string() << '\n';
+  out << "рисунок: " << options.output.string() << '\n';
   return 0;
 }
 

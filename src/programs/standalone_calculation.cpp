@@ -88,8 +88,12 @@ int ReportRefusal(const frame::Variant& variant, const frame::FrameModel& model,
       break;
     case solver::CalculationResult::OverCapacity:
       out << "Расчет не выполнен: матрица не помещается в память (узлов " << model.nn << ", до "
-          << store.NodeCapacity() << ", блоков " << store.Blocks()
-          << "); увеличьте --heap-budget или выберите --solver sparse\n";
+          << store.NodeCapacity() << ", блоков " << store.Blocks() << "); "
+          // At its cap a larger budget takes no more nodes: only the sparse path can.
+          << (store.NodeCapacity() >= variant.store.maxNodeCapacity || store.Blocks() >= storage::kMaxBlocks
+                  ? "точный решатель берет не больше " + std::to_string(variant.store.maxNodeCapacity) +
+                        " узлов, выберите --solver sparse\n"
+                  : std::string("увеличьте --heap-budget или выберите --solver sparse\n"));
       break;
     case solver::CalculationResult::TooLittleMemory:
       out << "Расчет не выполнен: разложению матрицы нужно " << Megabytes(outcome.neededBytes) << ", а "

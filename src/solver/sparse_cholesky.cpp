@@ -30,7 +30,7 @@ struct SparseCholesky::Library {
 
   void Check() const {
     if (common.status == CHOLMOD_OUT_OF_MEMORY) throw std::bad_alloc();
-    if (common.status < CHOLMOD_OK) throw std::runtime_error("CHOLMOD error " + std::to_string(common.status));
+    if (common.status < CHOLMOD_OK) throw std::runtime_error("ошибка CHOLMOD " + std::to_string(common.status));
   }
 };
 

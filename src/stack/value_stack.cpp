@@ -4,14 +4,14 @@ namespace stack {
 
 void ValueStack::RequireRoom(std::int32_t n) const {
   if (n > kCapacity - pointer_)
-    throw StackError("value stack overflow: " + std::to_string(n) + " values do not fit above position " +
-                     std::to_string(pointer_) + " of " + std::to_string(kCapacity));
+    throw StackError("переполнение стека значений: " + std::to_string(n) + " знач. не помещаются выше позиции " +
+                     std::to_string(pointer_) + " из " + std::to_string(kCapacity));
 }
 
 void ValueStack::RequireDepth(std::int32_t n) const {
   if (n > pointer_)
-    throw StackError("value stack underflow: " + std::to_string(n) + " values asked for, " +
-                     std::to_string(pointer_) + " on the stack");
+    throw StackError("стек значений исчерпан: запрошено " + std::to_string(n) + " знач., в стеке " +
+                     std::to_string(pointer_));
 }
 
 void ValueStack::PushReal(float x) {

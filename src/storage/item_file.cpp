@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "base/io_cause.h"
 #include "base/io_error.h"
 
 namespace storage {
@@ -19,8 +20,7 @@ ItemFile::~ItemFile() { file_.Remove(); }
 
 void ItemFile::Fail(const char* action, int code) const {
   throw base::IoError(name_, code,
-                      std::string("cannot ") + action + " " + Path().string() +
-                          (code ? ": " + std::string(std::strerror(code)) : ""));
+                      Path().string() + ": " + action + (code ? ": " + base::IoCause(code) : ""));
 }
 
 void ItemFile::DropCache() {
@@ -34,22 +34,22 @@ void ItemFile::DropCache() {
 void ItemFile::Create() {
   file_.Remove();
   DropCache();
-  if (!file_.Open(dir_, name_)) Fail("create", errno);
+  if (!file_.Open(dir_, name_)) Fail("не создается", errno);
   // The cache is the buffering; the stream writes what it is given at once.
   std::setvbuf(file_.get(), nullptr, _IONBF, 0);
 }
 
 void ItemFile::CheckItem(std::int64_t item) const {
-  if (!file_.IsOpen()) Fail("use the unopened", 0);
-  if (item < 0) Fail("position before the start of", EINVAL);
+  if (!file_.IsOpen()) Fail("файл не открыт", 0);
+  if (item < 0) Fail("позиция до начала файла", EINVAL);
 }
 
 void ItemFile::WritePage(const Page& page) {
   // Whole pages, so that the disk has room for every item of a page once it has taken it.
   const std::size_t bytes = page.bytes.size();
   if (std::fseek(file_.get(), static_cast<long>(page.number * static_cast<std::int64_t>(bytes)), SEEK_SET) != 0)
-    Fail("position in", errno);
-  if (std::fwrite(page.bytes.data(), 1, bytes, file_.get()) != bytes) Fail("write", errno);
+    Fail("не переходит к позиции", errno);
+  if (std::fwrite(page.bytes.data(), 1, bytes, file_.get()) != bytes) Fail("ошибка записи", errno);
 }
 
 ItemFile::Page& ItemFile::Fetch(std::int64_t number) {
@@ -76,9 +76,9 @@ ItemFile::Page& ItemFile::Fetch(std::int64_t number) {
     std::fill(page.bytes.begin(), page.bytes.end(), 0);
     if (number < diskPages_) {
       const auto bytes = static_cast<long>(page.bytes.size());
-      if (std::fseek(file_.get(), number * bytes, SEEK_SET) != 0) Fail("position in", errno);
+      if (std::fseek(file_.get(), number * bytes, SEEK_SET) != 0) Fail("не переходит к позиции", errno);
       std::fread(page.bytes.data(), 1, page.bytes.size(), file_.get());
-      if (std::ferror(file_.get())) Fail("read", errno);
+      if (std::ferror(file_.get())) Fail("ошибка чтения", errno);
       std::clearerr(file_.get());
     }
     slots_[number] = slot;

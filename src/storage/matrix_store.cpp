@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/io_cause.h"
 #include "base/io_error.h"
 
 namespace storage {
@@ -58,7 +59,7 @@ void MatrixStore::AllocateForCalculation() {
   if (!variant_.overflowFile) return;
   ReleaseOverflow();
   if (!overflow_.Open(overflowPath_.parent_path(), kOverflowName))
-    throw base::IoError(kOverflowName, errno, "cannot create " + OverflowPath().string());
+    throw base::IoError(kOverflowName, errno, OverflowPath().string() + ": не создается: " + base::IoCause(errno));
 }
 
 bool MatrixStore::Fits(std::int32_t rows) const {
@@ -68,18 +69,18 @@ bool MatrixStore::Fits(std::int32_t rows) const {
 
 Float48 MatrixStore::ReadOverflow(std::int32_t item) {
   std::FILE* file = overflow_.get();
-  if (!file) throw base::IoError(kOverflowName, 0, "matrix entry beyond the allocated blocks");
+  if (!file) throw base::IoError(kOverflowName, 0, "элемент матрицы за пределами выделенных блоков");
   std::array<std::uint8_t, 6> b{};
   if (std::fseek(file, 6L * item, SEEK_SET) != 0 || std::fread(b.data(), 1, 6, file) != 6)
-    throw base::IoError(kOverflowName, errno, "cannot read " + OverflowPath().string());
+    throw base::IoError(kOverflowName, errno, OverflowPath().string() + ": ошибка чтения: " + base::IoCause(errno));
   return Float48::FromBytes(b);
 }
 
 void MatrixStore::WriteOverflow(std::int32_t item, const Float48& v) {
   std::FILE* file = overflow_.get();
-  if (!file) throw base::IoError(kOverflowName, 0, "matrix entry beyond the allocated blocks");
+  if (!file) throw base::IoError(kOverflowName, 0, "элемент матрицы за пределами выделенных блоков");
   if (std::fseek(file, 6L * item, SEEK_SET) != 0 || std::fwrite(v.bytes().data(), 1, 6, file) != 6)
-    throw base::IoError(kOverflowName, errno, "cannot write " + OverflowPath().string());
+    throw base::IoError(kOverflowName, errno, OverflowPath().string() + ": ошибка записи: " + base::IoCause(errno));
 }
 
 }  // namespace storage

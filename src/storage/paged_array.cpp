@@ -17,7 +17,7 @@ constexpr std::size_t kPageSlots = kPageBytes / sizeof(float);
 void CheckRange(const char* place, std::int32_t ia, std::int32_t n) {
   if (ia < 0 || (n > 0 && ia > std::numeric_limits<std::int32_t>::max() - (n - 1)))
     throw base::IoError(place, 0,
-                        std::string(place) + ": index " + std::to_string(ia) + " outside the array");
+                        std::string(place) + ": индекс " + std::to_string(ia) + " вне массива");
 }
 
 // Round half away from zero; values beyond the type become its nearest end, NaN becomes 0.

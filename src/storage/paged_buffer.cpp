@@ -9,11 +9,11 @@ namespace storage {
 namespace {
 
 void CheckNumber(const char* place, std::int16_t k) {
-  if (k < 0) throw base::IoError(place, 0, std::string(place) + ": negative number " + std::to_string(k));
+  if (k < 0) throw base::IoError(place, 0, std::string(place) + ": отрицательный номер " + std::to_string(k));
 }
 
 [[noreturn]] void ShapeFull(const char* place, const char* what) {
-  throw base::IoError(place, 0, std::string(place) + ": more than 32766 " + what + " in one shape");
+  throw base::IoError(place, 0, std::string(place) + ": больше 32766 " + what + " в одной фигуре");
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void PagedBuffer::BeginShape() {
 }
 
 void PagedBuffer::StartSegment(bool pieces) {
-  if (segments_ >= kMaxShapeSegments) ShapeFull("BUF_PUTNA", "segments");
+  if (segments_ >= kMaxShapeSegments) ShapeFull("BUF_PUTNA", "отрезков");
   const auto first = static_cast<std::int16_t>(points_ + 1);
   BUF_PUTNA(static_cast<std::int16_t>(segments_ + 1), pieces ? static_cast<std::int16_t>(-first) : first,
             pieces ? 2 : 1, static_cast<std::int16_t>(colour_));
@@ -51,7 +51,7 @@ void PagedBuffer::StartPolyline() { StartSegment(false); }
 void PagedBuffer::StartPieces() { StartSegment(true); }
 
 void PagedBuffer::AddPoint(float x, float y, float z) {
-  if (points_ >= kMaxShapePoints) ShapeFull("BUF_PUT", "points");
+  if (points_ >= kMaxShapePoints) ShapeFull("BUF_PUT", "точек");
   BUF_PUT(static_cast<std::int16_t>(points_ + 1), x, y, z);
   ++points_;
 }

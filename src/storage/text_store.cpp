@@ -10,7 +10,7 @@ namespace {
 void CheckPosition(const char* place, std::int32_t position) {
   if (position < 1)
     throw base::IoError(place, 0,
-                        std::string(place) + ": position " + std::to_string(position) + " outside the store");
+                        std::string(place) + ": позиция " + std::to_string(position) + " вне хранилища текстов");
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ std::uint8_t TextStore::TxtGetByte(std::int32_t position) {
 
 std::int16_t TextStore::TxtAppend(std::string_view text) {
   if (count_ >= kMaxTexts)
-    throw base::IoError("TxtAppend", 0, "TxtAppend: the text store is full at 32767 texts");
+    throw base::IoError("TxtAppend", 0, "TxtAppend: хранилище текстов полно, 32767 текстов");
   const std::string_view kept = text.substr(0, kMaxTextLength);
   // The counters move only once every byte is written, so a failing file loses nothing.
   TxtPutByte(end_, static_cast<std::uint8_t>(kept.size()));

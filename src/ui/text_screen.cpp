@@ -6,6 +6,7 @@
 
 #include "base/code_page.h"
 #include "ui/keyboard_maps.h"
+#include "ui/message_lines.h"
 
 namespace ui {
 namespace {
@@ -61,14 +62,24 @@ void TextScreen::ShowMessage(int row, std::string_view text) {
     ClearTextArea();
   else
     SelectTextArea();
-  content_.rows[static_cast<std::size_t>(row)] = std::string(text);
-  DrawMessageRow(row, text);
+  content_.messages.emplace_back(row, std::string(text));
+  DrawMessage(row, text);
   SelectDrawingInterior();
 }
 
-void TextScreen::DrawMessageRow(int row, std::string_view text) {
+void TextScreen::DrawMessage(int row, std::string_view text) {
   device_.SetColour(scheme_.text);
-  DrawText(text, 1, metrics_.RowBaseline(row), metrics_.char_height, metrics_.char_width);
+  // The rows left of the key pad; a longer message goes on below, and the rows asked for after
+  // it move down with it.
+  const auto columns = static_cast<std::size_t>(std::max(1, (3 * metrics_.column_width - 1) / metrics_.char_width));
+  const std::vector<std::string> lines = MessageLines(text, columns);
+  int at = std::min(row + wrapped_rows_, 3);
+  for (const std::string& line : lines) {
+    DrawText(line, 1, metrics_.RowBaseline(at), metrics_.char_height, metrics_.char_width);
+    if (at == 3) break;
+    ++at;
+  }
+  wrapped_rows_ += static_cast<int>(lines.size()) - 1;
 }
 
 void TextScreen::ClearTextArea() {
@@ -77,6 +88,7 @@ void TextScreen::ClearTextArea() {
 }
 
 void TextScreen::PaintTextAreaBackground() {
+  wrapped_rows_ = 0;
   SelectTextArea();
   device_.ClearViewport();
   FillRect(0, 0, metrics_.client_width, metrics_.text_area_height);
@@ -90,8 +102,7 @@ void TextScreen::RepaintTextArea() {
     painter();
     SelectTextArea();
   }
-  for (int row = 0; row < static_cast<int>(content_.rows.size()); ++row)
-    if (!content_.rows[static_cast<std::size_t>(row)].empty()) DrawMessageRow(row, content_.rows[static_cast<std::size_t>(row)]);
+  for (const auto& [row, text] : content_.messages) DrawMessage(row, text);
   SelectDrawingInterior();
 }
 

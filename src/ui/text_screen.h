@@ -3,12 +3,13 @@
 // with its on-screen buttons, and the command-key reader through which every menu loop passes
 // so that the view can be changed inside any menu.
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "display/device/graphics_device.h"
 #include "ui/button_table.h"
@@ -33,11 +34,11 @@ struct DrawingWindow {
 // message row 0 and waits for a key, except select_layout, which starts as the single window
 // over the whole drawing area.
 // What the text area shows, kept so that a repaint of the window can draw it again: the menu or
-// a prompt (drawn by its painter, which assumes a cleared text area), and the message rows
-// shown over it.
+// a prompt (drawn by its painter, which assumes a cleared text area), and the messages shown
+// over it, each with its row, in the order shown (a long one moves the later ones down).
 struct TextAreaContent {
   std::function<void()> painter;
-  std::array<std::string, 4> rows;
+  std::vector<std::pair<int, std::string>> messages;
 };
 
 struct ViewHooks {
@@ -87,7 +88,8 @@ class TextScreen {
   void DrawText(std::string_view text, int x, int y, int height, int width);
 
   // Row 0 clears the text area first; rows 1..3 write over what is there. Rows outside 0..3
-  // are taken as the nearest one.
+  // are taken as the nearest one. A text longer than its row goes on over the rows below (see
+  // MessageLines), and the rows of the next messages move down as far.
   void ShowMessage(int row, std::string_view text);
   // Also forgets what the text area showed.
   void ClearTextArea();
@@ -147,7 +149,8 @@ class TextScreen {
  private:
   void ReportMissing(std::string_view name);
   void PaintTextAreaBackground();
-  void DrawMessageRow(int row, std::string_view text);
+  // A message from its row on, wrapped onto the rows below.
+  void DrawMessage(int row, std::string_view text);
   void PaintMenu(int count);
   void DrawButton(const Button& button);
   void DrawArrowheads();
@@ -162,6 +165,7 @@ class TextScreen {
   KeyboardMode keyboard_ = KeyboardMode::kLatin;
   int16_t drawing_colour_ = 15;
   int16_t level_ = 0;
+  int wrapped_rows_ = 0;  // rows the messages since the last row 0 ran on below their own
   DrawingWindow window_;
   MenuItems items_;
   ButtonTable buttons_;

@@ -94,9 +94,10 @@ TEST(UnreachableCups, TheSheetsGoToThePdfFileAndTheMessageNamesIt) {
   const auto pages = testing::PdfPages(scene.PdfFile());
   ASSERT_EQ(pages.size(), 2u);
   EXPECT_NEAR(pages[0].width, 203.2, 0.05);
-  // The second row names the file; the first says why there is no printer, in libcups' words.
+  // The second row names the file; the first says why there is no printer, in Russian.
   std::string why;
   ASSERT_FALSE(cups->DefaultPrinter(why));
+  EXPECT_EQ(why, "не задан принтер по умолчанию");
   EXPECT_TRUE(scene.TextAreaShows({text::Utf8ToCp866("Принтера нет: " + why),
                                    text::Utf8ToCp866("Листы записаны в файл " + scene.PdfFile().string())}));
 }

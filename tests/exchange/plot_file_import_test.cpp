@@ -126,7 +126,7 @@ TEST(PlotFileImport, MoreObjectsThanNumbersLeftAddsNone) {
   std::istringstream in("h\n1 2 0\n3 4 0\n5 6 0\n0 0 -1\n");
   std::string message;
   EXPECT_FALSE(ImportUgf(target.store, in, "M.UGF", message));
-  EXPECT_EQ(message, "M.UGF: 3 objects do not fit into the drawing");
+  EXPECT_EQ(message, "M.UGF: 3 объектов не помещаются в рисунок");
   EXPECT_EQ(target.store.Counters().count, 0);
   std::istringstream two("h\n1 2 0\n3 4 0\n0 0 -1\n");
   EXPECT_TRUE(ImportUgf(target.store, two, "M.UGF", message));

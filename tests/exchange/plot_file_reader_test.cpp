@@ -142,18 +142,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ugf_empty_file", Format::kUgf, "", 1, "заголовка"},
         // The pen is missing; the next line's x must not be taken for it.
         BadCase{"ugf_short_line", Format::kUgf, kUgfHeader + "0 0 2\n1 1\n2 2 0\n", 3, "(перо), а строка кончилась"},
-        BadCase{"ugf_word_for_a_number", Format::kUgf, kUgfHeader + "0 zero 2\n", 2, "(y), а не «zero»"},
-        BadCase{"ugf_infinity", Format::kUgf, kUgfHeader + "inf 0 2\n", 2, "(x), а не «inf»"},
-        BadCase{"ugf_not_a_number", Format::kUgf, kUgfHeader + "0 0 2\nnan 0 0\n", 3, "«nan»"},
+        BadCase{"ugf_word_for_a_number", Format::kUgf, kUgfHeader + "0 zero 2\n", 2, "(y), а не \"zero\""},
+        BadCase{"ugf_infinity", Format::kUgf, kUgfHeader + "inf 0 2\n", 2, "(x), а не \"inf\""},
+        BadCase{"ugf_not_a_number", Format::kUgf, kUgfHeader + "0 0 2\nnan 0 0\n", 3, "\"nan\""},
         BadCase{"ugf_beyond_single_precision", Format::kUgf, kUgfHeader + "1e39 0 2\n", 2, "одинарной точности"},
         BadCase{"ugf_pen_16", Format::kUgf, kUgfHeader + "0 0 2\n1 1 16\n", 3, "(перо) не больше 15"},
         BadCase{"ugf_pen_not_whole", Format::kUgf, kUgfHeader + "0 0 2.5\n", 2, "целое число (перо)"},
         BadCase{"ugf_pen_beyond_32_bits", Format::kUgf, kUgfHeader + "0 0 -99999999999\n", 2, "(перо)"},
         BadCase{"geo_empty_file", Format::kGeo, "", 1, "заголовка"},
         BadCase{"geo_without_z", Format::kGeo, kGeoHeader + "0 0 0 2\n1 1 0\n0 0 0 -1\n", 3, "(перо), а строка кончилась"},
-        BadCase{"geo_word_for_z", Format::kGeo, kGeoHeader + "0 0 z 2\n", 2, "(z), а не «z»"},
+        BadCase{"geo_word_for_z", Format::kGeo, kGeoHeader + "0 0 z 2\n", 2, "(z), а не \"z\""},
         BadCase{"geo_pen_99", Format::kGeo, kGeoHeader + "0 0 0 99\n", 2, "не больше 15"},
-        BadCase{"geo_after_blank_lines", Format::kGeo, kGeoHeader + "\n\n0 0 0 x\n", 4, "«x»"}),
+        BadCase{"geo_after_blank_lines", Format::kGeo, kGeoHeader + "\n\n0 0 0 x\n", 4, "\"x\""}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

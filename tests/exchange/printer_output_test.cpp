@@ -250,7 +250,7 @@ TEST(PrinterOutput, BatchPdfRefusesTooManySheets) {
   std::string why;
   long sheets = 0;
   EXPECT_FALSE(scene.printer.WritePdf(scene.PdfFile(), 1e4f, sheets, why));
-  EXPECT_NE(why.find("more than 1000"), std::string::npos) << why;
+  EXPECT_NE(why.find("листов, больше 1000"), std::string::npos) << why;
   EXPECT_FALSE(std::filesystem::exists(scene.PdfFile()));
   EXPECT_EQ(scene.redraws, 0);
 }

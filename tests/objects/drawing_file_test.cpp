@@ -143,40 +143,40 @@ TEST(DrawingFileTest, AMalformedRecordIsRefusedByItsLineAndAddsNothing) {
     std::string file;
     std::string error;
   } cases[] = {
-      {"t\n" + Entry(11, "1 1 1", {}, {"1", "2", "3"}), "t.sga:2: expected an entry: a kind from 1 to 10"},
-      {"t\n" + Entry(1, "0 1 1", {}, {"1", "2", "3"}), "t.sga:3: expected the status as a whole number from 1 to 3"},
-      {"t\n" + Entry(1, "1 16 1", {}, {"1", "2", "3"}), "t.sga:3: expected the colour as a whole number from 0 to 15"},
-      {"t\n" + Entry(1, "1 1 256", {}, {"1", "2", "3"}), "t.sga:3: expected the level as a whole number from 0 to 255"},
-      {"t\n" + Entry(1, "1 1 1.5", {}, {"1", "2", "3"}), "t.sga:3: expected the level as a whole number"},
-      {"t\n" + Entry(1, "1 1 1", {}, {"1", "2", "3"}, {}, "256"), "t.sga:4: expected the command number"},
-      {"t\n" + Entry(1, "1 1 1", {}, {"1", "inf", "3"}), "t.sga:8: expected a real parameter as a finite number"},
-      {"t\n" + Entry(1, "1 1 1", {}, {"1", "nan", "3"}), "t.sga:8: expected a real parameter as a finite number"},
-      {"t\n" + Entry(1, "1 1 1", {}, {"1", "1e39", "3"}), "t.sga:8: expected a real parameter within the 4-byte range"},
-      {"t\n" + Entry(1, "1 1 1", {}, {"1", "2x", "3"}), "t.sga:8: expected a real parameter as a finite number"},
-      {"t\n" + Entry(1, "1 1 1", {}, {"1", "2"}), "t.sga:3: expected R = 3 for a point"},
-      {"t\n" + Entry(2, "1 1 1", {}, {"1", "2", "3"}), "t.sga:3: expected R = 6 for a line"},
-      {"t\n" + Entry(4, "1 1 1", {}, {"2", "0", "0", "0"}), "t.sga:3: expected R = 3 |m| + 1 = 7 for a polyline of m = 2"},
-      {"t\n" + Entry(4, "1 1 1", {}, {"1e9", "0", "0", "0"}), "t.sga:3: expected a whole node count m of at most 32766"},
-      {"t\n" + Entry(4, "1 1 1", {}, {"-1.5", "0", "0", "0"}), "t.sga:3: expected a whole node count m"},
+      {"t\n" + Entry(11, "1 1 1", {}, {"1", "2", "3"}), "t.sga:2: ожидалось: запись: вид от 1 до 10"},
+      {"t\n" + Entry(1, "0 1 1", {}, {"1", "2", "3"}), "t.sga:3: ожидалось: состояние, целое число от 1 до 3"},
+      {"t\n" + Entry(1, "1 16 1", {}, {"1", "2", "3"}), "t.sga:3: ожидалось: цвет, целое число от 0 до 15"},
+      {"t\n" + Entry(1, "1 1 256", {}, {"1", "2", "3"}), "t.sga:3: ожидалось: уровень, целое число от 0 до 255"},
+      {"t\n" + Entry(1, "1 1 1.5", {}, {"1", "2", "3"}), "t.sga:3: ожидалось: уровень, целое число"},
+      {"t\n" + Entry(1, "1 1 1", {}, {"1", "2", "3"}, {}, "256"), "t.sga:4: ожидалось: номер команды"},
+      {"t\n" + Entry(1, "1 1 1", {}, {"1", "inf", "3"}), "t.sga:8: ожидалось: вещественный параметр, конечное число"},
+      {"t\n" + Entry(1, "1 1 1", {}, {"1", "nan", "3"}), "t.sga:8: ожидалось: вещественный параметр, конечное число"},
+      {"t\n" + Entry(1, "1 1 1", {}, {"1", "1e39", "3"}), "t.sga:8: ожидалось: вещественный параметр в пределах 4-байтового числа"},
+      {"t\n" + Entry(1, "1 1 1", {}, {"1", "2x", "3"}), "t.sga:8: ожидалось: вещественный параметр, конечное число"},
+      {"t\n" + Entry(1, "1 1 1", {}, {"1", "2"}), "t.sga:3: ожидалось: R = 3 для точки"},
+      {"t\n" + Entry(2, "1 1 1", {}, {"1", "2", "3"}), "t.sga:3: ожидалось: R = 6 для отрезка"},
+      {"t\n" + Entry(4, "1 1 1", {}, {"2", "0", "0", "0"}), "t.sga:3: ожидалось: R = 3 |m| + 1 = 7 для ломаной из m = 2"},
+      {"t\n" + Entry(4, "1 1 1", {}, {"1e9", "0", "0", "0"}), "t.sga:3: ожидалось: целое число узлов m ломаной, не больше 32766"},
+      {"t\n" + Entry(4, "1 1 1", {}, {"-1.5", "0", "0", "0"}), "t.sga:3: ожидалось: целое число узлов m"},
       {"t\n" + Entry(3, "1 1 1", {}, {"0", "0", "0", "1", "0", "0", "0", "1", "0", "1", "0", "1", "1e6"}),
-       "t.sga:3: expected an arc's point count from 0 to 32766"},
+       "t.sga:3: ожидалось: число точек дуги от 0 до 32766"},
       {"t\n" + Entry(3, "1 1 1", {}, {"0", "0", "0", "1", "0", "0", "0", "1", "0", "1", "0", "1", "-1"}),
-       "t.sga:3: expected an arc's point count from 0 to 32766"},
-      {"t\n" + Entry(7, "1 1 1", {}, {"0", "0", "0", "1", "0", "0", "0", "1", "0", "0"}), "t.sga:3: expected T = 1 for a text"},
-      {"t\n1\n1 1 1\n0\n0\n-3\n", "t.sga:6: expected R, the number of real parameters as a whole number from 0 to 4096"},
-      {"t\n1\n1 1 1\n0\n0\n5000\n", "t.sga:6: expected R, the number of real parameters"},
-      {"t\n1\n1 1 1\n0\n256\n", "t.sga:5: expected P, the number of integer parameters"},
-      {"t\n6\n1 1 1\n0\n1\n0\n", "t.sga:6: expected an object number of the file as a whole number from 1 to"},
-      {"t\n1\n1 1 1\n0\n0\n3\n1\n2\n", "t.sga:8: expected a real parameter, not the end of the file"},
-      {"t\n7\n1 1 1\n0\n0\n10\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n1\n", "t.sga:17: expected a text line, not the end"},
-      {"t\n0\n1 1 0\n" + Entry(1, "1 1 1 0", {}, {"1", "2", "3"}), "t.sga:5: expected the object number as a whole number from 1"},
+       "t.sga:3: ожидалось: число точек дуги от 0 до 32766"},
+      {"t\n" + Entry(7, "1 1 1", {}, {"0", "0", "0", "1", "0", "0", "0", "1", "0", "0"}), "t.sga:3: ожидалось: T = 1 для текста"},
+      {"t\n1\n1 1 1\n0\n0\n-3\n", "t.sga:6: ожидалось: R, число вещественных параметров, целое число от 0 до 4096"},
+      {"t\n1\n1 1 1\n0\n0\n5000\n", "t.sga:6: ожидалось: R, число вещественных параметров"},
+      {"t\n1\n1 1 1\n0\n256\n", "t.sga:5: ожидалось: P, число целых параметров"},
+      {"t\n6\n1 1 1\n0\n1\n0\n", "t.sga:6: ожидалось: номер объекта из файла, целое число от 1 до"},
+      {"t\n1\n1 1 1\n0\n0\n3\n1\n2\n", "t.sga:8: ожидалось: вещественный параметр, а не конец файла"},
+      {"t\n7\n1 1 1\n0\n0\n10\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n1\n", "t.sga:17: ожидалось: строка текста, а не конец"},
+      {"t\n0\n1 1 0\n" + Entry(1, "1 1 1 0", {}, {"1", "2", "3"}), "t.sga:5: ожидалось: номер объекта, целое число от 1"},
       // Numbers stay exact in a cell below 2^24; the store already holds 6.
       {"t\n0\n1 1 0\n" + Entry(1, "1 1 1 16777210", {}, {"1", "2", "3"}),
-       "t.sga:5: expected the object number as a whole number from 1 to 16777209"},
+       "t.sga:5: ожидалось: номер объекта, целое число от 1 до 16777209"},
       {"t\n0\n1 1 0\n" + point.substr(0, 2) + "1 1 1 4\n" + point.substr(9) + point.substr(0, 2) + "1 1 1 4\n" +
            point.substr(9),
-       "t.sga:14: expected an object number not used before in the file"},
-      {"t\n" + point + "0\n9 0 0\n", "t.sga:12: expected the kind of setting as a whole number from 0 to 2"},
+       "t.sga:14: ожидалось: номер объекта, не занятый раньше в файле"},
+      {"t\n" + point + "0\n9 0 0\n", "t.sga:12: ожидалось: вид настройки, целое число от 0 до 2"},
       // A hatching of contours the file does not have, below and beyond 16 bits.
       {"t\n" + point + Hatching({"3"}), "t.sga:15: ссылка на объект 3, которого в файле нет"},
       {"t\n" + point + Hatching({"40000"}), "t.sga:15: ссылка на объект 40000, которого в файле нет"},
@@ -213,13 +213,23 @@ TEST(DrawingFileTest, TheEndOfTheFileEndsTheDataAfterAWholeRecord) {
 namespace objects {
 namespace {
 
-TEST(DrawingFileMenuTest, ARefusedFileIsShownByItsLineAndWaitsForAKey) {
-  testing::DrawingScene scene("text q\n");
-  std::istringstream in("t\n1\n1 99 0\n");
-  EXPECT_FALSE(ImportDrawingFile(in, "ПЛАН.SGA"_cp, scene.store, scene.views));
-  EXPECT_TRUE(scene.s.TextAreaShows({"ПЛАН.SGA:3: expected the colour as a whole number from 0 to 15"_cp}));
-  EXPECT_FALSE(scene.s.device.KeyWaiting()) << "the message waited for its key";
-  EXPECT_EQ(scene.store.Counters().count, 0);
+TEST(DrawingFileMenuTest, ARefusedFileIsShownByItsLineInRussianAndWaitsForAKey) {
+  const struct {
+    const char* file;
+    std::string_view shown;
+  } cases[] = {
+      {"t\n1\n1 99 0\n", "ПЛАН.SGA:3: ожидалось: цвет, целое число от 0 до 15"_cp},
+      {"t\r1\r1 1 0\r0\r0\r3\r1\r2\r3\r0\r-1\r", "ПЛАН.SGA:1: ожидалось: концы строк CR LF или LF"_cp},
+      {"t\n0\n0 1 1\n1 0 0\n0 1 x\n", "ПЛАН.SGA:5: ожидалось: 3 числа: строка матрицы вида"_cp},
+  };
+  for (const auto& c : cases) {
+    testing::DrawingScene scene("text q\n");
+    std::istringstream in(c.file);
+    EXPECT_FALSE(ImportDrawingFile(in, "ПЛАН.SGA"_cp, scene.store, scene.views));
+    EXPECT_TRUE(scene.s.TextAreaShows({c.shown})) << c.file;
+    EXPECT_FALSE(scene.s.device.KeyWaiting()) << "the message waited for its key";
+    EXPECT_EQ(scene.store.Counters().count, 0);
+  }
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST(DrawingBatchTest, FilesAreListedInOneStoreAndARefusedOneAddsNothing) {
   for (const frame::Variant* v : {&frame::kSpaceFrame, &frame::kPlaneFrame}) {
     const Outcome r = Drawing(*v, {"--drawing", "a.sga", "bad.sga", "b.SGA", "--list", "--picture", "d.png"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "bad.sga:3: expected the colour as a whole number from 0 to 15\n");
+    EXPECT_EQ(r.err, "bad.sga:3: ожидалось: цвет, целое число от 0 до 15\n");
     EXPECT_EQ(r.out,
               "objects 4 highest 8\n"
               "1 POINT 1 12 0 0 R 3 0.1 -2.5e-07 3 P 0 T 0\n"
@@ -56,9 +56,9 @@ TEST(DrawingBatchTest, AGoodRunEndsWithZeroAndWrongUsesAreRefused) {
   EXPECT_EQ(Drawing(frame::kSpaceFrame, {"--drawing", "a.sga"}).status, 0);
   const Outcome missing = Drawing(frame::kSpaceFrame, {"--drawing", "none.sga", "--list"});
   EXPECT_EQ(missing.status, 2);
-  EXPECT_EQ(missing.err, "none.sga: cannot be opened\n");
+  EXPECT_EQ(missing.err, "none.sga: файл не открывается: файл не найден\n");
   EXPECT_EQ(Drawing(frame::kSpaceFrame, {"--drawing", "a.txt"}).err,
-            "a.txt: expected a drawing file ending in .SGA, .DXF, .UGF or .GEO\n");
+            "a.txt: ожидался файл рисунка .SGA, .DXF, .UGF или .GEO\n");
   EXPECT_EQ(Drawing(frame::kSpaceFrame, {"--drawing"}).status, 2);
   EXPECT_EQ(Drawing(frame::kSpaceFrame, {"--list", "a.sga"}).status, 2);
 }
@@ -86,6 +86,21 @@ TEST(DrawingBatchTest, DxfDrawingsAreReadAndAMalformedOneIsRefusedByLine) {
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "cut.DXF:9: файл кончается внутри POINT в секции ENTITIES\n");
   EXPECT_EQ(r.out, "objects 1 highest 1\n1 LINE 1 5 3 0 R 6 1 2 0 4 6 0 P 0 T 0\n");
+}
+
+TEST(DrawingBatchTest, ADxfBeyondTheStoreIsToldAndAddsNothing) {
+  RunFolder folder("drawing_dxf_full");
+  // A block of one polyline of 900 nodes, inserted 7000 times: more cells than the store has.
+  std::string dxf = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n10\n0\n20\n0\n0\nLWPOLYLINE\n90\n900\n";
+  for (int i = 0; i < 900; ++i) dxf += "10\n" + std::to_string(i) + "\n20\n" + std::to_string(i % 7) + "\n";
+  dxf += "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nB\n10\n0\n20\n0\n70\n7000\n71\n1\n"
+         "44\n1\n45\n1\n0\nENDSEC\n0\nEOF\n";
+  Write("full.dxf", dxf);
+  Write("a.sga", "one\n1\n1 12 0\n0\n0\n3\n1\n2\n3\n0\n-1\n");
+  const Outcome r = Drawing(frame::kSpaceFrame, {"--drawing", "full.dxf", "a.sga", "--list"});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "full.dxf: в хранилище объектов нет места, прочитано объектов: 6193; файл не добавлен\n");
+  EXPECT_EQ(r.out, "objects 1 highest 1\n1 POINT 1 12 0 0 R 3 1 2 3 P 0 T 0\n");
 }
 
 }  // namespace

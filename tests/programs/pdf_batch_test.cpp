@@ -52,7 +52,7 @@ TEST(PdfBatch, SheetsOfTheChosenSizeAtTheChosenScale) {
     ASSERT_EQ(pages.size(), c.pages) << ::testing::PrintToString(c.options);
     EXPECT_NEAR(pages.back().width, c.width, 0.05);
     EXPECT_NEAR(pages.back().length, c.length, 0.05);
-    EXPECT_NE(r.out.find(std::to_string(c.pages) + " sheets"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(std::to_string(c.pages) + " листов"), std::string::npos) << r.out;
   }
 }
 
@@ -63,16 +63,16 @@ TEST(PdfBatch, RefusalsLeaveNoFile) {
     std::vector<std::string> args;
     std::string err;
   } cases[] = {
-      {{"--pdf", "out.pdf", "--scale", "1000", "WIDE"}, "out.pdf: 531720 sheets, more than 1000\n"},  // 1477 x 360
-      {{"--pdf", "out.pdf", "--scale", "1e30", "WIDE"}, "more than 1000\n"},
+      {{"--pdf", "out.pdf", "--scale", "1000", "WIDE"}, "out.pdf: 531720 листов, больше 1000\n"},  // 1477 x 360
+      {{"--pdf", "out.pdf", "--scale", "1e30", "WIDE"}, "листов, больше 1000\n"},
       {{"--pdf", "out.pdf", "NONE"}, "NONE.PLK"},
-      {{"--pdf", "out.pdf", "--sheet", "0x10", "WIDE"}, "--sheet wants WxH in mm above 0"},
+      {{"--pdf", "out.pdf", "--sheet", "0x10", "WIDE"}, "--sheet: значение '0x10' не подходит, ожидается ШxВ в мм, оба больше 0"},
       // A PDF page is at most 5080 mm a side.
       {{"--pdf", "out.pdf", "--sheet", "100000x100000", "WIDE"}, "больше наибольшей страницы PDF"},
       {{"--pdf", "out.pdf", "--sheet", "200x5080.5", "WIDE"}, "лист 200.0 x 5080.5 мм"},
-      {{"--pdf", "out.pdf", "--scale", "-1", "WIDE"}, "--scale wants a number above 0"},
-      {{"--pdf", "out.pdf"}, "--pdf takes one model"},
-      {{"--scale", "2", "WIDE"}, "--scale and --sheet go with --pdf"},
+      {{"--pdf", "out.pdf", "--scale", "-1", "WIDE"}, "--scale: значение '-1' не подходит, ожидается число больше 0"},
+      {{"--pdf", "out.pdf"}, "--pdf: нужна одна модель"},
+      {{"--scale", "2", "WIDE"}, "--scale и --sheet сочетаются только с --pdf"},
   };
   for (const Case& c : cases) {
     const Outcome r = RunPlk(c.args);

@@ -98,7 +98,7 @@ TEST_F(PictureRunTest, Refusals) {
       {{"--picture", "a.png", "--view", "10", model}, "--view"},
       {{"--picture", "a.png", "--windows", "3", model}, "--windows"},
       {{"--view", "2", model}, "--picture"},
-      {{"--picture", "a.png"}, "one model"},
+      {{"--picture", "a.png"}, "нужна одна модель"},
       {{"--picture", "a.png", "--keys", "k.keys", model}, "--keys"},
   };
   for (const Case& c : cases) {

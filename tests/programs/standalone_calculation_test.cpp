@@ -36,6 +36,20 @@ frame::FrameModel Cantilever(const frame::Variant& v) {
   return m;
 }
 
+// The cantilever carried on to 120 nodes, beyond what the exact path's store takes.
+void LongChain(frame::FrameModel& m) {
+  const frame::Bar first = m.bar(1);
+  m.Reserve(120, 119, 0, m.ns, 1, 1);
+  m.nn = 120;
+  m.nb = 119;
+  for (int k = 1; k <= m.nn; ++k) m.node(k) = {static_cast<float>(2 * (k - 1)), 0, 0};
+  for (int e = 1; e <= m.nb; ++e) {
+    m.bar(e) = first;
+    m.bar(e).start = static_cast<std::int16_t>(e);
+    m.bar(e).end = static_cast<std::int16_t>(e + 1);
+  }
+}
+
 struct Case {
   const char* name;
   const frame::Variant* variant;
@@ -104,6 +118,11 @@ const Case kCases[] = {
      "Расчет не выполнен: матрица не помещается в память (узлов 3, до 0, блоков 0); увеличьте --heap-budget или "
      "выберите --solver sparse",
      false},
+    // No budget raises the exact path's capacity beyond its cap: only the sparse path is offered.
+    {"space_over_cap_exact", &frame::kSpaceFrame, LongChain, {"--heap-budget", "2000000000", "--solver", "exact"}, 1,
+     "(узлов 120, до 83, блоков 380); точный решатель берет не больше 83 узлов, выберите --solver sparse\n", false},
+    {"plane_over_cap_exact", &frame::kPlaneFrame, LongChain, {"--heap-budget", "2000000000", "--solver", "exact"}, 1,
+     "до 100, блоков 380); точный решатель берет не больше 100 узлов, выберите --solver sparse\n", false},
     // Beyond the store the sparse factorization takes over.
     {"space_small_heap", &frame::kSpaceFrame, nullptr, {"--heap-budget", "12000"}, 0, "Решатель разреженный", true},
     {"space_default_exact", &frame::kSpaceFrame, nullptr, {}, 0, "Решатель точный", true},
@@ -323,17 +342,29 @@ TEST_P(Usage, ExitsWithItsStatus) {
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, Usage,
     ::testing::Values(UsageCase{"help", {"--help"}, 0, "plk --calc MODEL.PLK"},
-                      UsageCase{"output_without_calc", {"-o", "x.PLK"}, 2, "go with --calc"},
-                      UsageCase{"json_without_calc", {"--json", "x.json"}, 2, "go with --calc"},
-                      UsageCase{"solver_unknown", {"--calc", "x.PLK", "--solver", "fast"}, 2, "unexpected argument"},
-                      UsageCase{"limit_not_a_number", {"--calc", "x.PLK", "--memory-limit", "-5"}, 2,
-                                "unexpected argument"},
-                      UsageCase{"two_models", {"--headless", "a.PLK", "b.PLK"}, 2, "unexpected argument 'b.PLK'"},
-                      UsageCase{"bad_size", {"--headless", "--size", "0x5"}, 2, "Usage"},
-                      UsageCase{"model_missing", {"--calc"}, 2, "unexpected argument '--calc'"},
-                      UsageCase{"unknown", {"--frobnicate"}, 2, "unexpected argument"},
+                      UsageCase{"output_without_calc", {"-o", "x.PLK"}, 2, "сочетаются только с --calc"},
+                      UsageCase{"json_without_calc", {"--json", "x.json"}, 2, "сочетаются только с --calc"},
+                      UsageCase{"solver_unknown", {"--calc", "x.PLK", "--solver", "foo"}, 2,
+                                "plk: --solver: значение 'foo' не подходит, ожидается exact или sparse\n"},
+                      UsageCase{"limit_negative", {"--calc", "x.PLK", "--memory-limit", "-5"}, 2,
+                                "--memory-limit: значение '-5' не подходит, ожидается целое число байт не меньше 0"},
+                      UsageCase{"limit_not_a_number", {"--calc", "x.PLK", "--memory-limit", "abc"}, 2,
+                                "--memory-limit: значение 'abc' не подходит"},
+                      UsageCase{"two_models", {"--headless", "a.PLK", "b.PLK"}, 2, "лишний аргумент 'b.PLK'"},
+                      UsageCase{"bad_size", {"--headless", "--size", "0x5"}, 2,
+                                "--size: значение '0x5' не подходит, ожидается ШИРИНАxВЫСОТА"},
+                      UsageCase{"size_missing", {"--headless", "--size"}, 2, "--size: нет значения"},
+                      UsageCase{"model_missing", {"--calc"}, 2, "--calc: нет значения, ожидается имя файла модели"},
+                      UsageCase{"output_missing", {"--calc", "x.PLK", "-o"}, 2, "-o: нет значения, ожидается имя файла"},
+                      UsageCase{"unknown", {"--frobnicate"}, 2, "лишний аргумент '--frobnicate'"},
                       UsageCase{"budget_not_a_number", {"--calc", "x.PLK", "--heap-budget", "lots"}, 2,
-                                "unexpected argument"},
+                                "--heap-budget: значение 'lots' не подходит"},
+                      UsageCase{"budget_negative", {"--calc", "x.PLK", "--heap-budget", "-5"}, 2,
+                                "--heap-budget: значение '-5' не подходит, ожидается целое число байт не меньше 0"},
+                      UsageCase{"view_zero", {"--picture", "p.png", "--view", "0", "x.PLK"}, 2,
+                                "--view: значение '0' не подходит, ожидается номер вида от 1 до 9"},
+                      UsageCase{"windows_three", {"--picture", "p.png", "--windows", "3", "x.PLK"}, 2,
+                                "--windows: значение '3' не подходит, ожидается 1, 2 или 4"},
                       UsageCase{"file_missing", {"--calc", "/nonexistent/x.PLK"}, 2, "x.PLK"}),
     [](const auto& info) { return std::string(info.param.name); });
 

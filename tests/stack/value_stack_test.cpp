@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -43,7 +44,11 @@ struct Fault {
   const char* name;
   int depth;  // values on the stack before the operation
   std::function<void(ValueStack&)> operation;
+  const char* message;  // the start of the error's text
 };
+
+constexpr const char* kOverflow = "переполнение стека значений: ";
+constexpr const char* kUnderflow = "стек значений исчерпан: ";
 
 class UnbalancedUse : public ::testing::TestWithParam<Fault> {};
 
@@ -52,7 +57,12 @@ TEST_P(UnbalancedUse, ThrowsAndLeavesTheStackAsItWas) {
   const Fault& f = GetParam();
   ValueStack s;
   PushMany(s, f.depth);
-  EXPECT_THROW(f.operation(s), StackError);
+  try {
+    f.operation(s);
+    ADD_FAILURE() << "no error";
+  } catch (const StackError& e) {
+    EXPECT_EQ(std::string(e.what()).substr(0, std::string(f.message).size()), f.message) << e.what();
+  }
   ASSERT_EQ(s.Pointer(), f.depth);
   if (f.depth > 0) {
     EXPECT_EQ(s.PopReal(), static_cast<float>(f.depth));
@@ -62,13 +72,14 @@ TEST_P(UnbalancedUse, ThrowsAndLeavesTheStackAsItWas) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, UnbalancedUse,
     ::testing::Values(
-        Fault{"PushRealOnAFullStack", ValueStack::kCapacity, [](ValueStack& s) { s.PushReal(0); }},
-        Fault{"Push3WithRoomForTwo", ValueStack::kCapacity - 2, [](ValueStack& s) { s.Push3(0, 0, 0); }},
-        Fault{"PopRealOnAnEmptyStack", 0, [](ValueStack& s) { s.PopReal(); }},
-        Fault{"Pop3WithTwoValues", 2, [](ValueStack& s) { s.Pop3(); }},
+        Fault{"PushRealOnAFullStack", ValueStack::kCapacity, [](ValueStack& s) { s.PushReal(0); }, kOverflow},
+        Fault{"Push3WithRoomForTwo", ValueStack::kCapacity - 2, [](ValueStack& s) { s.Push3(0, 0, 0); }, kOverflow},
+        Fault{"PopRealOnAnEmptyStack", 0, [](ValueStack& s) { s.PopReal(); }, kUnderflow},
+        Fault{"Pop3WithTwoValues", 2, [](ValueStack& s) { s.Pop3(); }, kUnderflow},
         Fault{"RoomForMoreThanTheCapacity", 0,
-              [](ValueStack& s) { s.RequireRoom(ValueStack::kCapacity + 1); }},
-        Fault{"DepthBeyondThePointer", 5, [](ValueStack& s) { s.RequireDepth(6); }}),
+              [](ValueStack& s) { s.RequireRoom(ValueStack::kCapacity + 1); }, kOverflow},
+        Fault{"DepthBeyondThePointer", 5, [](ValueStack& s) { s.RequireDepth(6); },
+              "стек значений исчерпан: запрошено 6 знач., в стеке 5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

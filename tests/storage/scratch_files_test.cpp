@@ -92,7 +92,7 @@ TEST_F(ScratchFiles, LeaveTheNamesThatAnotherRunHoldsToIt) {
 
 class ScratchFailure : public paged_test::ScratchDir, public ::testing::WithParamInterface<ScratchCase> {
  protected:
-  void ExpectIoError(const std::filesystem::path& storeDir) {
+  void ExpectIoError(const std::filesystem::path& storeDir, const std::string& cause) {
     const ScratchCase& c = GetParam();
     Stores stores(host, storeDir);
     c.keepInMemory(stores);
@@ -103,17 +103,18 @@ class ScratchFailure : public paged_test::ScratchDir, public ::testing::WithPara
       EXPECT_EQ(e.place(), c.file);
       EXPECT_NE(e.code(), 0);
       EXPECT_NE(std::string(e.what()).find(c.file), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(": " + cause), std::string::npos) << e.what();
     }
     c.checkMemory(stores);
   }
 };
 
-TEST_P(ScratchFailure, ADirectoryThatDoesNotExist) { ExpectIoError(dir / "missing"); }
+TEST_P(ScratchFailure, ADirectoryThatDoesNotExist) { ExpectIoError(dir / "missing", "файл не найден"); }
 
 TEST_P(ScratchFailure, AFullDisk) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   std::filesystem::create_symlink("/dev/full", dir / GetParam().file);
-  ExpectIoError(dir);
+  ExpectIoError(dir, "диск полон");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ScratchFailure, ::testing::ValuesIn(kCases), [](const auto& info) {

@@ -65,6 +65,15 @@ INSTANTIATE_TEST_SUITE_P(
                       screen.ShowMessage(2, "Row two");
                       screen.Device().ReadKey();
                     }},
+        RepaintCase{"WrappedMessage", "", "text k\n",
+                    [](TextScreen& screen, Prompts&) {
+                      // Wrapped for the width of now, the row after it moved down with it.
+                      std::string text;
+                      for (int i = 0; i < 30; ++i) text += "word" + std::to_string(i) + " ";
+                      screen.ShowMessage(0, text);
+                      screen.ShowMessage(1, "Next row");
+                      screen.Device().ReadKey();
+                    }},
         RepaintCase{"NumberWithTypedText", "text 12\n", "key Esc\n",
                     [](TextScreen&, Prompts& prompts) {
                       float value = 1;

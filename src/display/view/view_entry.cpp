@@ -23,11 +23,11 @@ class EntryLines {
   EntryLines(std::istream& in, std::string_view file, int& line)
       : in_(in), file_(file), line_(line) {}
 
-  // The next line as `count` numbers.
+  // The next line as `count` numbers (two or three).
   std::vector<double> Numbers(int count, const char* what) {
     std::string text;
     if (!std::getline(in_, text))
-      Fail(kReadPastEnd, std::string("the end of the file before ") + what);
+      Fail(kReadPastEnd, std::string(what) + ", а не конец файла");
     ++line_;
     std::vector<double> numbers;
     const char* p = text.data();
@@ -39,7 +39,7 @@ class EntryLines {
       const auto [next, error] = std::from_chars(p, end, value);
       if (p == end || error != std::errc() || !std::isfinite(value) ||
           (next < end && !IsBlank(*next)))
-        Fail(kInvalidNumber, std::to_string(count) + " numbers: " + what);
+        Fail(kInvalidNumber, std::to_string(count) + " числа: " + what);
       numbers.push_back(value);
       p = next;
     }
@@ -48,20 +48,20 @@ class EntryLines {
 
   std::int16_t Int16(double value, long low, long high, const char* what) {
     if (value != std::floor(value) || value < low || value > high)
-      Fail(kInvalidNumber, std::string(what) + " as a whole number from " + std::to_string(low) +
-                               " to " + std::to_string(high));
+      Fail(kInvalidNumber, std::string(what) + ", целое число от " + std::to_string(low) + " до " +
+                               std::to_string(high));
     return static_cast<std::int16_t>(value);
   }
 
   double Positive(double value, const char* what) {
-    if (!(value > 0)) Fail(kInvalidNumber, std::string(what) + " greater than 0");
+    if (!(value > 0)) Fail(kInvalidNumber, std::string(what) + " больше 0");
     return value;
   }
 
   [[noreturn]] void Fail(int code, const std::string& expected) {
     throw base::IoError(
         std::string(file_), code,
-        std::string(file_) + ":" + std::to_string(line_) + ": expected " + expected);
+        std::string(file_) + ":" + std::to_string(line_) + ": ожидалось: " + expected);
   }
 
  private:
@@ -72,18 +72,18 @@ class EntryLines {
 
 ViewSetting ReadView(EntryLines& lines, double colour, double level) {
   ViewSetting s;
-  s.colour = lines.Int16(colour, 0, kLastColour, "the drawing colour");
+  s.colour = lines.Int16(colour, 0, kLastColour, "цвет рисования");
   s.level = lines.Int16(level, std::numeric_limits<std::int16_t>::min(),
-                        std::numeric_limits<std::int16_t>::max(), "the level");
+                        std::numeric_limits<std::int16_t>::max(), "уровень");
   for (Vec3& row : s.matrix) {
-    const std::vector<double> r = lines.Numbers(3, "a row of the view matrix");
+    const std::vector<double> r = lines.Numbers(3, "строка матрицы вида");
     row = {r[0], r[1], r[2]};
   }
-  const std::vector<double> scales = lines.Numbers(3, "scale x, scale y and the aspect");
-  s.scale_x = lines.Positive(scales[0], "scale x");
-  s.scale_y = lines.Positive(scales[1], "scale y");
-  s.aspect = lines.Positive(scales[2], "the aspect");
-  const std::vector<double> offsets = lines.Numbers(2, "offset x and offset y");
+  const std::vector<double> scales = lines.Numbers(3, "масштаб x, масштаб y и отношение сторон");
+  s.scale_x = lines.Positive(scales[0], "масштаб x");
+  s.scale_y = lines.Positive(scales[1], "масштаб y");
+  s.aspect = lines.Positive(scales[2], "отношение сторон");
+  const std::vector<double> offsets = lines.Numbers(2, "сдвиг x и сдвиг y");
   s.off_x = offsets[0];
   s.off_y = offsets[1];
   return s;
@@ -93,15 +93,15 @@ ViewSetting ReadView(EntryLines& lines, double colour, double level) {
 
 ViewEntry ParseViewEntry(std::istream& in, std::string_view file_name, int& line) {
   EntryLines lines(in, file_name, line);
-  const std::vector<double> head = lines.Numbers(3, "the kind of setting and two values");
-  switch (lines.Int16(head[0], 0, 2, "the kind of setting")) {
+  const std::vector<double> head = lines.Numbers(3, "вид настройки и два значения");
+  switch (lines.Int16(head[0], 0, 2, "вид настройки")) {
     case 0: return ReadView(lines, head[1], head[2]);
     case 1:
       return NumberingSetting{lines.Int16(head[1], std::numeric_limits<std::int16_t>::min(),
                                           std::numeric_limits<std::int16_t>::max(),
-                                          "the numbering option")};
+                                          "способ нумерации")};
     default: {
-      const std::vector<double> steps = lines.Numbers(2, "the grid step and the cursor step");
+      const std::vector<double> steps = lines.Numbers(2, "шаг сетки и шаг курсора");
       return GridSetting{steps[0], steps[1]};
     }
   }

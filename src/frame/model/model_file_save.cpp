@@ -1,7 +1,9 @@
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
+#include "base/io_cause.h"
 #include "frame/model/model_file.h"
 #include "platform/replace_file.h"
 
@@ -52,7 +54,7 @@ bool SaveModelFile(const std::filesystem::path& path, FrameModel& model, const s
 bool LoadModelFile(const std::filesystem::path& path, FrameModel& model, ReadError& error, int* textAfterLine) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    error = ReadError{Utf8(path), 0, "файл не открывается"};
+    error = ReadError{Utf8(path), 0, "файл не открывается: " + base::IoCause(errno)};
     return false;
   }
   return ReadModel(in, model, Utf8(path), error, textAfterLine);

@@ -14,7 +14,8 @@ constexpr std::size_t kShownToken = 20;
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string Quoted(std::string_view token) {
-  return "«" + text::Cp866ToUtf8(token.substr(0, kShownToken)) + "»";
+  // Quotes the code page has, so that the screen shows them too.
+  return "\"" + text::Cp866ToUtf8(token.substr(0, kShownToken)) + "\"";
 }
 
 std::string RangeText(long long min, long long max) {
@@ -101,6 +102,8 @@ bool LineReader::NextLine() {
   }
   if (!line_.empty() && line_.back() == '\r') line_.pop_back();
   ++lineNumber_;
+  // Lines of a file with CR alone read as one: refused, not taken as a short file.
+  if (line_.find('\r') != std::string::npos) Fail(lineNumber_, "концы строк не CR LF и не LF");
   position_ = 0;
   return true;
 }

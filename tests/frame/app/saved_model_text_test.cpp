@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame_builder.h"
 #include "screen_fixture.h"
@@ -77,7 +79,8 @@ TEST_P(MayLeaveTest, AnswersTheQuestion) {
   int saves = 0;
   EXPECT_EQ(MayLeave(s.screen, saved, m, [&] { return ++saves, c.saveWrites; }), c.leaves);
   EXPECT_EQ(saves, c.saves);
-  EXPECT_EQ(s.screen.Content().rows[2], "what was shown") << "kept, to be drawn again";
+  const std::vector<std::pair<int, std::string>> kept{{2, "what was shown"}};
+  EXPECT_EQ(s.screen.Content().messages, kept) << "kept, to be drawn again";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "base/code_page.h"
 #include "frame/model/model_file.h"
 #include "model_fixtures.h"
 
@@ -50,6 +51,8 @@ TEST_P(ModelFileErrorTest, NamesTheLineAndKeepsTheModel) {
   const int line = c.errorLine ? c.errorLine : c.line;
   EXPECT_EQ(error.line, line);
   EXPECT_NE(error.message.find(c.fragment), std::string::npos) << error.message;
+  // Every character of it is in code page 866, so that the message rows show it whole.
+  EXPECT_EQ(text::Cp866ToUtf8(text::Utf8ToCp866(error.message)), error.message);
   EXPECT_EQ(error.Describe().rfind("TEST.MOD:" + std::to_string(line) + ": ", 0), 0u);
   EXPECT_EQ(testing::Write(model, model.title), before);
 }
@@ -74,14 +77,14 @@ const BadFile kSpace[] = {
      "номер"},
     {"NumberMissing", &kSpaceFrame, 6, "    2   12.3", "(Y)"},
     {"TextForANumber", &kSpaceFrame, 6, "    2   12.3   -3.5  abc    1.5   -2.0    0.0 0 0 0",
-     "«abc»"},
-    {"NaNText", &kSpaceFrame, 6, "    2   nan   -3.5  100.0    1.5   -2.0    0.0 0 0 0", "«nan»"},
+     "\"abc\""},
+    {"NaNText", &kSpaceFrame, 6, "    2   nan   -3.5  100.0    1.5   -2.0    0.0 0 0 0", "\"nan\""},
     {"InfinityText", &kSpaceFrame, 8, "    1   -inf   0.0000   0.0000  0.00000  0.00000  0.00000",
      "(UX)"},
     {"BeyondSinglePrecision", &kSpaceFrame, 6, "    2   1e39   -3.5  100.0 1.5 -2.0 0 0 0 0",
      "одинарной"},
     {"GarbageAfterDigits", &kSpaceFrame, 6, "    2   12.3x  -3.5  100.0 1.5 -2.0 0 0 0 0",
-     "«12.3x»"},
+     "\"12.3x\""},
     {"NegativeBarNode", &kSpaceFrame, 11, "     1    -2     2  90.00 0 12.5 1000 3.25 1",
      "от 0 до 2147483647"},
     {"NegativeBarMaterial", &kSpaceFrame, 11, "     1     1     2  90.00 0 12.5 1000 3.25    -1",
@@ -107,7 +110,7 @@ const BadFile kPlane[] = {
     {"SupportDirectionBeyondTheNode", &kPlaneFrame, 10, "     1     1     4        0.50       -99.99",
      "от 1 до 3"},
     {"HingeRunIntoTheItemNumber", &kPlaneFrame, 8, "     1-40000     2 20 1500 3.5 -0.2 7000 1",
-     "«1-40000»"},
+     "\"1-40000\""},
     {"HingeBeyond32Bits", &kPlaneFrame, 8, "     1 -2147483648     2 20 1500 3.5 -0.2 7000 1",
      "-2147483647"},
     {"NodeLineCut", &kPlaneFrame, 6, "    2 -1000.0  250.0      5.0", "(PY)"},
