@@ -19,6 +19,7 @@
 #include "frame/app/model_file_hooks.h"
 #include "frame/app/node_bar_picker.h"
 #include "frame/app/results_browser.h"
+#include "frame/app/scale_fit.h"
 #include "frame/app/scheme_editor.h"
 #include "frame/app/start_file.h"
 #include "frame/app/start_up.h"
@@ -74,6 +75,12 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   views.hooks.ctrl_z = [] {};
   exchange::FileMenu fileMenu(screen, prompts, model.title, std::string(variant.extension), [&views] { views.Redraw(); });
   frame::InstallModelFileHooks(fileMenu, model);
+  fileMenu.readModel = [read = fileMenu.readModel, &model, &window](const std::filesystem::path& file,
+                                                                     std::string& title, std::string& message) {
+    if (!read(file, title, message)) return false;
+    frame::FitScales(model, window.settings);
+    return true;
+  };
   exchange::PlotFileWriters plotFiles(drawing.renderer, screen, views.Current(), [&views] { views.hooks.wid_ris(); });
   exchange::InstallPlotFileHooks(fileMenu, drawing.store, plotFiles);
   const std::unique_ptr<platform::PrintSpooler> spooler = platform::MakeCupsSpooler();
@@ -92,6 +99,7 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
     frame::ReadStartFile();
   } else {
     frame::LoadCommandLineModel(options.rest, model, screen);
+    frame::FitScales(model, window.settings);
     views.FitRectangle(views.hooks.wid_gran());
   }
   views.Redraw();
@@ -109,7 +117,11 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   editor.redraw = redraw;
   frame::ResultsBrowser browser(model, window.settings, screen, prompts, picker, painter);
   browser.redraw = redraw;
-  menu.schemeEditor = [&editor] { return editor.Run(); };
+  menu.schemeEditor = [&editor, &model, &window, &views] {
+    const std::uint8_t returned = editor.Run();
+    if (frame::FitScales(model, window.settings)) views.Redraw();
+    return returned;
+  };
   menu.resultsBrowser = [&browser] { return browser.Run(); };
   for (;;) {
     try {

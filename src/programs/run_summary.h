@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <ostream>
 #include <string_view>
-#include <vector>
 
 #include "frame/model/frame_model.h"
 #include "solver/calculation_results.h"
@@ -16,14 +15,6 @@ struct RunFigures {
   double seconds = 0;       // from the start of reading to the end of writing
   std::int64_t peakBytes = 0;
 };
-
-struct LargestDisplacement {
-  int node = 0;  // 0 when the model has no nodes
-  double value = 0;
-};
-
-// The node whose translation is largest in length, from the displacements by equation.
-LargestDisplacement LargestTranslation(const frame::FrameModel& model, const std::vector<double>& displacement);
 
 // Counts, then per load case the largest displacement and the equilibrium residual, then the
 // solver, the time and the peak memory.
