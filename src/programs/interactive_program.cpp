@@ -100,7 +100,7 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   } else {
     frame::LoadCommandLineModel(options.rest, model, screen);
     frame::FitScales(model, window.settings);
-    views.FitRectangle(views.hooks.wid_gran());
+    views.FitPicture();
   }
   views.Redraw();
   views.Redraw();

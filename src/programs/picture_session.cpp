@@ -17,7 +17,7 @@ bool PictureSession::Load(const std::filesystem::path& file, frame::ReadError& e
 }
 
 void PictureSession::FitAndRedraw() {
-  window.views.FitRectangle(window.views.hooks.wid_gran());
+  window.views.FitPicture();
   window.views.Redraw();
 }
 

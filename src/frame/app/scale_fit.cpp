@@ -11,7 +11,7 @@ namespace frame {
 namespace {
 
 constexpr double kArrowShare = 1.0 / 10, kDeformationShare = 1.0 / 10;
-constexpr double kDiagramShare = 1.0 / 15, kSupportShare = 1.0 / 25;
+constexpr double kDiagramShare = 1.0 / 15, kSupportShare = 1.0 / 40;
 
 // The largest side of the box around the nodes, in the frame's own axes.
 double ModelSize(const FrameModel& m) {

@@ -1,7 +1,7 @@
 #pragma once
 // Scales that make a model readable at once. With D the largest side of the box around the
 // nodes: the largest load or reaction arrow and the largest moment symbol (across) are D/10,
-// the largest deformation D/10, the largest ordinate of each diagram D/15, a support D/25.
+// the largest deformation D/10, the largest ordinate of each diagram D/15, a support post D/40.
 // Every value is rounded to 1, 2 or 5 times a power of ten, the nearest in ratio.
 
 #include "frame/app/display_settings.h"

@@ -55,7 +55,7 @@ TEST(FitScalesTest, LargestArrowATenthAndLargestOrdinateAFifteenthOfTheModel) {
   EXPECT_FLOAT_EQ(s.qScale, 5);             // 26.7 / 8
   EXPECT_FLOAT_EQ(s.mScale, 0.02f);         // 26.7 / 1230
   EXPECT_FLOAT_EQ(s.displacementScale, 100);  // 40 / 0.5
-  EXPECT_FLOAT_EQ(s.supportSize, 20);       // 400 / 25
+  EXPECT_FLOAT_EQ(s.supportSize, 10);       // 400 / 40
   EXPECT_FALSE(FitScales(p.m(), s));        // the same model: nothing changes
 }
 
@@ -96,7 +96,7 @@ TEST(FitScalesTest, NothingToMeasureKeepsTheScale) {
   unloaded.Node(0, 0, 500);  // the space frame's size counts Z
   const DisplaySettings start;
   EXPECT_TRUE(FitScales(unloaded.model(), s));
-  EXPECT_FLOAT_EQ(s.supportSize, 20);
+  EXPECT_FLOAT_EQ(s.supportSize, 10);  // 500 / 40
   EXPECT_EQ(s.forceScale, start.forceScale);
   EXPECT_EQ(s.momentScale, start.momentScale);
   EXPECT_EQ(s.nScale, start.nScale);
