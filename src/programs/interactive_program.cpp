@@ -10,6 +10,7 @@
 #include "display/view/views.h"
 #include "exchange/dxf_import.h"
 #include "exchange/file_menu.h"
+#include "exchange/import_report.h"
 #include "exchange/plot_file_import.h"
 #include "exchange/printer_output.h"
 #include "display/device/window_device.h"
@@ -94,6 +95,7 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   fileMenu.dxfImport = [&drawing](std::istream& file, const std::string& name) {
     exchange::ImportDXF(drawing.store, file, name + ".DXF");
   };
+  exchange::InstallImportReports(fileMenu, drawing.store, [&views] { views.FitAll(); });
   views.FitRectangle({0, -50, 1000, 1050});
   if (options.rest.empty()) {
     frame::ReadStartFile();
