@@ -119,11 +119,7 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   editor.redraw = redraw;
   frame::ResultsBrowser browser(model, window.settings, screen, prompts, picker, painter);
   browser.redraw = redraw;
-  menu.schemeEditor = [&editor, &model, &window, &views] {
-    const std::uint8_t returned = editor.Run();
-    if (frame::FitScales(model, window.settings)) views.Redraw();
-    return returned;
-  };
+  menu.schemeEditor = [&editor] { return editor.Run(); };
   menu.resultsBrowser = [&browser] { return browser.Run(); };
   for (;;) {
     try {

@@ -94,6 +94,8 @@ std::uint8_t MainMenu::Run(std::uint8_t key) {
         break;
       case '1':
         returned = schemeEditor();
+        // The edited model is drawn at scales fitted to it, unless the user typed them.
+        if (FitScales(model_, settings_)) redraw();
         break;
       case '3':
         returned = resultsBrowser();

@@ -36,7 +36,8 @@ class MainMenu {
   // The File menu with the key that opened it (Ctrl-Z goes straight to the exit question);
   // "~" ends the program.
   std::function<std::uint8_t(std::uint8_t key)> fileMenu;
-  // Redraws the picture after a calculation or a change of the diagram side.
+  // Redraws the picture after a calculation, an edit that changed the fitted scales, or a
+  // change of the diagram side.
   std::function<void()> redraw;
 
   // Runs the menu with the incoming key until it returns; "~" ends the program.

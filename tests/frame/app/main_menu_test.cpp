@@ -9,6 +9,7 @@
 #include "platform/program_end.h"
 #include "recording_host.h"
 #include "screen_fixture.h"
+#include "ui/key_codes.h"
 #include "solver/calculation.h"
 
 namespace frame {
@@ -91,6 +92,32 @@ TEST(MainMenuCalculation, ASolvedModelIsFittedAndEndsWithItsSummary) {
   // 30 / 10, rounded to 2.
   EXPECT_FLOAT_EQ(settings.forceScale, 2);
   EXPECT_NE(settings.mScale, DisplaySettings{}.mScale);
+}
+
+TEST(MainMenuScheme, AnEditedModelIsRedrawnAtScalesFittedToIt) {
+  // Two visits to the editor: the first adds a load, the second changes nothing.
+  ui::testing::HeadlessScreen s("text 1\ntext 1\ntext 4\n");
+  FrameModel model = Cantilever();
+  DisplaySettings settings;
+  settings.TypeMomentScale(0.5f);
+  storage::MatrixStore store(kPlaneFrame.store, storage::kDefaultHeapBudget);
+  std::ostringstream lines;
+  MainMenu menu(model, settings, store, s.screen, lines);
+  int redraws = 0, edits = 0;
+  menu.redraw = [&] { ++redraws; };
+  menu.schemeEditor = [&] {
+    if (++edits == 1) {
+      const float loads[] = {60, 0, 7};
+      SetNodeLoads(model, 2, loads);
+    }
+    return ui::key::kEnter;
+  };
+  menu.fileMenu = [](std::uint8_t) { return kEndProgram; };
+  EXPECT_EQ(menu.Run(0), kEndProgram);
+  EXPECT_EQ(edits, 2);
+  EXPECT_EQ(redraws, 1) << "only the edit that changed a scale redraws";
+  EXPECT_FLOAT_EQ(settings.forceScale, 0.5f);  // a tenth of 300 over 60
+  EXPECT_FLOAT_EQ(settings.momentScale, 0.5f) << "typed, so kept";
 }
 
 }  // namespace
