@@ -68,4 +68,18 @@ TEST_F(InteractiveProgram, TheCalculationOfTheModelOnTheCommandLineIsDrawnFitted
   EXPECT_GT(programs::testing::ReachFromTheBar(end, 9), 10) << "moments";
 }
 
+TEST_F(InteractiveProgram, AModelReadThroughTheFileMenuIsDrawnAtScalesFittedToIt) {
+  programs::testing::WriteCantilever(dir_ / "LONG.PLK");
+  ASSERT_EQ(Run(frame::kPlaneFrame, "", {"--calc", (dir_ / "LONG.PLK").string(), "-o", (dir_ / "DONE.PLK").string()}),
+            0)
+      << err_.str();
+  fs::remove(dir_ / "LONG.PLK");
+  // Start message, key help, File menu 2 and the chooser's only model.
+  EXPECT_EQ(Run(frame::kPlaneFrame, "key Enter\nkey Enter\ntext 4\ntext 2\nkey Enter\n", {}), 3) << err_.str();
+  const platform::Framebuffer end = platform::ReadPng((dir_ / "end.png").string());
+  // In the start view, some 2.6 units a pixel: the constant N and Q some 15 pixels from the bar.
+  EXPECT_GT(programs::testing::ReachFromTheBar(end, 10), 8) << "normal force";
+  EXPECT_GT(programs::testing::ReachFromTheBar(end, 14), 8) << "shear";
+}
+
 }  // namespace
