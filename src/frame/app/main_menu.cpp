@@ -62,7 +62,7 @@ std::uint8_t MainMenu::Calculate() {
   }
   FitScales(model_, settings_);
   redraw();
-  screen_.ShowMessage(0, CalculationSummary(model_, results.cases[static_cast<std::size_t>(model_.currentLoadCase - 1)]));
+  screen_.ShowMessage(0, CalculationSummary(model_, results.cases[static_cast<std::size_t>(model_.ShownLoadCase() - 1)]));
   std::uint8_t key = 0;
   while (key == 0) key = screen_.ReadCommandKey();
   return ChoosesAnItem(key) ? key : 0;

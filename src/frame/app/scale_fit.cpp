@@ -98,7 +98,7 @@ float NiceScale(double value) {
 bool FitScales(const FrameModel& model, DisplaySettings& s) {
   const double size = ModelSize(model);
   if (!(size > 0)) return false;
-  const LoadCase& c = model.loadCase(model.currentLoadCase);
+  const LoadCase& c = model.loadCase(model.ShownLoadCase());
   Largest largest;
   LoadsAndReactions(model, c, largest);
   Diagrams(model, c, largest);

@@ -12,8 +12,8 @@ namespace frame {
 // The value of 1, 2 or 5 times a power of ten nearest to `value` (> 0) in ratio.
 float NiceScale(double value);
 
-// Sizes every scale the user has not typed to the model, its loads and the results of its
-// current load case. A scale with nothing to measure (no loads, no results, no extent) keeps
+// Sizes every scale the user has not typed to the model, its loads and the results of the
+// load case shown. A scale with nothing to measure (no loads, no results, no extent) keeps
 // its value. Returns whether any scale changed.
 bool FitScales(const FrameModel& model, DisplaySettings& settings);
 

@@ -67,6 +67,19 @@ TEST(FitScalesTest, AReactionLargerThanTheLoadsSetsTheForceScale) {
   EXPECT_FLOAT_EQ(s.forceScale, 0.5f);
 }
 
+TEST(FitScalesTest, TheLoadCaseShownCounts) {
+  Portal p;
+  p.m().Reserve(p.m().nn, p.m().nb, 0, p.m().ns, 2, 1);
+  p.m().nlc = 2;
+  p.m().load(2, EquationNumber(3, 3, 2)) = 400;
+  DisplaySettings s;
+  for (const auto& [shown, scale] : {std::pair{2, 0.1f}, {9, 0.1f}, {1, 2.0f}}) {
+    p.m().currentLoadCase = static_cast<std::int16_t>(shown);  // beyond the cases: the last one
+    FitScales(p.m(), s);
+    EXPECT_FLOAT_EQ(s.forceScale, scale) << shown;
+  }
+}
+
 TEST(FitScalesTest, TypedScalesAreKept) {
   Portal p;
   p.result(1) = {-100, 8, 0, 0, 30, 0};
