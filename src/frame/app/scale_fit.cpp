@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
+#include <limits>
 #include <vector>
 
 #include "solver/largest_translation.h"
@@ -34,7 +36,7 @@ struct Largest {
   double force = 0, moment = 0, n = 0, q = 0, m = 0, mk = 0;
 };
 
-double Grow(double& largest, double value) { return largest = std::max(largest, std::fabs(value)); }
+void Grow(double& largest, double value) { largest = std::max(largest, std::fabs(value)); }
 
 void LoadsAndReactions(const FrameModel& model, const LoadCase& c, Largest& out) {
   const int dof = model.dof(), translations = model.variant().translations;
@@ -71,16 +73,18 @@ void Diagrams(const FrameModel& model, const LoadCase& c, Largest& out) {
 }
 
 double LargestDeformation(const FrameModel& model, const LoadCase& c) {
-  const auto equations = std::min<std::size_t>(c.displacement.size(), static_cast<std::size_t>(model.Equations()));
-  const std::vector<double> u(c.displacement.begin(), c.displacement.begin() + static_cast<std::ptrdiff_t>(equations));
-  if (equations < static_cast<std::size_t>(model.Equations())) return 0;
+  const auto equations = static_cast<std::ptrdiff_t>(model.Equations());
+  if (std::ssize(c.displacement) < equations) return 0;
+  const std::vector<double> u(c.displacement.begin(), c.displacement.begin() + equations);
   return solver::LargestTranslation(model, u).value;
 }
 
-// Sets the scale that draws `largest` at `length`; nothing to measure keeps it.
+// Sets the scale that draws `largest` at `length`; nothing to measure, or a scale beyond what
+// a 4-byte real holds, keeps it.
 void Fit(float& scale, double length, double largest, bool& changed) {
-  if (!(largest > 0) || !std::isfinite(largest)) return;
-  const float fitted = NiceScale(length / largest);
+  const double ratio = length / largest;
+  if (!(largest > 0) || !(ratio >= std::numeric_limits<float>::min() && ratio <= 1e30)) return;
+  const float fitted = NiceScale(ratio);
   changed = changed || fitted != scale;
   scale = fitted;
 }

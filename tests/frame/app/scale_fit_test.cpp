@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "frame/app/scale_fit.h"
 #include "frame_builder.h"
 
@@ -114,6 +116,21 @@ TEST(FitScalesTest, NothingToMeasureKeepsTheScale) {
   EXPECT_EQ(s.momentScale, start.momentScale);
   EXPECT_EQ(s.nScale, start.nScale);
   EXPECT_EQ(s.displacementScale, start.displacementScale);
+}
+
+TEST(FitScalesTest, ValuesBeyondAnyDrawingKeepTheScale) {
+  // A damaged file's results: too small to draw at any 4-byte scale, or not numbers at all.
+  Portal p;
+  p.result(1).n = 1e-38f;
+  p.result(1).qy = std::numeric_limits<float>::quiet_NaN();
+  p.result(1).mk = std::numeric_limits<float>::infinity();
+  DisplaySettings s;
+  FitScales(p.m(), s);
+  const DisplaySettings start;
+  EXPECT_EQ(s.nScale, start.nScale);
+  EXPECT_EQ(s.qScale, start.qScale);
+  EXPECT_EQ(s.mkScale, start.mkScale);
+  EXPECT_FLOAT_EQ(s.forceScale, 2) << "the loads are still fitted";
 }
 
 TEST(FitScalesTest, SpaceFrameDiagramsCountBothPlanesAndTorsion) {
