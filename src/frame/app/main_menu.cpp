@@ -56,12 +56,10 @@ std::uint8_t MainMenu::Calculate() {
   ScreenCalculationHost host(screen_, lines_);
   solver::CalculationResults results;
   const solver::CalculationOutcome outcome = solver::RunCalculation(model_, store_, host, &results);
-  if (outcome.result != solver::CalculationResult::Solved) {
-    redraw();
-    return 0;
-  }
-  FitScales(model_, settings_);
+  const bool solved = outcome.result == solver::CalculationResult::Solved;
+  if (solved) FitScales(model_, settings_);
   redraw();
+  if (!solved) return 0;
   screen_.ShowMessage(0, CalculationSummary(model_, results.cases[static_cast<std::size_t>(model_.ShownLoadCase() - 1)]));
   std::uint8_t key = 0;
   while (key == 0) key = screen_.ReadCommandKey();
