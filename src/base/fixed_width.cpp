@@ -22,4 +22,10 @@ std::string FormatReal(long double value, int width, int decimals) {
   return PadLeft(std::move(s), width);
 }
 
+std::string FormatScientific(double value, int decimals) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.*e", decimals, value);
+  return buf;
+}
+
 }  // namespace text

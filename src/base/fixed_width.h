@@ -12,4 +12,7 @@ std::string FormatInt(long value, int width);
 // (longer when it does not fit). A value that rounds to zero is written without a sign.
 std::string FormatReal(long double value, int width, int decimals);
 
+// The value in scientific notation with d decimals of the mantissa ("1.234e-05" for d = 3).
+std::string FormatScientific(double value, int decimals);
+
 }  // namespace text

@@ -10,6 +10,7 @@
 #include "display/view/views.h"
 #include "exchange/dxf_import.h"
 #include "exchange/file_menu.h"
+#include "exchange/import_report.h"
 #include "exchange/plot_file_import.h"
 #include "exchange/printer_output.h"
 #include "display/device/window_device.h"
@@ -19,6 +20,7 @@
 #include "frame/app/model_file_hooks.h"
 #include "frame/app/node_bar_picker.h"
 #include "frame/app/results_browser.h"
+#include "frame/app/scale_fit.h"
 #include "frame/app/scheme_editor.h"
 #include "frame/app/start_file.h"
 #include "frame/app/start_up.h"
@@ -75,6 +77,12 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   exchange::FileMenu fileMenu(screen, prompts, model.title, std::string(variant.extension), [&views] { views.Redraw(); });
   frame::SavedModelText saved;
   frame::InstallModelFileHooks(fileMenu, model, saved);
+  fileMenu.readModel = [read = fileMenu.readModel, &model, &window](const std::filesystem::path& file,
+                                                                     std::string& title, std::string& message) {
+    if (!read(file, title, message)) return false;
+    frame::FitScales(model, window.settings);
+    return true;
+  };
   exchange::PlotFileWriters plotFiles(drawing.renderer, screen, views.Current(), [&views] { views.hooks.wid_ris(); });
   exchange::InstallPlotFileHooks(fileMenu, drawing.store, plotFiles);
   const std::unique_ptr<platform::PrintSpooler> spooler = platform::MakeCupsSpooler();
@@ -88,12 +96,14 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   fileMenu.dxfImport = [&drawing](std::istream& file, const std::string& name) {
     exchange::ImportDXF(drawing.store, file, name + ".DXF");
   };
+  exchange::InstallImportReports(fileMenu, drawing.store, [&views] { views.FitAll(); });
   views.FitRectangle({0, -50, 1000, 1050});
   if (options.rest.empty()) {
     frame::ReadStartFile();
   } else {
     if (const auto name = frame::LoadCommandLineModel(options.rest, model, screen)) fileMenu.SetFileName(*name);
-    views.FitRectangle(views.hooks.wid_gran());
+    frame::FitScales(model, window.settings);
+    views.FitPicture();
   }
   saved.Remember(model);
   device.SetCloseHook([&] { return frame::MayLeave(screen, saved, model, [&fileMenu] { return fileMenu.WriteItem(); }); });

@@ -45,7 +45,7 @@ int RunPdf(const frame::Variant& variant, const PdfOptions& options, std::ostrea
     device.CreateMainWindow();
     PictureSession session(variant, device, options.heapBudget, std::filesystem::current_path());
     frame::ReadError error;
-    if (!frame::LoadModelFile(ModelPath(variant, options.model), session.model, error)) {
+    if (!session.Load(ModelPath(variant, options.model), error)) {
       err << error.Describe() << '\n';
       return 2;
     }

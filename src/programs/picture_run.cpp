@@ -50,7 +50,7 @@ int RunPicture(const frame::Variant& variant, const std::filesystem::path& model
     device.PumpMessages();
     PictureSession session(variant, device, heapBudget, std::filesystem::current_path());
     frame::ReadError error;
-    if (!frame::LoadModelFile(modelFile, session.model, error)) {
+    if (!session.Load(modelFile, error)) {
       err << variant.name << ": " << error.Describe() << '\n';
       return 2;
     }

@@ -1,5 +1,7 @@
 #include "programs/picture_session.h"
 
+#include "frame/app/scale_fit.h"
+
 namespace programs {
 
 PictureSession::PictureSession(const frame::Variant& variant, display::WindowDevice& device, std::int64_t heap_budget,
@@ -8,8 +10,14 @@ PictureSession::PictureSession(const frame::Variant& variant, display::WindowDev
   window.picture.Install();
 }
 
+bool PictureSession::Load(const std::filesystem::path& file, frame::ReadError& error) {
+  if (!frame::LoadModelFile(file, model, error)) return false;
+  frame::FitScales(model, window.settings);
+  return true;
+}
+
 void PictureSession::FitAndRedraw() {
-  window.views.FitRectangle(window.views.hooks.wid_gran());
+  window.views.FitPicture();
   window.views.Redraw();
 }
 

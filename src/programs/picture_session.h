@@ -7,6 +7,7 @@
 
 #include "display/device/window_device.h"
 #include "frame/model/frame_model.h"
+#include "frame/model/model_file.h"
 #include "programs/main_window.h"
 
 namespace programs {
@@ -18,6 +19,8 @@ struct PictureSession {
   PictureSession(const PictureSession&) = delete;
   PictureSession& operator=(const PictureSession&) = delete;
 
+  // Reads the model and fits the scales to it; false with the error when it cannot be read.
+  bool Load(const std::filesystem::path& file, frame::ReadError& error);
   // The whole picture fills the drawing window, and is drawn.
   void FitAndRedraw();
 

@@ -6,6 +6,8 @@
 
 #include "platform/replace_file.h"
 
+#include "solver/largest_translation.h"
+
 namespace programs {
 namespace {
 
@@ -38,7 +40,7 @@ std::string Quoted(const std::string& text) {
 
 void WriteCase(std::ostream& out, const frame::FrameModel& m, const solver::CaseResults& r, int number) {
   const int dof = m.dof();
-  const LargestDisplacement largest = LargestTranslation(m, r.displacement);
+  const solver::LargestDisplacement largest = solver::LargestTranslation(m, r.displacement);
   out << "    {\n      \"number\": " << number << ",\n      \"residual\": " << Number(r.residual)
       << ",\n      \"largestDisplacement\": {\"node\": " << largest.node << ", \"value\": " << Number(largest.value)
       << "},\n      \"displacements\": [";

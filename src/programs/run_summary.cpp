@@ -1,30 +1,14 @@
 #include "programs/run_summary.h"
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "base/fixed_width.h"
+#include "solver/largest_translation.h"
+
 namespace programs {
 
-std::string Scientific(double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.3e", v);
-  return buf;
-}
-
-LargestDisplacement LargestTranslation(const frame::FrameModel& model, const std::vector<double>& displacement) {
-  LargestDisplacement best;
-  const int translations = model.variant().translations;
-  for (int k = 1; k <= model.nn; ++k) {
-    double sum = 0;
-    for (int d = 1; d <= translations; ++d) {
-      const double u = displacement[static_cast<std::size_t>(frame::EquationNumber(model.dof(), k, d) - 1)];
-      sum += u * u;
-    }
-    if (best.node == 0 || std::sqrt(sum) > best.value) best = {k, std::sqrt(sum)};
-  }
-  return best;
-}
+std::string Scientific(double v) { return text::FormatScientific(v, 3); }
 
 void PrintSummary(const frame::FrameModel& m, const solver::CalculationResults& results, const RunFigures& figures,
                   std::ostream& out) {
@@ -33,7 +17,7 @@ void PrintSummary(const frame::FrameModel& m, const solver::CalculationResults& 
   out << ", опор " << m.ns << ", нагружений " << m.nlc << ", уравнений " << m.nn * m.dof() << '\n';
   for (std::size_t c = 0; c < results.cases.size(); ++c) {
     const solver::CaseResults& r = results.cases[c];
-    const LargestDisplacement largest = LargestTranslation(m, r.displacement);
+    const solver::LargestDisplacement largest = solver::LargestTranslation(m, r.displacement);
     out << "Нагружение " << c + 1 << ": наибольшее перемещение " << Scientific(largest.value) << " в узле "
         << largest.node << ", невязка равновесия max|Ku-p|/max|p| = " << Scientific(r.residual) << '\n';
   }

@@ -5,7 +5,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "frame/model/frame_model.h"
 #include "solver/calculation_results.h"
@@ -18,16 +17,8 @@ struct RunFigures {
   std::int64_t peakBytes = 0;
 };
 
-struct LargestDisplacement {
-  int node = 0;  // 0 when the model has no nodes
-  double value = 0;
-};
-
 // "1.570e+02": the summary's figures.
 std::string Scientific(double value);
-
-// The node whose translation is largest in length, from the displacements by equation.
-LargestDisplacement LargestTranslation(const frame::FrameModel& model, const std::vector<double>& displacement);
 
 // Counts, then per load case the largest displacement and the equilibrium residual, then the
 // solver, the time and the peak memory.

@@ -4,7 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "cantilever_picture.h"
 #include "frame/model/model_file.h"
+#include "platform/png_file.h"
 #include "programs/command_line.h"
 #include "run_folder.h"
 
@@ -114,5 +116,30 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{"ASaveNotDoneStays", "close yes\ntext Y\nkey Enter\ntext N\n", 3, false},
                       LeaveCase{"SavedWorkLeavesAtOnce", "key Ctrl+Z\ntext 1\nkey Enter\ntext Y\nkey Enter\nclose yes\n", 0, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InteractiveProgram, TheCalculationOfTheModelOnTheCommandLineIsDrawnFittedToBeSeen) {
+  programs::testing::WriteCantilever(dir_ / "LONG.PLK");
+  // The start message's key, then "2"; the summary of the calculation waits for the next key.
+  EXPECT_EQ(Run(frame::kPlaneFrame, "key Enter\ntext 2\n", {(dir_ / "LONG").string()}), 3) << err_.str();
+  const platform::Framebuffer end = platform::ReadPng((dir_ / "end.png").string());
+  // A fifteenth of the 600 long bar is some 30 pixels in the 640 x 480 window.
+  EXPECT_GT(programs::testing::ReachFromTheBar(end, 10), 20) << "normal force";
+  EXPECT_GT(programs::testing::ReachFromTheBar(end, 14), 20) << "shear";
+  EXPECT_GT(programs::testing::ReachFromTheBar(end, 9), 10) << "moments";
+}
+
+TEST_F(InteractiveProgram, AModelReadThroughTheFileMenuIsDrawnAtScalesFittedToIt) {
+  programs::testing::WriteCantilever(dir_ / "LONG.PLK");
+  ASSERT_EQ(Run(frame::kPlaneFrame, "", {"--calc", (dir_ / "LONG.PLK").string(), "-o", (dir_ / "DONE.PLK").string()}),
+            0)
+      << err_.str();
+  fs::remove(dir_ / "LONG.PLK");
+  // Start message, key help, File menu 2 and the chooser's only model.
+  EXPECT_EQ(Run(frame::kPlaneFrame, "key Enter\nkey Enter\ntext 4\ntext 2\nkey Enter\n", {}), 3) << err_.str();
+  const platform::Framebuffer end = platform::ReadPng((dir_ / "end.png").string());
+  // In the start view, some 2.6 units a pixel: the constant N and Q some 15 pixels from the bar.
+  EXPECT_GT(programs::testing::ReachFromTheBar(end, 10), 8) << "normal force";
+  EXPECT_GT(programs::testing::ReachFromTheBar(end, 14), 8) << "shear";
+}
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/png_file.h"
 #include "programs/command_line.h"
 #include "ui/screen_metrics.h"
+#include "cantilever_picture.h"
 #include "run_folder.h"
 
 namespace {
@@ -71,6 +72,19 @@ TEST_F(PictureRunTest, SchemeThenResultsOfTheCalculation) {
     EXPECT_GT(CountInDrawing(results, 9), 200) << "moments";
     EXPECT_GT(CountInDrawing(results, 10), 200) << "normal forces";
   }
+}
+
+TEST_F(PictureRunTest, DiagramsAreFittedToTheModelToBeSeenAtOnce) {
+  const Example& e = kExamples[1];
+  programs::testing::WriteCantilever("LONG.PLK");
+  ASSERT_EQ(RunWith(e, {"--picture", "long.png", "--size", "800x600", "--calc", "LONG.PLK", "-o", "out.PLK"}), 0);
+  const platform::Framebuffer picture = platform::ReadPng("long.png");
+  // The largest ordinate of each diagram is about a fifteenth of the 600 long bar, some 40
+  // pixels here: the constant N and Q all along, the moment at the root, half of it at
+  // mid-span.
+  EXPECT_GT(programs::testing::ReachFromTheBar(picture, 10), 25) << "normal force";
+  EXPECT_GT(programs::testing::ReachFromTheBar(picture, 14), 25) << "shear";
+  EXPECT_GT(programs::testing::ReachFromTheBar(picture, 9), 12) << "moments";
 }
 
 TEST_F(PictureRunTest, FourWindowsEachShowTheScheme) {

@@ -46,8 +46,9 @@ TEST(SgaFromTheFileMenu, TheChosenDrawingIsDrawnAndCtrlDCannotTakeItBack) {
   const platform::Framebuffer redrawn = Picture(folder.path(), "key Enter\nkey Ctrl+R\n", "redrawn");
   const platform::Framebuffer undone = Picture(folder.path(), "key Enter\nkey Ctrl+D\ntext q\nkey Ctrl+R\n", "undone");
   EXPECT_EQ(Changed(undone, redrawn), 0);
-  // The rebuild of the read drew the hidden diagonal too; the redraw leaves it out.
-  EXPECT_GT(Changed(redrawn, read), 100);
+  // The read ends with the view fitted and the picture drawn again, the hidden diagonal left
+  // out as a redraw leaves it out.
+  EXPECT_EQ(Changed(redrawn, read), 0);
 }
 
 }  // namespace

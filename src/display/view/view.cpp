@@ -66,6 +66,12 @@ bool View::InWindow(const Pixel& p) const {
   return p.x >= 0 && p.x <= window.width && p.y >= 0 && p.y <= window.height;
 }
 
+ViewExtent WithMargin(const ViewExtent& e) {
+  const double margin = std::max(e.umax - e.umin, e.vmax - e.vmin) / 40;
+  if (!(margin > 0)) return e;
+  return {e.umin - margin, e.vmin - margin, e.umax + margin, e.vmax + margin};
+}
+
 void View::FitRectangle(const ViewExtent& e) {
   const double a = (e.umax - e.umin) / (window.width - kFitAllowance);
   const double b = (e.vmax - e.vmin) / (window.height - kFitAllowance);

@@ -39,6 +39,10 @@ struct ViewExtent {
   double vmax = 0;
 };
 
+// The extent widened on every side by 1/40 of its larger side, so that a fit leaves room for
+// what is drawn on its edge.
+ViewExtent WithMargin(const ViewExtent& extent);
+
 // Marker kinds; any other kind draws a diamond.
 inline constexpr int kCrossMarker = 1;
 inline constexpr int kSquareMarker = 2;

@@ -121,9 +121,13 @@ void Views::ClearDrawingArea() {
   device_.ClearViewport();
 }
 
-void Views::ShowGroup(std::initializer_list<int> windows) {
+void Views::ShowGroup(std::initializer_list<int> windows, bool fit) {
   for (const int n : windows) {
     SelectLayout(n);
+    if (fit) {
+      FitPicture();
+      KeepWindowView();
+    }
     Redraw();
   }
   SelectLayout(*windows.begin());
@@ -134,13 +138,14 @@ void Views::FourWindowsCommand() {
   ClearDrawingArea();
   KeepWindowView();
   for (int n = 4; n <= 6; ++n) windows_.At(n)->SetMatrix(*StandardView(n - 3));
-  ShowGroup({4, 5, 6, 7});
+  // The plan and the elevations see the picture at sizes of their own: each is fitted.
+  ShowGroup({4, 5, 6, 7}, true);
 }
 
 void Views::TwoWindowsCommand() {
   ClearDrawingArea();
   KeepWindowView();
-  ShowGroup({2, 3});
+  ShowGroup({2, 3}, false);
 }
 
 void Views::CoarseRotationCommand() {

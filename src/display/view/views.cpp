@@ -132,7 +132,7 @@ void Views::Redraw() {
 }
 
 void Views::FitAll() {
-  view_.FitRectangle(hooks.wid_gran());
+  FitPicture();
   KeepWindowView();
   Redraw();
 }

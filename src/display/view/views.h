@@ -57,7 +57,9 @@ class Views {
 
   // WID_RIS, then the aids, with the pointer hidden.
   void Redraw();
-  // The picture's extent (WID_GRAN) fills the window.
+  // The picture's extent (WID_GRAN), with a margin, fills the window; nothing is kept or drawn.
+  void FitPicture() { view_.FitRectangle(WithMargin(hooks.wid_gran())); }
+  // FitPicture, kept as the window's view, and drawn.
   void FitAll();
   // The axes icon, the grid and the plane frame, as far as they are on.
   void DrawAids();
@@ -103,7 +105,8 @@ class Views {
   // one again.
   template <class Action>
   void ForEachWindowOfGroup(Action action);
-  void ShowGroup(std::initializer_list<int> windows);
+  // Each window drawn, fitted first when `fit`.
+  void ShowGroup(std::initializer_list<int> windows, bool fit);
   // One preview of each view of a store under the prompt of RecallViewCommand and
   // StoreViewCommand.
   void PreviewStrip(ViewStoreKind store);

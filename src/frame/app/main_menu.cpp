@@ -1,8 +1,11 @@
 #include "frame/app/main_menu.h"
 
 #include "base/code_page.h"
+#include "base/fixed_width.h"
+#include "frame/app/scale_fit.h"
 #include "frame/app/screen_calculation_host.h"
 #include "solver/calculation.h"
+#include "solver/largest_translation.h"
 #include "ui/key_codes.h"
 
 namespace frame {
@@ -12,7 +15,19 @@ using ui::key::kCtrlZ;
 
 bool GoesBackToTheMenu(std::uint8_t key) { return ui::key::Finishes(key) || ui::key::Cancels(key) || key == kCtrlZ; }
 
+// A key that chooses a main menu item at once, as on the menu itself.
+bool ChoosesAnItem(std::uint8_t key) { return key == kCtrlZ || (key >= '1' && key < '1' + kMainMenuItems); }
+// After a refusal only Ctrl-Z goes on, to the File menu.
+std::uint8_t OnlyCtrlZ(std::uint8_t key) { return key == kCtrlZ ? kCtrlZ : 0; }
+
 }  // namespace
+
+std::string CalculationSummary(const FrameModel& model, const solver::CaseResults& results) {
+  const solver::LargestDisplacement largest = solver::LargestTranslation(model, results.displacement);
+  return std::string("Наибольшее перемещение "_cp) + text::FormatScientific(largest.value, 3) +
+         std::string(" в узле "_cp) + text::FormatInt(largest.node, 0) + std::string(", невязка "_cp) +
+         text::FormatScientific(results.residual, 3);
+}
 
 MainMenu::MainMenu(FrameModel& model, DisplaySettings& settings, storage::MatrixStore& store, ui::TextScreen& screen,
                    std::ostream& lines)
@@ -31,17 +46,24 @@ std::uint8_t MainMenu::NotBuiltYet() {
 std::uint8_t MainMenu::Calculate() {
   if (model_.nn > store_.NodeCapacity()) {
     screen_.ShowMessage(0, "***   Много узлов. Для расчета используйте автономную программу   ***"_cp);
-    return screen_.Device().ReadKey();
+    return OnlyCtrlZ(screen_.Device().ReadKey());
   }
   if (model_.Equations() == 0) {
     screen_.ShowMessage(0, "Схема пуста: нет узлов, рассчитывать нечего"_cp);
-    return screen_.Device().ReadKey();
+    return OnlyCtrlZ(screen_.Device().ReadKey());
   }
   screen_.ShowMessage(0, "Расчет..."_cp);
   ScreenCalculationHost host(screen_, lines_);
-  solver::RunCalculation(model_, store_, host);
+  solver::CalculationResults results;
+  const solver::CalculationOutcome outcome = solver::RunCalculation(model_, store_, host, &results);
+  const bool solved = outcome.result == solver::CalculationResult::Solved;
+  if (solved) FitScales(model_, settings_);
   redraw();
-  return 0;
+  if (!solved) return 0;
+  screen_.ShowMessage(0, CalculationSummary(model_, results.cases[static_cast<std::size_t>(model_.ShownLoadCase() - 1)]));
+  std::uint8_t key = 0;
+  while (key == 0) key = screen_.ReadCommandKey();
+  return ChoosesAnItem(key) ? key : 0;
 }
 
 void SetMainMenuItems(ui::TextScreen& screen, const Variant& variant, const DisplaySettings& settings) {
@@ -54,11 +76,13 @@ void SetMainMenuItems(ui::TextScreen& screen, const Variant& variant, const Disp
 }
 
 std::uint8_t MainMenu::Run(std::uint8_t key) {
+  bool chosen = key == kCtrlZ;
   for (;;) {
-    if (key != kCtrlZ) {
+    if (!chosen) {
       SetMainMenuItems(screen_, model_.variant(), settings_);
       key = screen_.RunMenu(kMainMenuItems);
     }
+    chosen = false;
     std::uint8_t returned;
     switch (key) {
       case kCtrlZ:
@@ -68,24 +92,26 @@ std::uint8_t MainMenu::Run(std::uint8_t key) {
         break;
       case '1':
         returned = schemeEditor();
+        // The edited model is drawn at scales fitted to it, unless the user typed them.
+        if (FitScales(model_, settings_)) redraw();
         break;
       case '3':
         returned = resultsBrowser();
         break;
       case '2':
         key = Calculate();
-        if (key != kCtrlZ) key = 0;
+        chosen = key != 0;
         continue;
       case '5':
         settings_.FlipDiagramSide();
         redraw();
-        key = 0;
         continue;
       default:
         return key;
     }
     if (!GoesBackToTheMenu(returned)) return returned;
-    key = returned == kCtrlZ ? kCtrlZ : 0;
+    key = returned;
+    chosen = returned == kCtrlZ;
   }
 }
 

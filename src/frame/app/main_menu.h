@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <functional>
 #include <ostream>
+#include <string>
 
 #include "exchange/file_menu.h"
 #include "frame/app/display_settings.h"
 #include "frame/model/frame_model.h"
+#include "solver/calculation_results.h"
 #include "storage/matrix_store.h"
 #include "ui/text_screen.h"
 
@@ -15,6 +17,10 @@ namespace frame {
 
 inline constexpr std::uint8_t kEndProgram = exchange::kEndProgram;
 inline constexpr int kMainMenuItems = 5;
+
+// The line that ends a calculation: the node that moves most, by how much, and the equilibrium
+// residual max|Ku-p|/max|p| of the load case shown.
+std::string CalculationSummary(const FrameModel& model, const solver::CaseResults& results);
 
 // The title and the items of the main menu, item 5 naming the side of the moment diagrams.
 void SetMainMenuItems(ui::TextScreen& screen, const Variant& variant, const DisplaySettings& settings);
@@ -30,15 +36,17 @@ class MainMenu {
   // The File menu with the key that opened it (Ctrl-Z goes straight to the exit question);
   // "~" ends the program.
   std::function<std::uint8_t(std::uint8_t key)> fileMenu;
-  // Redraws the picture after a calculation or a change of the diagram side.
+  // Redraws the picture after a calculation, an edit that changed the fitted scales, or a
+  // change of the diagram side.
   std::function<void()> redraw;
 
   // Runs the menu with the incoming key until it returns; "~" ends the program.
   std::uint8_t Run(std::uint8_t key);
 
  private:
-  // The calculation item; returns the key read after a refusal (too many nodes, nothing to
-  // calculate), or 0.
+  // The calculation item. A solved model fits the scales, is redrawn and ends with its summary
+  // on row 0; returns the key read after it when that chooses a menu item (Ctrl-Z after a
+  // refusal), or 0 to show the menu.
   std::uint8_t Calculate();
   std::uint8_t NotBuiltYet();
 

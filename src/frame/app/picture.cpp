@@ -32,7 +32,7 @@ void Picture::Paint() {
   if (now.window.width != before.window.width || now.window.height != before.window.height) {
     const display::ViewExtent extent = views_.hooks.wid_gran();
     if (Inside(before, extent) && !Inside(now, extent)) {
-      views_.FitRectangle(extent);
+      views_.FitRectangle(display::WithMargin(extent));  // as B fits
       views_.StoreView(display::ViewStoreKind::kWindow, views_.Layout());
     }
   }

@@ -51,15 +51,15 @@ void PlaneScheme::DrawBar(int bar) {
   }
   const BarResult& r = Case().barResults[static_cast<std::size_t>(bar - 1)];
   const Vec3 normal{static_cast<double>(-g.s), static_cast<double>(g.c), 0};
-  const double half = g.length / 2.0, forceScale = settings_.forceScale;
-  const double bending = settings_.momentScale * settings_.diagramSide;
+  const double half = g.length / 2.0;
+  const double bending = settings_.mScale * settings_.diagramSide;
   if (settings_.mDiagram > 0)
     Shape(kMomentColour,
           [&] { Diagram(p1, p2, normal, (r.mz - r.qy * half) * bending, (r.mz + r.qy * half) * bending); });
   if (settings_.qDiagram > 0)
-    Shape(kShearColour, [&] { Diagram(p1, p2, normal, r.qy * forceScale, r.qy * forceScale); });
+    Shape(kShearColour, [&] { Diagram(p1, p2, normal, r.qy * settings_.qScale, r.qy * settings_.qScale); });
   if (settings_.nDiagram > 0)
-    Shape(kNormalColour, [&] { Diagram(p1, p2, normal, r.n * forceScale, r.n * forceScale); });
+    Shape(kNormalColour, [&] { Diagram(p1, p2, normal, r.n * settings_.nScale, r.n * settings_.nScale); });
 
   const double s = NonZero(settings_.displacementScale, 1);
   const LoadCase& c = Case();

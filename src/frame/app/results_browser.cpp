@@ -10,6 +10,13 @@ namespace {
 using text::FormatInt;
 using text::FormatReal;
 
+// The diagram items carry whether the diagram is drawn, after the scale items' label column.
+std::string Switched(std::string_view label, std::int16_t diagramSwitch) {
+  std::string item(label);
+  item.resize(17, ' ');
+  return item + std::string(diagramSwitch > 0 ? "вкл"_cp : "выкл"_cp);
+}
+
 }  // namespace
 
 ResultsBrowser::ResultsBrowser(FrameModel& model, DisplaySettings& settings, ui::TextScreen& screen,
@@ -20,9 +27,9 @@ void ResultsBrowser::SetMenu() {
   screen_.SetMenuItem(0, "Результаты"_cp);
   const DisplaySettings& s = settings_;
   if (PlaneForces()) {
-    screen_.SetMenuItem(1, "Эпюра N"_cp);
-    screen_.SetMenuItem(2, "Эпюра Q"_cp);
-    screen_.SetMenuItem(3, "Эпюра M"_cp);
+    screen_.SetMenuItem(1, Switched("Эпюра N"_cp, s.nDiagram));
+    screen_.SetMenuItem(2, Switched("Эпюра Q"_cp, s.qDiagram));
+    screen_.SetMenuItem(3, Switched("Эпюра M"_cp, s.mDiagram));
     screen_.SetMenuItemValue(4, "Масштаб перемещ."_cp, s.displacementScale, 8, 3);
     screen_.SetMenuItemValue(5, "Масштаб сил"_cp, s.forceScale, 8, 4);
     screen_.SetMenuItemValue(6, "Масштаб моментов"_cp, s.momentScale, 8, 5);
@@ -31,15 +38,19 @@ void ResultsBrowser::SetMenu() {
     screen_.SetMenuItemValue(9, "Опор"_cp, model_.ns, 3, 0);
     return;
   }
-  screen_.SetMenuItem(1, "Эпюры N,Q"_cp);
-  screen_.SetMenuItem(2, "Эпюра Mk"_cp);
-  screen_.SetMenuItem(3, "Эпюра M"_cp);
+  screen_.SetMenuItem(1, Switched("Эпюры N,Q"_cp, s.nDiagram));
+  screen_.SetMenuItem(2, Switched("Эпюра Mk"_cp, s.mkDiagram));
+  screen_.SetMenuItem(3, Switched("Эпюра M"_cp, s.mDiagram));
   screen_.SetMenuItem(4, std::string("Масштаб перемещ. "_cp) + FormatReal(s.displacementScale, 8, 3));
   screen_.SetMenuItem(5, std::string("Масштаб сил      "_cp) + FormatReal(s.forceScale, 8, 4));
   screen_.SetMenuItem(6, std::string("Масштаб моментов "_cp) + FormatReal(s.momentScale, 8, 5));
   screen_.SetMenuItem(7, std::string("Узлов     "_cp) + FormatInt(model_.nn, 3));
   screen_.SetMenuItem(8, std::string("Элементов "_cp) + FormatInt(model_.nb, 3));
   screen_.SetMenuItem(9, std::string("Опор      "_cp) + FormatInt(model_.ns, 3));
+}
+
+void ResultsBrowser::PromptScale(std::string_view title, float shown, const std::function<void(float)>& type) {
+  if (prompts_.PromptNumber(title, shown) == ui::PromptStatus::kEntered) type(shown);
 }
 
 std::uint8_t ResultsBrowser::Run() {
@@ -62,15 +73,17 @@ std::uint8_t ResultsBrowser::Run() {
         redraw();
         break;
       case '4':
-        prompts_.PromptNumber("Масштаб перемещений"_cp, settings_.displacementScale);
+        PromptScale("Масштаб перемещений"_cp, settings_.displacementScale,
+                    [this](float v) { settings_.TypeDisplacementScale(v); });
         redraw();
         break;
       case '5':
-        prompts_.PromptNumber("Масштаб сил"_cp, settings_.forceScale);
+        PromptScale("Масштаб сил"_cp, settings_.forceScale, [this](float v) { settings_.TypeForceScale(v); });
         redraw();
         break;
       case '6':
-        prompts_.PromptNumber("Масштаб моментов"_cp, settings_.momentScale);
+        PromptScale("Масштаб моментов"_cp, settings_.momentScale,
+                    [this](float v) { settings_.TypeMomentScale(v); });
         redraw();
         break;
       case '7': out = NodeLoop(); break;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <functional>
 #include <optional>
 
@@ -37,6 +38,8 @@ class ResultsBrowser {
   // The plane bar has the forces N, Q and M only.
   bool PlaneForces() const { return model_.variant().bar == BarKind::PlaneWithHinges; }
   void SetMenu();
+  // The scale is set (and kept by later fits) only when a value was typed.
+  void PromptScale(std::string_view title, float shown, const std::function<void(float)>& type);
   // The node or bar loop; Ctrl-Z when a screen was closed with it, to go on to the File menu.
   std::optional<std::uint8_t> NodeLoop();
   std::optional<std::uint8_t> BarLoop();

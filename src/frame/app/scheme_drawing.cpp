@@ -1,6 +1,5 @@
 #include "frame/app/scheme_drawing.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "frame/app/plane_scheme.h"
@@ -47,7 +46,7 @@ display::Vec3 SchemeDrawing::GlobalAxis(int axis) {
 }
 
 const LoadCase& SchemeDrawing::Case() const {
-  return model_.loadCase(std::clamp<int>(model_.currentLoadCase, 1, std::max<int>(model_.nlc, 1)));
+  return model_.loadCase(model_.ShownLoadCase());
 }
 
 double SchemeDrawing::NodeLoad(int node, int direction) const {

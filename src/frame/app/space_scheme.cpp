@@ -71,8 +71,8 @@ void SpaceScheme::DrawBar(int bar) {
   }
   const BarResult& r = Case().barResults[static_cast<std::size_t>(bar - 1)];
   const Vec3 y = AxisOf(g.lambda, 1), z = AxisOf(g.lambda, 2);
-  const double half = g.length / 2.0, forceScale = settings_.forceScale;
-  const double momentScale = settings_.momentScale, bending = momentScale * settings_.diagramSide;
+  const double half = g.length / 2.0, shear = settings_.qScale, normal = settings_.nScale;
+  const double torsion = settings_.mkScale, bending = settings_.mScale * settings_.diagramSide;
   if (settings_.mDiagram > 0)
     Shape(kMomentColour, [&] {
       Diagram(p1, p2, y, (r.mz - r.qy * half) * bending, (r.mz + r.qy * half) * bending);
@@ -80,12 +80,12 @@ void SpaceScheme::DrawBar(int bar) {
     });
   if (settings_.qDiagram > 0)
     Shape(kShearColour, [&] {
-      Diagram(p1, p2, y, r.qy * forceScale, r.qy * forceScale);
-      Diagram(p1, p2, z, r.qz * forceScale, r.qz * forceScale);
+      Diagram(p1, p2, y, r.qy * shear, r.qy * shear);
+      Diagram(p1, p2, z, r.qz * shear, r.qz * shear);
     });
-  if (settings_.nDiagram > 0) Shape(kNormalColour, [&] { Diagram(p1, p2, y, r.n * forceScale, r.n * forceScale); });
+  if (settings_.nDiagram > 0) Shape(kNormalColour, [&] { Diagram(p1, p2, y, r.n * normal, r.n * normal); });
   if (settings_.mkDiagram > 0)
-    Shape(kTorsionColour, [&] { Diagram(p1, p2, z, r.mk * momentScale, r.mk * momentScale); });
+    Shape(kTorsionColour, [&] { Diagram(p1, p2, z, r.mk * torsion, r.mk * torsion); });
 
   const double s = NonZero(settings_.displacementScale, 1);
   const LoadCase& c = Case();

@@ -45,7 +45,7 @@ std::array<std::string, 2> ResultsBrowser::SupportRows(int support) const {
 }
 
 void ResultsBrowser::Supports() {
-  prompts_.PromptNumber("Размеры опор"_cp, settings_.supportSize);
+  PromptScale("Размеры опор"_cp, settings_.supportSize, [this](float size) { settings_.TypeSupportSize(size); });
   redraw();
   if (lastSupport_ < 1 || lastSupport_ > model_.ns) lastSupport_ = model_.ns;
   for (;;) {

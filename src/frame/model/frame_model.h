@@ -4,6 +4,7 @@
 // number - 1. The tables start at the variant's capacities, grow to what a model file declares
 // and never shrink; the counts say how much of them is in use.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -70,6 +71,8 @@ class FrameModel {
   const Support& support(int s) const { return supports[static_cast<std::size_t>(s - 1)]; }
   float& modulus(int m) { return moduli[static_cast<std::size_t>(m - 1)]; }
   float modulus(int m) const { return moduli[static_cast<std::size_t>(m - 1)]; }
+  // The load case the pictures show: CurrentLoadCase held inside 1..NLC.
+  int ShownLoadCase() const { return std::clamp<int>(currentLoadCase, 1, std::max<int>(nlc, 1)); }
   LoadCase& loadCase(int c) { return cases[static_cast<std::size_t>(c - 1)]; }
   const LoadCase& loadCase(int c) const { return cases[static_cast<std::size_t>(c - 1)]; }
 

@@ -373,7 +373,7 @@ TEST(ViewsTest, WindowGroupCommands) {
     int extents;
   } cases[] = {
       {"text !\n", 3, {1}, 1, 0},          {"text @\n", 1, {2, 3}, 2, 0},
-      {"text $\n", 2, {4, 5, 6, 7}, 4, 0}, {"key Ctrl+R\n", 3, {2, 3, 3}, 3, 0},
+      {"text $\n", 2, {4, 5, 6, 7}, 4, 4}, {"key Ctrl+R\n", 3, {2, 3, 3}, 3, 0},
       {"key Ctrl+R\n", 1, {1, 1}, 1, 0},   {"key Ctrl+B\n", 5, {4, 5, 6, 7, 5}, 5, 5},
       {"text B\n", 6, {6}, 6, 1},
   };
@@ -398,16 +398,31 @@ TEST(ViewsTest, SingleWindowCommandKeepsTheWindowsView) {
   EXPECT_EQ(f.views.Current().window.width, 640);
 }
 
-TEST(ViewsTest, FourWindowsShowPlanAndElevationsWithTheirOwnScales) {
+TEST(ViewsTest, FourWindowsShowPlanAndElevationsEachFittedToThePicture) {
   ViewScreen f("text $\n");
   f.views.Windows().At(5)->scale_x = 4;
   f.views.Current().scale_x = 3;
   f.s.screen.ReadCommandKey();
-  for (int n = 4; n <= 7; ++n)
+  for (int n = 4; n <= 7; ++n) {
     EXPECT_TRUE(
         MatrixNear(f.views.Windows().At(n)->Matrix(), *StandardView(n == 7 ? 4 : n - 3), 1e-7))
         << n;
-  EXPECT_EQ(f.views.Windows().At(5)->scale_x, 4);
+    // The box lies inside the window with room to spare, and fills most of one of its sides.
+    f.views.LoadView(ViewStoreKind::kWindow, n);
+    const View seen = f.views.Current();
+    int xmin = 1 << 20, xmax = -(1 << 20), ymin = 1 << 20, ymax = -(1 << 20);
+    for (const Vec3& corner : testing::BoxCorners()) {
+      const Pixel p = seen.Project(corner);
+      xmin = std::min(xmin, p.x);
+      xmax = std::max(xmax, p.x);
+      ymin = std::min(ymin, p.y);
+      ymax = std::max(ymax, p.y);
+    }
+    const int w = seen.window.width, h = seen.window.height;
+    EXPECT_GE(std::min({xmin, ymin, w - xmax, h - ymax}), 4) << n;
+    EXPECT_GT(std::max(static_cast<double>(xmax - xmin) / w, static_cast<double>(ymax - ymin) / h), 0.85) << n;
+  }
+  f.views.LoadView(ViewStoreKind::kWindow, 4);
   EXPECT_EQ(f.views.Windows().At(1)->scale_x, 3) << "the single window's view was kept";
   EXPECT_TRUE(MatrixNear(f.views.Current().matrix, kIdentity, 1e-7));
 }
@@ -417,8 +432,9 @@ TEST(ViewsTest, FitAllFitsTheExtentAndKeepsItAsTheWindowsView) {
   f.views.SelectLayout(1);
   f.s.screen.ReadCommandKey();
   const View& view = f.views.Current();
-  // The box is 100 x 60 in the plan: its width decides in a 640 x 423 window.
-  EXPECT_DOUBLE_EQ(view.scale_y, 100.0 / 633 / view.aspect);
+  // The box is 100 x 60 in the plan, 105 wide with its margin: the width decides in a 640 x 423
+  // window.
+  EXPECT_DOUBLE_EQ(view.scale_y, 105.0 / 633 / view.aspect);
   EXPECT_DOUBLE_EQ(view.off_x, 50);
   EXPECT_DOUBLE_EQ(view.off_y, 30);
   EXPECT_FLOAT_EQ(f.views.Windows().At(1)->scale_x, static_cast<float>(view.scale_x));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "base/code_page.h"
 #include "editor_fixture.h"
 #include "frame/app/scheme_edits.h"
@@ -38,13 +40,48 @@ TEST(ResultsBrowser, SpaceFrameMenuShowsTheScalesAndCounts) {
   };
   e.browser.Run();
   EXPECT_EQ(e.s.screen.MenuItem(0), Cp("Результаты"_cp));
-  EXPECT_EQ(e.s.screen.MenuItem(1), Cp("Эпюры N,Q"_cp));
+  EXPECT_EQ(e.s.screen.MenuItem(1), Cp("Эпюры N,Q        вкл"_cp));
   EXPECT_EQ(e.s.screen.MenuItem(4), Cp("Масштаб перемещ.    1.000"_cp));
   EXPECT_EQ(e.s.screen.MenuItem(5), Cp("Масштаб сил        0.2500"_cp));
   EXPECT_EQ(e.s.screen.MenuItem(6), Cp("Масштаб моментов  0.00100"_cp));
   EXPECT_EQ(e.s.screen.MenuItem(7), Cp("Узлов      12"_cp));
   EXPECT_EQ(e.s.screen.MenuItem(8), Cp("Элементов   7"_cp));
   EXPECT_EQ(e.s.screen.MenuItem(9), Cp("Опор        3"_cp));
+}
+
+TEST(ResultsBrowser, DiagramItemsSayWhetherTheDiagramIsDrawn) {
+  struct Case {
+    const Variant& variant;
+    std::string keys;
+    std::array<std::string, 3> items;
+  };
+  const Case cases[] = {
+      {kSpaceFrame, "text 2\n", {Cp("Эпюры N,Q        вкл"_cp), Cp("Эпюра Mk         выкл"_cp), Cp("Эпюра M          вкл"_cp)}},
+      {kSpaceFrame, "text 1\ntext 3\n",
+       {Cp("Эпюры N,Q        выкл"_cp), Cp("Эпюра Mk         вкл"_cp), Cp("Эпюра M          выкл"_cp)}},
+      {kPlaneFrame, "text 1\ntext 2\n",
+       {Cp("Эпюра N          выкл"_cp), Cp("Эпюра Q          выкл"_cp), Cp("Эпюра M          вкл"_cp)}},
+  };
+  for (const Case& c : cases) {
+    EditorScreen e(c.variant, c.keys + "key Esc\n");
+    e.browser.Run();
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(e.s.screen.MenuItem(i), c.items[static_cast<std::size_t>(i - 1)]) << c.keys;
+  }
+}
+
+TEST(ResultsBrowser, OnlyATypedScaleIsKeptFromThenOn) {
+  // Scales typed into items 5 and 9; items 4 and 6 finished with nothing typed.
+  EditorScreen e(kSpaceFrame, "text 5\n" + Number("0.25") + "text 4\nkey Enter\ntext 6\nkey Esc\n" + "text 9\n" +
+                                  Number("7") + "key Esc\nkey Esc\n");
+  e.browser.Run();
+  EXPECT_TRUE(e.settings.forceTyped);
+  EXPECT_TRUE(e.settings.supportTyped);
+  EXPECT_FALSE(e.settings.displacementTyped);
+  EXPECT_FALSE(e.settings.momentTyped);
+  // The typed force scale draws the N and Q diagrams as the arrows.
+  EXPECT_EQ(e.settings.nScale, 0.25f);
+  EXPECT_EQ(e.settings.qScale, 0.25f);
+  EXPECT_EQ(e.settings.supportSize, 7);
 }
 
 TEST(ResultsBrowser, SpaceNodeScreenShowsAndEditsTheNode) {

@@ -278,6 +278,33 @@ TEST(SchemeBarTest, DiagramsInOrderWhileSwitchedOn) {
   EXPECT_EQ(shapes[0].colour, kSchemeColour);
 }
 
+TEST(SchemeBarTest, EachDiagramHasItsOwnScale) {
+  // The arrows' force and moment scales stay as they start; each diagram is drawn at its own.
+  for (const Variant* v : {&kSpaceFrame, &kPlaneFrame}) {
+    BarScene scene(*v);
+    scene.result() = {30, 40, 0, 0, 500, 70};
+    SchemeRecorder r(scene.b.model());
+    r.settings.nScale = 0.5f;
+    r.settings.qScale = 0.25f;
+    r.settings.mScale = 0.02f;
+    r.settings.mkScale = 0.1f;
+    r.Drawing().DrawBar(1);
+    const std::vector<RecordedShape> shapes = r.Take();
+    const RecordedShape *m = ShapeOf(shapes, kMomentColour), *q = ShapeOf(shapes, kShearColour),
+                        *n = ShapeOf(shapes, kNormalColour);
+    ASSERT_TRUE(m && q && n);
+    // M at the ends: (500 -+ 40 * 200) * 0.02.
+    ExpectPoints({{0, 0, 0}, {0, -150, 0}, {400, 170, 0}, {400, 0, 0}}, m->sections[0]);
+    ExpectPoints({{0, 0, 0}, {0, 10, 0}, {400, 10, 0}, {400, 0, 0}}, q->sections[0]);
+    ExpectPoints({{0, 0, 0}, {0, 15, 0}, {400, 15, 0}, {400, 0, 0}}, n->sections[0]);
+    if (v == &kSpaceFrame) {
+      const RecordedShape* mk = ShapeOf(shapes, kTorsionColour);
+      ASSERT_NE(mk, nullptr);
+      ExpectPoints({{0, 0, 0}, {0, 0, 7}, {400, 0, 7}, {400, 0, 0}}, mk->sections[0]);
+    }
+  }
+}
+
 TEST(SchemeBarTest, DeformedShapeFromTheEndTranslations) {
   for (const Variant* v : {&kSpaceFrame, &kPlaneFrame}) {
     BarScene scene(*v);
