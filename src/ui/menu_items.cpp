@@ -1,5 +1,6 @@
 #include "ui/menu_items.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/fixed_width.h"
@@ -26,7 +27,9 @@ void MenuItems::SetWithValue(int index, std::string_view text, double value, int
   std::string item(text.substr(0, kMaxLength));
   if (width > 0) {
     const std::string number = FormatValue(value, width, decimals);
-    const int gap = item_length - static_cast<int>(item.size() + number.size());
+    // A number that fills its field still keeps a blank from its text.
+    const int least = number.front() == ' ' || item.empty() ? 0 : 1;
+    const int gap = std::max(least, item_length - static_cast<int>(item.size() + number.size()));
     if (gap > 0) item.append(static_cast<std::size_t>(gap), ' ');
     item += number;
   }

@@ -14,6 +14,7 @@
 
 #include "base/code_page.h"
 #include "frame/app/scheme_edits.h"
+#include "frame/model/model_deletion.h"
 #include "frame/model/model_file.h"
 #include "frame/model/section.h"
 #include "programs/command_line.h"
@@ -31,6 +32,13 @@ using frame::FrameModel;
 
 frame::SectionValues Section(const frame::Variant& v, frame::SectionKind kind, std::vector<long double> dims) {
   return *frame::ComputeSection(v, kind, dims);
+}
+
+// The edit menu's "Новая схема" with a modulus typed at its question.
+void NewSchemeWithModulus(FrameModel& m, float modulus) {
+  m.NewScheme(m.modulus(1));
+  m.defaultModulus = modulus;
+  m.modulus(1) = modulus;
 }
 
 // The plane portal of portal.plk.keys, step by step.
@@ -57,9 +65,7 @@ FrameModel Portal() {
 FrameModel SpaceFrame() {
   const frame::Variant& v = frame::kSpaceFrame;
   FrameModel m(v);
-  m.NewScheme(m.modulus(1));
-  m.defaultModulus = 200000;
-  m.modulus(1) = m.defaultModulus;
+  NewSchemeWithModulus(m, 200000);
   frame::AppendNode(m, {0, 0, 0});
   frame::AppendNode(m, {0, 300, 0});
   frame::AppendBar(m, 1, 2, Section(v, frame::SectionKind::Explicit, {10, 1000, 500, 800}));
@@ -87,6 +93,64 @@ FrameModel SpaceFrame() {
   return m;
 }
 
+// What both correction walk-throughs draw: nodes at the corners (0, 0), (0, 300), (400, 300) and
+// (400, 0); the left column, by mistake a diagonal from node 2 to node 4 (bar 2), the right
+// column from node 4 up, and the beam from node 3 to node 2.
+void CornersAndBars(FrameModel& m, const frame::SectionValues& column, const frame::SectionValues& beam) {
+  for (const Vec3& at : {Vec3{0, 0, 0}, Vec3{0, 300, 0}, Vec3{400, 300, 0}, Vec3{400, 0, 0}}) frame::AppendNode(m, at);
+  frame::AppendBar(m, 1, 2, column);
+  frame::AppendBar(m, 2, 4, column);
+  frame::AppendBar(m, 4, 3, column);
+  frame::AppendBar(m, 3, 2, beam);
+}
+
+// The plane frame of correction.plk.keys, its mistakes and corrections step by step: a wrong
+// bar deleted, the modulus corrected and a second material given to the beam, the beam's
+// area corrected on its results screen. The node cancelled at "Y=" and the node deleted and
+// taken back leave nothing.
+FrameModel CorrectedPlaneFrame() {
+  const frame::Variant& v = frame::kPlaneFrame;
+  FrameModel m(v);
+  m.NewScheme(m.modulus(1));
+  CornersAndBars(m, Section(v, frame::SectionKind::Explicit, {10, 1000}),
+                 Section(v, frame::SectionKind::RectangularBar, {20, 10}));
+  frame::DeleteBar(m, 2);
+  EXPECT_EQ(frame::SetModulus(m, 1, 21000), "");
+  frame::AppendMaterial(m, 7000);
+  EXPECT_EQ(frame::SetBarMaterial(m, 3, 2), "");
+  for (const int node : {1, 4})
+    for (int d = 1; d <= 3; ++d) frame::AppendSupport(m, node, d);
+  const float loads[] = {10, 0, 0};
+  frame::SetNodeLoads(m, 2, loads);
+  frame::AddLineLoad(m, 1, 2, 3, -1.0f);
+  m.bar(3).f = 12;
+  return m;
+}
+
+// The space frame of correction.sfk.keys, the same way: the modulus typed 20000 and corrected
+// to 200000, material 2 given to the beam and the panel, the left column's area corrected on
+// its results screen. The node moved by mistake and moved back by the undo leaves nothing.
+FrameModel CorrectedSpaceFrame() {
+  const frame::Variant& v = frame::kSpaceFrame;
+  FrameModel m(v);
+  NewSchemeWithModulus(m, 20000);
+  CornersAndBars(m, Section(v, frame::SectionKind::Explicit, {10, 1000, 500, 800}),
+                 Section(v, frame::SectionKind::Pipe, {20, 16}));
+  frame::AppendPanel(m, {2, 3, 4, 1}, 1);
+  for (const int node : {1, 4})
+    for (int d = 1; d <= 6; ++d) frame::AppendSupport(m, node, d);
+  frame::DeleteBar(m, 2);
+  EXPECT_EQ(frame::SetModulus(m, 1, 200000), "");
+  frame::AppendMaterial(m, 70000);
+  EXPECT_EQ(frame::SetBarMaterial(m, 3, 2), "");
+  EXPECT_EQ(frame::SetPanelMaterial(m, 1, 2), "");
+  const float loads[] = {10, 0, 0, 0, 0, 0};
+  frame::SetNodeLoads(m, 2, loads);
+  frame::AddLineLoad(m, 1, 2, 3, -1.0f);
+  m.bar(1).f = 12;
+  return m;
+}
+
 std::string Bytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
@@ -96,6 +160,7 @@ struct Walk {
   const char* name;
   const frame::Variant* variant;
   const char* script;
+  const char* size;
   const char* saved;
   std::string_view title;
   FrameModel (*expected)();
@@ -110,14 +175,16 @@ TEST_P(Walkthrough, BuildsCalculatesAndSavesTheFrameOfTheSteps) {
   const Walk& w = GetParam();
   std::ostringstream out, err;
   const fs::path script = fs::path(SCRIPTS_DIR) / w.script;
-  ASSERT_EQ(programs::RunProgram(*w.variant, {"--headless", "--size", "1024x768", "--keys", script.string()}, out, err),
+  ASSERT_EQ(programs::RunProgram(*w.variant, {"--headless", "--size", w.size, "--keys", script.string()}, out, err),
             0)
       << err.str();
-  // The pictures of the steps, kept for looking at.
+  // The pictures of the steps, kept for looking at, named with the window's size.
   const fs::path screens = fs::path(SCREENS_DIR) / "walkthrough";
   fs::create_directories(screens);
   for (const fs::directory_entry& e : fs::directory_iterator(folder_.path()))
-    if (e.path().extension() == ".png") fs::copy_file(e.path(), screens / e.path().filename(), fs::copy_options::overwrite_existing);
+    if (e.path().extension() == ".png")
+      fs::copy_file(e.path(), screens / (e.path().stem().string() + "-" + w.size + ".png"),
+                    fs::copy_options::overwrite_existing);
 
   FrameModel expected = w.expected();
   storage::MatrixStore store(w.variant->store, storage::kDefaultHeapBudget);
@@ -150,8 +217,18 @@ TEST_P(Walkthrough, BuildsCalculatesAndSavesTheFrameOfTheSteps) {
 
 INSTANTIATE_TEST_SUITE_P(
     BothPrograms, Walkthrough,
-    ::testing::Values(Walk{"PlanePortal", &frame::kPlaneFrame, "portal.plk.keys", "PORTAL.PLK", "Портал"_cp, Portal},
-                      Walk{"SpaceFrame", &frame::kSpaceFrame, "frame.sfk.keys", "KARKAS.SFK", "Каркас"_cp, SpaceFrame}),
+    ::testing::Values(
+        Walk{"PlanePortal", &frame::kPlaneFrame, "portal.plk.keys", "1024x768", "PORTAL.PLK", "Портал"_cp, Portal},
+        Walk{"SpaceFrame", &frame::kSpaceFrame, "frame.sfk.keys", "1024x768", "KARKAS.SFK", "Каркас"_cp, SpaceFrame},
+        // The corrections at the smallest window and at a large one: the same keys, the same file.
+        Walk{"PlaneCorrections640", &frame::kPlaneFrame, "correction.plk.keys", "640x480", "RAMA.PLK", "Рама"_cp,
+             CorrectedPlaneFrame},
+        Walk{"PlaneCorrections1920", &frame::kPlaneFrame, "correction.plk.keys", "1920x1080", "RAMA.PLK", "Рама"_cp,
+             CorrectedPlaneFrame},
+        Walk{"SpaceCorrections640", &frame::kSpaceFrame, "correction.sfk.keys", "640x480", "KORPUS.SFK",
+             "Корпус"_cp, CorrectedSpaceFrame},
+        Walk{"SpaceCorrections1920", &frame::kSpaceFrame, "correction.sfk.keys", "1920x1080", "KORPUS.SFK",
+             "Корпус"_cp, CorrectedSpaceFrame}),
     [](const ::testing::TestParamInfo<Walk>& info) { return info.param.name; });
 
 }  // namespace

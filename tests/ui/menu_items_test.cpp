@@ -35,6 +35,14 @@ TEST(MenuItemsTest, LongTextGetsNoPaddingAndIsCutTo50) {
   EXPECT_EQ(items.Get(2), std::string(45, 'c') + "  123");
 }
 
+TEST(MenuItemsTest, ANumberFillingItsFieldKeepsABlankFromTheText) {
+  MenuItems items;
+  items.SetWithValue(5, "Шаг"_cp, 20000.0, 8, 2, 9);
+  EXPECT_EQ(items.Get(5), std::string("Шаг 20000.00"_cp));
+  items.SetWithValue(5, "", 20000.0, 8, 2, 4);
+  EXPECT_EQ(items.Get(5), "20000.00");
+}
+
 TEST(MenuItemsTest, ZeroWidthAppendsNothing) {
   MenuItems items;
   items.SetWithValue(3, "Text", 9.0, 0, 2, 37);

@@ -17,6 +17,19 @@ std::string Switched(std::string_view label, std::int16_t diagramSwitch) {
   return item + std::string(diagramSwitch > 0 ? "вкл"_cp : "выкл"_cp);
 }
 
+// A fitted scale may be large (20000 for a stiff frame): it gives up decimals rather than grow
+// past its field and run into the menu's next column.
+int DecimalsWithin(float value, int width, int decimals) {
+  while (decimals > 0 && static_cast<int>(FormatReal(value, 0, decimals).size()) > width) --decimals;
+  return decimals;
+}
+
+constexpr int kScaleWidth = 8;
+
+std::string ScaleText(float value, int decimals) {
+  return FormatReal(value, kScaleWidth, DecimalsWithin(value, kScaleWidth, decimals));
+}
+
 }  // namespace
 
 ResultsBrowser::ResultsBrowser(FrameModel& model, DisplaySettings& settings, ui::TextScreen& screen,
@@ -30,9 +43,12 @@ void ResultsBrowser::SetMenu() {
     screen_.SetMenuItem(1, Switched("Эпюра N"_cp, s.nDiagram));
     screen_.SetMenuItem(2, Switched("Эпюра Q"_cp, s.qDiagram));
     screen_.SetMenuItem(3, Switched("Эпюра M"_cp, s.mDiagram));
-    screen_.SetMenuItemValue(4, "Масштаб перемещ."_cp, s.displacementScale, 8, 3);
-    screen_.SetMenuItemValue(5, "Масштаб сил"_cp, s.forceScale, 8, 4);
-    screen_.SetMenuItemValue(6, "Масштаб моментов"_cp, s.momentScale, 8, 5);
+    const auto scale = [this](int item, std::string_view label, float value, int decimals) {
+      screen_.SetMenuItemValue(item, label, value, kScaleWidth, DecimalsWithin(value, kScaleWidth, decimals));
+    };
+    scale(4, "Масштаб перемещ."_cp, s.displacementScale, 3);
+    scale(5, "Масштаб сил"_cp, s.forceScale, 4);
+    scale(6, "Масштаб моментов"_cp, s.momentScale, 5);
     screen_.SetMenuItemValue(7, "Узлов"_cp, model_.nn, 3, 0);
     screen_.SetMenuItemValue(8, "Элементов"_cp, model_.nb, 3, 0);
     screen_.SetMenuItemValue(9, "Опор"_cp, model_.ns, 3, 0);
@@ -41,9 +57,9 @@ void ResultsBrowser::SetMenu() {
   screen_.SetMenuItem(1, Switched("Эпюры N,Q"_cp, s.nDiagram));
   screen_.SetMenuItem(2, Switched("Эпюра Mk"_cp, s.mkDiagram));
   screen_.SetMenuItem(3, Switched("Эпюра M"_cp, s.mDiagram));
-  screen_.SetMenuItem(4, std::string("Масштаб перемещ. "_cp) + FormatReal(s.displacementScale, 8, 3));
-  screen_.SetMenuItem(5, std::string("Масштаб сил      "_cp) + FormatReal(s.forceScale, 8, 4));
-  screen_.SetMenuItem(6, std::string("Масштаб моментов "_cp) + FormatReal(s.momentScale, 8, 5));
+  screen_.SetMenuItem(4, std::string("Масштаб перемещ. "_cp) + ScaleText(s.displacementScale, 3));
+  screen_.SetMenuItem(5, std::string("Масштаб сил      "_cp) + ScaleText(s.forceScale, 4));
+  screen_.SetMenuItem(6, std::string("Масштаб моментов "_cp) + ScaleText(s.momentScale, 5));
   screen_.SetMenuItem(7, std::string("Узлов     "_cp) + FormatInt(model_.nn, 3));
   screen_.SetMenuItem(8, std::string("Элементов "_cp) + FormatInt(model_.nb, 3));
   screen_.SetMenuItem(9, std::string("Опор      "_cp) + FormatInt(model_.ns, 3));

@@ -49,6 +49,32 @@ TEST(ResultsBrowser, SpaceFrameMenuShowsTheScalesAndCounts) {
   EXPECT_EQ(e.s.screen.MenuItem(9), Cp("Опор        3"_cp));
 }
 
+TEST(ResultsBrowser, LargeScalesGiveUpDecimalsToKeepTheirField) {
+  struct Case {
+    const Variant& variant;
+    float displacement, force, moment;
+    std::array<std::string, 3> numbers;
+  };
+  const Case cases[] = {
+      {kSpaceFrame, 20000, 0.25f, 123456, {" 20000.00", "   0.2500", " 123456.0"}},
+      {kSpaceFrame, 5e7f, 1500, 12.5f, {" 50000000", " 1500.000", " 12.50000"}},
+      {kPlaneFrame, 20000, 0.25f, 123456, {" 20000.00", "   0.2500", " 123456.0"}},
+  };
+  for (const Case& c : cases) {
+    EditorScreen e(c.variant, "key Esc\n");
+    e.settings.displacementScale = c.displacement;
+    e.settings.forceScale = c.force;
+    e.settings.momentScale = c.moment;
+    e.browser.Run();
+    for (int i = 4; i <= 6; ++i) {
+      const std::string item = e.s.screen.MenuItem(i);
+      const std::string& number = c.numbers[static_cast<std::size_t>(i - 4)];
+      ASSERT_GE(item.size(), number.size());
+      EXPECT_EQ(item.substr(item.size() - number.size()), number) << item;
+    }
+  }
+}
+
 TEST(ResultsBrowser, DiagramItemsSayWhetherTheDiagramIsDrawn) {
   struct Case {
     const Variant& variant;
