@@ -117,8 +117,9 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   objects::PointPicker points(views, screen, prompts);
   objects::InstallStoreSnapping(points, drawing.store);
   frame::NodeBarPicker picker(model, views, points);
+  const frame::SchemePainter editorPainter = window.EditorPainter();
+  frame::SchemeEditor editor(model, screen, prompts, picker, editorPainter);
   const frame::SchemePainter painter = window.Painter();
-  frame::SchemeEditor editor(model, screen, prompts, picker, painter);
   editor.redraw = redraw;
   frame::ResultsBrowser browser(model, window.settings, screen, prompts, picker, painter);
   browser.redraw = redraw;

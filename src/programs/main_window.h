@@ -39,7 +39,12 @@ struct MainWindow {
 
   // Single items drawn through the scheme drawing, for the editor and the results screens.
   frame::SchemePainter Painter();
+  // The editor's: a node or support made first fits the scales the user has not typed to the
+  // scheme so far, and the whole picture is drawn again when one changed, so the supports and
+  // loads of a scheme being built are seen at a readable size while they are made.
+  frame::SchemePainter EditorPainter();
 
+  const frame::FrameModel& model;
   const ui::StrokeFont font;
   StartedScreen screen;
   ui::Prompts prompts;

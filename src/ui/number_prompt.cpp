@@ -24,7 +24,7 @@ void Prompts::DrawRow0(std::string_view text, int x, int colour) {
   screen_.DrawText(text, x, m.RowBaseline(0), m.char_height, m.char_width);
 }
 
-PromptStatus Prompts::PromptNumber(std::string_view title, float& value) {
+PromptStatus Prompts::PromptNumber(std::string_view title, float& value, std::string_view already_typed) {
   const ScreenMetrics& m = screen_.Metrics();
   const ColourScheme& colours = screen_.Scheme();
   device_.CaptureMouse(m.text_area_top);
@@ -33,7 +33,7 @@ PromptStatus Prompts::PromptNumber(std::string_view title, float& value) {
   const auto column_x = [&](std::size_t r) {
     return (first + static_cast<int>(r)) * (m.char_width + 1);
   };
-  std::string typed;
+  std::string typed(already_typed.substr(0, kMaxTextLength));
   const std::string question = std::string(title) + " " + text::FormatReal(value, 12, 6) + " = ";
   const auto draw_prompt = [&] {
     DrawRow0(question, 5, colours.text);
@@ -88,9 +88,9 @@ PromptStatus Prompts::PromptNumber(std::string_view title, float& value) {
   return finish(PromptStatus::kEmpty);
 }
 
-PromptStatus Prompts::PromptInteger(std::string_view title, int16_t& value) {
+PromptStatus Prompts::PromptInteger(std::string_view title, int16_t& value, std::string_view typed) {
   float real = value;
-  const PromptStatus status = PromptNumber(title, real);
+  const PromptStatus status = PromptNumber(title, real, typed);
   if (status == PromptStatus::kEntered) {
     constexpr float kLow = std::numeric_limits<int16_t>::min();
     constexpr float kHigh = std::numeric_limits<int16_t>::max();

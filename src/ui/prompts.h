@@ -18,10 +18,11 @@ class Prompts {
 
   // A real number with `value` as the default; the value changes only when one was entered.
   // Enter, "]" or Space finish, Esc or "[" cancel. An entry that is no number (see ParseNumber)
-  // is refused with a message on row 1 and stays on the prompt to be corrected.
-  PromptStatus PromptNumber(std::string_view title, float& value);
+  // is refused with a message on row 1 and stays on the prompt to be corrected. `typed` is
+  // what the entry starts with, as if already typed.
+  PromptStatus PromptNumber(std::string_view title, float& value, std::string_view typed = {});
   // The same, rounded to the nearest integer and held inside the 16-bit range.
-  PromptStatus PromptInteger(std::string_view title, int16_t& value);
+  PromptStatus PromptInteger(std::string_view title, int16_t& value, std::string_view typed = {});
 
   // Edits `text` in place (at most 255 characters) until Enter; Ctrl-A switches between Latin
   // and Cyrillic typing. There is no cancel: Esc is typed like any other key.

@@ -1,6 +1,7 @@
 #pragma once
 // Prompts that refuse what cannot be: a value that must be positive, a number that must name an
-// existing item. A refusal stays on row 0 until a key; then the same prompt is asked again.
+// existing item. A refusal stays on row 0 until a key; then the same prompt is asked again,
+// starting with that key when it types.
 
 #include <cstdint>
 #include <string>

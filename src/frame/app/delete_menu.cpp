@@ -16,7 +16,10 @@ std::string NodeQuestion(int node, const NodeDependents& on, bool panels) {
   std::string q = std::string("Удалить узел "_cp) + std::to_string(node) + std::string(", на нем стержней "_cp) +
                   std::to_string(on.bars);
   if (panels) q += std::string(", панелей "_cp) + std::to_string(on.panels);
-  return q + std::string(", опор "_cp) + std::to_string(on.supports) + " (Y/N) ?";
+  q += std::string(", опор "_cp) + std::to_string(on.supports);
+  // Loads go with the node too; named only when there are some, as most nodes carry none.
+  if (on.loads > 0) q += std::string(", нагрузок "_cp) + std::to_string(on.loads);
+  return q + " (Y/N) ?";
 }
 
 }  // namespace

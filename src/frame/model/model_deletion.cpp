@@ -45,6 +45,11 @@ NodeDependents DependentsOf(const FrameModel& model, int node) {
   for (int e = 1; e <= model.nb; ++e) on.bars += BarOnNode(model.bar(e), node);
   for (int p = 1; p <= model.np; ++p) on.panels += PanelOnNode(model.panel(p), node);
   for (int s = 1; s <= model.ns; ++s) on.supports += SupportOnNode(model, model.support(s), node);
+  for (const LoadCase& c : model.cases)
+    for (int d = 1; d <= model.dof(); ++d) {
+      const auto i = static_cast<std::size_t>(EquationNumber(model.dof(), node, d) - 1);
+      on.loads += i < c.load.size() && c.load[i] != 0;
+    }
   return on;
 }
 

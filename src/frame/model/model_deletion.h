@@ -10,6 +10,7 @@ namespace frame {
 // What stands on a node and goes with it.
 struct NodeDependents {
   int bars = 0, panels = 0, supports = 0;
+  int loads = 0;  // load values other than 0 on the node's equations, over every load case
 };
 NodeDependents DependentsOf(const FrameModel& model, int node);
 

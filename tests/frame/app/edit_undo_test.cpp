@@ -68,14 +68,18 @@ TEST(DeleteMenu, EachItemTakesOutWhatWasPicked) {
 TEST(DeleteMenu, TheNodeQuestionSaysWhatGoesWithIt) {
   struct Case {
     const Variant* variant;
+    std::string_view pick;
     std::string_view question;
   };
+  // Node 4 carries the loads of every direction.
   const Case cases[] = {
-      {&kSpaceFrame, "Удалить узел 2, на нем стержней 2, панелей 1, опор 2 (Y/N) ?"_cp},
-      {&kPlaneFrame, "Удалить узел 2, на нем стержней 2, опор 2 (Y/N) ?"_cp},
+      {&kSpaceFrame, "key Right Right", "Удалить узел 2, на нем стержней 2, панелей 1, опор 2 (Y/N) ?"_cp},
+      {&kPlaneFrame, "key Right Right", "Удалить узел 2, на нем стержней 2, опор 2 (Y/N) ?"_cp},
+      {&kSpaceFrame, "key Right Right Up Up", "Удалить узел 4, на нем стержней 1, панелей 1, опор 0, нагрузок 6 (Y/N) ?"_cp},
+      {&kPlaneFrame, "key Right Right Up Up", "Удалить узел 4, на нем стержней 1, опор 0, нагрузок 3 (Y/N) ?"_cp},
   };
   for (const Case& c : cases) {
-    EditorScreen e(*c.variant, "text 9\ntext 6\ntext 1\nkey Right Right\ntext Q\n");
+    EditorScreen e(*c.variant, "text 9\ntext 6\ntext 1\n" + std::string(c.pick) + "\ntext Q\n");
     Square(e.model);
     EXPECT_THROW(e.editor.Run(), platform::ProgramEnd);
     EXPECT_TRUE(e.s.TextAreaShows({c.question})) << c.variant->name;

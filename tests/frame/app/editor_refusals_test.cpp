@@ -1,5 +1,6 @@
 // Values a frame cannot have, refused by the editor's prompts, which ask again until a value fits
-// or Esc; each refusal waits for a key (the "key Enter" after a refused value).
+// or Esc; each refusal waits for a key (the "key Enter" after a refused value), and a key that
+// types a number is the first one of the corrected entry.
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Script({"text 2\n", Number("0"), kRefusalKey, Number("5"), "key Enter\n", kRefusalKey,
                             Number("7"), "text N\n", kPlaneBar}),
                     [](const FrameModel& m) { OneBar(m, {5, 0, 7, 0}); }},
+        // A user who types the corrected value at once, without a key to acknowledge the
+        // refusal, gets all of it: F 25 and J 1000, not 5 and 0 (refused) then 1000.
+        RefusalCase{"ACorrectionTypedAtOnceLosesNoKey", &kPlaneFrame,
+                    Script({"text 2\n", Number("-60"), Number("25"), Number("0"), Number("1000"), "text N\n",
+                            kPlaneBar}),
+                    [](const FrameModel& m) { OneBar(m, {25, 0, 1000, 0}); }},
+        // An arrow key only acknowledges: its second code is not typed into the prompt.
+        RefusalCase{"AnArrowAcknowledgesTheRefusal", &kPlaneFrame,
+                    Script({"text 2\n", Number("-1"), "key Left\n", Number("3"), Number("9"), "text N\n", kPlaneBar}),
+                    [](const FrameModel& m) { OneBar(m, {3, 0, 9, 0}); }},
         RefusalCase{"EscAtTheAskedAgainPromptMakesNothing", &kPlaneFrame,
                     Script({"text 2\n", Number("-1"), kRefusalKey, "key Esc\n"}),
                     [](const FrameModel& m) {
