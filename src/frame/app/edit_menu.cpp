@@ -47,7 +47,7 @@ void SchemeEditor::MoveNode() {
     if (!to) return;
     history_.Remember();
     PlaceNode(model_, *node, *to);
-    painter_.node(*node);
+    redraw();  // its bars move with it
   }
 }
 
@@ -69,7 +69,7 @@ void SchemeEditor::MoveNodes(bool copy) {
     } else {
       history_.Remember();
       PlaceNode(model_, *node, at);
-      painter_.node(*node);
+      redraw();
     }
   }
 }
@@ -97,7 +97,7 @@ void SchemeEditor::RotateNodes() {
     if (!node) return;
     history_.Remember();
     RotateNode(model_, *node, a, b, angle);
-    painter_.node(*node);
+    redraw();
   }
 }
 

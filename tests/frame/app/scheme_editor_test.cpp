@@ -244,6 +244,8 @@ TEST(EditMenu, MoveOneNodeAndSeveralByAShift) {
   e.editor.Run();
   // Node 1 went to (7, 8, 9), then was picked twice and moved twice.
   EXPECT_EQ(e.At(1), (Vec3{9, 12, 15}));
+  // Each move shows the whole picture again, so the node's bars follow it at once.
+  EXPECT_EQ(e.redraws, 3);
 }
 
 TEST(EditMenu, RotationAboutASpaceAxisAndAZeroAxisIsRefused) {
@@ -266,6 +268,7 @@ TEST(EditMenu, PlaneRotationTurnsCounterClockwiseAboutTheCentre) {
   e.editor.Run();
   EXPECT_NEAR(e.model.node(1).x, 0, 1e-4);
   EXPECT_NEAR(e.model.node(1).y, 10, 1e-4);
+  EXPECT_EQ(e.redraws, 1);
 }
 
 TEST(EditMenu, CopyNodesMakesNewNodesWithoutLoads) {
