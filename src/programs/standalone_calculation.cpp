@@ -78,7 +78,7 @@ int ReportRefusal(const frame::Variant& variant, const frame::FrameModel& model,
       return 0;
     case solver::CalculationResult::NoSolution:
     case solver::CalculationResult::IllConditioned:
-      out << LostSolution(variant, outcome) << (sparse || outcome.zeroPivot ? "\n" : LostDigitsHint(outcome)) ;
+      out << LostSolution(variant, outcome) << (sparse || outcome.zeroPivot ? "\n" : LostDigitsHint(outcome));
       break;
     case solver::CalculationResult::ModelErrors:
       out << "Расчет не выполнен: ошибки в модели\n";

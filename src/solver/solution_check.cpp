@@ -1,17 +1,16 @@
 #include "solver/solution_check.h"
 
-#include <cstdio>
 #include <string>
 
 #include "base/code_page.h"
+#include "base/fixed_width.h"
 #include "frame/model/frame_model.h"
 
 namespace solver {
 
 void ReportIllConditioned(const frame::Variant& variant, const ResidualCheck& check, CalculationHost& host) {
-  char residual[32];
-  std::snprintf(residual, sizeof residual, "%.1e", check.residual);
-  std::string message = std::string(" Система плохо обусловлена: невязка "_cp) + residual;
+  std::string message =
+      std::string(" Система плохо обусловлена: невязка "_cp) + text::FormatScientific(check.residual, 1);
   if (check.equation > 0) {
     const int direction = frame::DirectionOfEquation(variant.dofPerNode, check.equation);
     message += std::string(" (узел "_cp) + std::to_string(frame::NodeOfEquation(variant.dofPerNode, check.equation)) +

@@ -8,6 +8,7 @@
 #include "base/fixed_width.h"
 #include "frame/app/checked_prompts.h"
 #include "frame/app/results_browser.h"
+#include "frame/app/scheme_edits.h"
 
 namespace frame {
 namespace {
@@ -25,15 +26,6 @@ std::string ResultsBrowser::BarMaterial(int bar) const {
   const int m = model_.bar(bar).material == 0 ? 1 : model_.bar(bar).material;
   return std::string("  Мат."_cp) + std::to_string(model_.bar(bar).material) + " E=" +
          (m >= 1 && m <= model_.nm ? ShortNumber(model_.modulus(m)) : std::string("нет"_cp));
-}
-
-std::optional<double> ResultsBrowser::BarLength(int bar) const {
-  const int s = std::abs(model_.bar(bar).start), e = std::abs(model_.bar(bar).end);
-  if (!NodeInModel(s) || !NodeInModel(e)) return std::nullopt;
-  const Node& a = model_.node(s);
-  const Node& b = model_.node(e);
-  const double dz = !model_.variant().HasZ() ? 0.0 : static_cast<double>(b.z) - a.z;
-  return std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y, dz);
 }
 
 void ResultsBrowser::SpaceBarMenu(int bar, double length, bool lengthKnown) {
@@ -82,7 +74,7 @@ std::uint8_t ResultsBrowser::BarScreen(int bar) {
   const int items = plane ? 6 : 9;
   for (;;) {
     Flash(painter_.bar, bar);
-    const std::optional<double> length = BarLength(bar);
+    const std::optional<double> length = BarLength(model_, bar);
     plane ? PlaneBarMenu(bar, length.value_or(0), length.has_value())
               : SpaceBarMenu(bar, length.value_or(0), length.has_value());
     const std::uint8_t key = screen_.RunMenu(items);

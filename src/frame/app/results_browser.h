@@ -50,10 +50,6 @@ class ResultsBrowser {
   void PlaneBarMenu(int bar, double length, bool lengthKnown);
   // XOR, colour 15, drawn twice 200 ms apart.
   void Flash(const std::function<void(int)>& draw, int item);
-  bool NodeInModel(int node) const { return node >= 1 && node <= model_.nn; }
-  // The distance of the bar's end nodes (the plane frame: in X-Y); nothing when an end lies
-  // outside the model.
-  std::optional<double> BarLength(int bar) const;
   // "  Мат.2 E=21000": the bar's material and its modulus, after the title of its screen (its
   // nine items are all a menu holds).
   std::string BarMaterial(int bar) const;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "frame/app/scheme_edits.h"
 #include "solver/largest_translation.h"
 
 namespace frame {
@@ -50,18 +51,11 @@ void LoadsAndReactions(const FrameModel& model, const LoadCase& c, Largest& out)
   }
 }
 
-double BarLength(const FrameModel& model, const Bar& bar) {
-  const int a = std::abs(bar.start), b = std::abs(bar.end);
-  if (a < 1 || a > model.nn || b < 1 || b > model.nn) return -1;
-  const Node &p = model.node(a), &q = model.node(b);
-  const double dz = model.variant().HasZ() ? q.z - p.z : 0;
-  return std::sqrt((q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y) + dz * dz);
-}
-
 void Diagrams(const FrameModel& model, const LoadCase& c, Largest& out) {
   for (int e = 1; e <= model.nb; ++e) {
-    const double half = BarLength(model, model.bar(e)) / 2;
-    if (half < 0) continue;
+    const std::optional<double> length = BarLength(model, e);
+    if (!length) continue;
+    const double half = *length / 2;
     const BarResult& r = c.barResults[static_cast<std::size_t>(e - 1)];
     Grow(out.n, r.n);
     Grow(out.q, r.qy);

@@ -1,5 +1,6 @@
 #include "frame/app/scheme_edits.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "base/code_page.h"
@@ -129,6 +130,15 @@ void SetNodeLoads(FrameModel& model, int node, std::span<const float> values) {
 display::Vec3 NodePoint(const FrameModel& model, int node) {
   const Node& n = model.node(node);
   return {n.x, n.y, model.variant().HasZ() ? n.z : 0.0};
+}
+
+std::optional<double> BarLength(const FrameModel& model, int bar) {
+  const int s = std::abs(model.bar(bar).start), e = std::abs(model.bar(bar).end);
+  if (s < 1 || s > model.nn || e < 1 || e > model.nn) return std::nullopt;
+  const Node& a = model.node(s);
+  const Node& b = model.node(e);
+  const double dz = !model.variant().HasZ() ? 0.0 : static_cast<double>(b.z) - a.z;
+  return std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y, dz);
 }
 
 void PlaceNode(FrameModel& model, int node, const display::Vec3& at) {

@@ -3,6 +3,7 @@
 // its table is refused with a message and the model stays as it was.
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -44,6 +45,9 @@ bool TakeBackNode(FrameModel& model, int node);
 void SetNodeLoads(FrameModel& model, int node, std::span<const float> values);
 
 display::Vec3 NodePoint(const FrameModel& model, int node);
+// The distance between the bar's end nodes (the plane frame's in X-Y); nothing when an end lies
+// outside the model.
+std::optional<double> BarLength(const FrameModel& model, int bar);
 // The node goes to the point (the plane frame: x and y only).
 void PlaceNode(FrameModel& model, int node, const display::Vec3& at);
 // Turns the node by `angle` radians about the axis through a and b; false, with the node left
