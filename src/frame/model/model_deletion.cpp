@@ -45,10 +45,12 @@ NodeDependents DependentsOf(const FrameModel& model, int node) {
   for (int e = 1; e <= model.nb; ++e) on.bars += BarOnNode(model.bar(e), node);
   for (int p = 1; p <= model.np; ++p) on.panels += PanelOnNode(model.panel(p), node);
   for (int s = 1; s <= model.ns; ++s) on.supports += SupportOnNode(model, model.support(s), node);
-  for (const LoadCase& c : model.cases)
+  // The tables may hold cases beyond NLC from an earlier scheme: they are no loads of this one.
+  for (int c = 1; c <= std::min<int>(model.nlc, static_cast<int>(model.cases.size())); ++c)
     for (int d = 1; d <= model.dof(); ++d) {
+      const std::vector<float>& load = model.loadCase(c).load;
       const auto i = static_cast<std::size_t>(EquationNumber(model.dof(), node, d) - 1);
-      on.loads += i < c.load.size() && c.load[i] != 0;
+      on.loads += i < load.size() && load[i] != 0;
     }
   return on;
 }

@@ -97,6 +97,13 @@ TEST(ModelDeletion, APlaneNodeTakesItsBarsAndSupportsAndTheRestCloseUp) {
                  {{1, 3, 4, 5}, {{-3, 2, 3}, {2, 4, 4}}, {}, {{1, 1, 1}, {1, 2, 2}, {3, 1, 4}, {3, 2, 5}, {4, 3, 6}}});
 }
 
+TEST(ModelDeletion, TheLoadsCountedAreThoseOfTheModelsLoadCases) {
+  FrameModel m = Build(kPlaneFrame, kPortal);
+  // The second case stays in the tables, as an earlier scheme leaves it, but is no case of this one.
+  m.nlc = 1;
+  EXPECT_EQ(DependentsOf(m, 2).loads, m.dof());
+}
+
 TEST(ModelDeletion, TheFirstAndTheLastNode) {
   struct Case {
     int node;
