@@ -1,6 +1,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include "platform/pdf_stream.h"
 #include "platform/print_sheets.h"
 
 namespace platform {
@@ -16,18 +17,6 @@ double Points(double mm) { return mm / kMmPerInch * kPointsPerInch; }
 // Dot n covers n to n + 1: its centre is half a dot in, so that a line on the sheet's first or
 // last dot is inked whole and not cut in half by the sheet's edge.
 double Centre(double dot) { return dot + 0.5; }
-
-cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
-  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-  return CAIRO_STATUS_SUCCESS;
-}
-
-// The library's own text is English; a full memory is named, other failures by number.
-std::string StatusText(cairo_status_t status) {
-  if (status == CAIRO_STATUS_NO_MEMORY) return "не хватило памяти";
-  if (status == CAIRO_STATUS_WRITE_ERROR) return "ошибка записи";
-  return "ошибка построения документа, код cairo " + std::to_string(static_cast<int>(status));
-}
 
 }  // namespace
 
@@ -51,7 +40,7 @@ struct PlotDocument::Cairo {
 
 PlotDocument::PlotDocument(const PageGeometry& page) : cairo_(std::make_unique<Cairo>()) {
   Cairo& c = *cairo_;
-  c.surface = cairo_pdf_surface_create_for_stream(Append, &c.bytes, Points(page.media_width), Points(page.media_length));
+  c.surface = cairo_pdf_surface_create_for_stream(AppendToString, &c.bytes, Points(page.media_width), Points(page.media_length));
   c.cr = cairo_create(c.surface);
   cairo_translate(c.cr, Points(page.left), Points(page.top));
   cairo_scale(c.cr, kPointsPerInch / page.dpi_x, kPointsPerInch / page.dpi_y);
@@ -90,23 +79,13 @@ bool PlotDocument::EndPage(std::string& why) {
   cairo_move_to(c.cr, 0, 0);
   const cairo_status_t status = cairo_status(c.cr);
   if (status == CAIRO_STATUS_SUCCESS) return true;
-  why = StatusText(status);
+  why = CairoStatusText(status);
   return false;
 }
 
 std::optional<std::string> PlotDocument::Finish(std::string& why) {
   Cairo& c = *cairo_;
-  cairo_destroy(c.cr);
-  c.cr = nullptr;
-  cairo_surface_finish(c.surface);
-  const cairo_status_t status = cairo_surface_status(c.surface);
-  cairo_surface_destroy(c.surface);
-  c.surface = nullptr;
-  if (status != CAIRO_STATUS_SUCCESS) {
-    why = StatusText(status);
-    return std::nullopt;
-  }
-  return std::move(c.bytes);
+  return FinishPdf(c.cr, c.surface, c.bytes, why);
 }
 
 }  // namespace platform

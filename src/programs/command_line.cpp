@@ -26,12 +26,14 @@ void PrintUsage(const frame::Variant& v, std::ostream& out) {
       << "      Opens the main window (--headless: none, the picture only in memory), reading the model if\n"
       << "      one is named; --keys plays a key script, --screenshot writes the picture at the end.\n"
       << "  " << v.name << " --calc MODEL" << ext << " [-o OUT" << ext
-      << "] [--solver exact|sparse] [--memory-limit BYTES] [--json FILE] [--quiet]\n"
+      << "] [--solver exact|sparse] [--memory-limit BYTES] [--json FILE] [--report OUT.pdf]\n"
+      << "      [--quiet]\n"
       << "      Calculates the model and writes it with its results to OUT, or back over MODEL.\n"
       << "      --solver: exact is the main menu's elimination, the default for a model that fits its\n"
       << "      matrix store; sparse is a sparse factorization for models of any size, the default\n"
       << "      otherwise. --memory-limit: the memory the sparse factor may take (default: what is\n"
-      << "      free). --json: the results in full precision for scripts. --quiet: no progress display.\n"
+      << "      free). --json: the results in full precision for scripts. --report: a printable report of\n"
+      << "      the model, its results and pictures. --quiet: no progress display.\n"
       << "  " << v.name << " --drawing FILE... [--list] [--picture OUT.png] [--size WxH] [--geo OUT.GEO]\n"
       << "      [--ugf OUT.UGF]\n"
       << "      Reads the drawings (.SGA, .DXF, .UGF, .GEO) into one object store; --list prints it,\n"
@@ -82,6 +84,7 @@ const char* ValueTaken(const std::string& option) {
       {"--calc", "имя файла модели"},
       {"-o", "имя файла"},
       {"--json", "имя файла"},
+      {"--report", "имя файла PDF"},
       {"--solver", "exact или sparse"},
       {"--memory-limit", "целое число байт не меньше 0"},
       {"--heap-budget", "целое число байт не меньше 0"},
@@ -102,6 +105,11 @@ const char* ValueTaken(const std::string& option) {
 std::string WrongValue(const std::string& option, const std::string* value, const char* taken) {
   return option + (value ? ": значение '" + *value + "' не подходит" : std::string(": нет значения")) +
          ", ожидается " + taken;
+}
+
+// Whether an option that only a calculation takes was given.
+bool CalculationOnly(const CalculationOptions& calc, bool quiet) {
+  return calc.output || calc.json || calc.report || calc.memoryLimit || quiet;
 }
 
 int WrongUsage(const frame::Variant& v, const std::string& why, std::ostream& err) {
@@ -176,6 +184,8 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
       ++i;
     } else if (a == "--json" && hasValue) {
       calc.json = rest[++i];
+    } else if (a == "--report" && hasValue) {
+      calc.report = rest[++i];
     } else if (a == "--quiet") {
       quiet = true;
     } else if (const char* taken = ValueTaken(a)) {
@@ -187,7 +197,7 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
     }
   }
   if (drawing) {
-    if (calculate || calc.output || calc.json || calc.memoryLimit || quiet || !parameters.empty())
+    if (calculate || CalculationOnly(calc, quiet) || !parameters.empty())
       return WrongUsage(variant,
                         "--drawing сочетается только с --list, --picture, --geo, --ugf, --size и --heap-budget", err);
     if (draw.files.empty()) return WrongUsage(variant, "--drawing: нет файла рисунка", err);
@@ -209,7 +219,7 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
     return WrongUsage(variant, "--view и --windows сочетаются только с --picture", err);
   }
   if (pdf) {
-    if (calculate || calc.output || calc.json || calc.memoryLimit || quiet || parameters.size() != 1)
+    if (calculate || CalculationOnly(calc, quiet) || parameters.size() != 1)
       return WrongUsage(variant, "--pdf: нужна одна модель, из ключей только --scale, --sheet и --heap-budget", err);
     pdf->model = parameters.front();
     pdf->scale = scale.value_or(1);
@@ -226,8 +236,9 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
     if (!draw.picture || status != 0) return status;
     return RunPicture(variant, calc.output.value_or(calc.model), picture, calc.heapBudget, out, err);
   }
-  if (calc.output || calc.json || calc.memoryLimit || quiet || calc.solver != SolverChoice::Automatic)
-    return WrongUsage(variant, "-o, --solver, --memory-limit, --json и --quiet сочетаются только с --calc", err);
+  if (CalculationOnly(calc, quiet) || calc.solver != SolverChoice::Automatic)
+    return WrongUsage(variant, "-o, --solver, --memory-limit, --json, --report и --quiet сочетаются только с --calc",
+                      err);
   window.rest = parameters;
   return RunInteractive(variant, window, calc.heapBudget, out, err);
 }

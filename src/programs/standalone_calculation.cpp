@@ -10,6 +10,7 @@
 #include "base/io_error.h"
 #include "frame/model/model_file.h"
 #include "platform/process_memory.h"
+#include "programs/calculation_report.h"
 #include "programs/console_host.h"
 #include "programs/result_check.h"
 #include "programs/results_json.h"
@@ -226,6 +227,17 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
       return 2;
     }
     out << "Результаты для программ записаны в " << options.json->string() << '\n';
+  }
+  if (options.report) {
+    stages.Begin(solver::Stage::Writing);
+    const bool written =
+        WriteCalculationReport(*options.report, model, results, figures, {}, options.heapBudget, message);
+    stages.End();
+    if (!written) {
+      err << message << '\n';
+      return 2;
+    }
+    out << "Отчет записан в " << options.report->string() << '\n';
   }
   return 0;
 }

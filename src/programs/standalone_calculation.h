@@ -25,6 +25,7 @@ struct CalculationOptions {
   SolverChoice solver = SolverChoice::Automatic;
   std::optional<std::int64_t> memoryLimit;  // for the sparse factor; the available memory when absent
   std::optional<std::filesystem::path> json;  // the results for scripts
+  std::optional<std::filesystem::path> report;  // the printable report (PDF)
   bool showProgress = false;  // stages of a long run on standard error
 };
 

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <regex>
@@ -33,6 +34,17 @@ std::vector<PageSize> PdfPages(const std::filesystem::path& pdf) {
   for (auto it = std::sregex_iterator(info.begin(), info.end(), size); it != std::sregex_iterator(); ++it)
     pages.push_back({std::stod((*it)[1]) * kMmPerPoint, std::stod((*it)[2]) * kMmPerPoint});
   return pages;
+}
+
+std::string PdfText(const std::filesystem::path& pdf) {
+  return Output("pdftotext -layout " + Quoted(pdf) + " - 2>/dev/null");
+}
+
+int PdfImageCount(const std::filesystem::path& pdf) {
+  // Two header lines, then one line per picture.
+  const std::string list = Output("pdfimages -list " + Quoted(pdf) + " 2>/dev/null");
+  const long lines = std::count(list.begin(), list.end(), '\n');
+  return lines >= 2 ? static_cast<int>(lines - 2) : 0;
 }
 
 std::optional<platform::Framebuffer> RenderPage(const std::filesystem::path& pdf, int page, int dpi) {

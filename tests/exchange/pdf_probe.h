@@ -19,6 +19,12 @@ struct PageSize {
 // The sizes of every page; empty when pdfinfo cannot read the file.
 std::vector<PageSize> PdfPages(const std::filesystem::path& pdf);
 
+// The text of every page as pdftotext lays it out, columns kept; empty when it cannot be read.
+std::string PdfText(const std::filesystem::path& pdf);
+
+// How many pictures the pages hold, by pdfimages.
+int PdfImageCount(const std::filesystem::path& pdf);
+
 // Page `page` (from 1) at `dpi`; nothing when it cannot be rendered.
 std::optional<platform::Framebuffer> RenderPage(const std::filesystem::path& pdf, int page, int dpi);
 
