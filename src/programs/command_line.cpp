@@ -5,6 +5,7 @@
 #include <optional>
 #include <iostream>
 
+#include "platform/media_module.h"
 #include "platform/process_memory.h"
 #include "platform/program_end.h"
 #include "platform/program_options.h"
@@ -110,6 +111,18 @@ int WrongUsage(const frame::Variant& v, const std::string& why, std::ostream& er
   return 2;
 }
 
+// The window, printing and PNG module, loaded before a picture run starts, so that a missing
+// module leaves every file as it was; 0 when it is there.
+int MediaMissing(const frame::Variant& v, std::ostream& err) {
+  try {
+    platform::Media();
+  } catch (const platform::MediaModuleMissing& e) {
+    err << v.name << ": " << e.what() << '\n';
+    return platform::kExitNotWritten;
+  }
+  return 0;
+}
+
 int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args, std::ostream& out,
              std::ostream& err) {
   platform::ProgramOptions window;
@@ -193,6 +206,8 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
     if (draw.files.empty()) return WrongUsage(variant, "--drawing: нет файла рисунка", err);
     draw.size = window.size;
     draw.heapBudget = calc.heapBudget;
+    if (draw.picture)
+      if (const int status = MediaMissing(variant, err)) return status;
     return RunDrawing(variant, draw, out, err);
   }
   if (draw.list || draw.geo || draw.ugf)
@@ -200,6 +215,7 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
   if (draw.picture) {
     if (window.keys || window.screenshot)
       return WrongUsage(variant, "--keys и --screenshot не сочетаются с --picture", err);
+    if (const int status = MediaMissing(variant, err)) return status;
     picture.size = window.size;
     if (!calculate) {
       if (parameters.size() != 1) return WrongUsage(variant, "--picture: нужна одна модель", err);
