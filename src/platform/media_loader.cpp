@@ -19,7 +19,7 @@ std::filesystem::path ModulePath() {
 const MediaModule& Load() {
   const std::filesystem::path path = ModulePath();
   const std::string what = "модуль окна, печати и рисунков PNG " + path.string();
-  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* module = dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (!module) {
     std::error_code error;
     // The loader's own text names the library that is missing.
