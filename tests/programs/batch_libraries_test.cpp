@@ -147,8 +147,9 @@ struct WithoutModule {
   const char* name;
   const char* program;
   std::vector<std::string> args;
+  bool unloadable;     // a file of the module's name is there, but it is no library
   int status;
-  const char* message;    // empty: the run needs no module
+  const char* reason;  // after the module's name; nullptr: the run needs no module
   const char* untouched;  // a file the run must not have written, if any
 };
 
@@ -156,16 +157,17 @@ void PrintTo(const WithoutModule& run, std::ostream* out) { *out << run.name; }
 
 class MissingModule : public ::testing::TestWithParam<WithoutModule> {};
 
-// The program copied alone into a folder of its own, without the module beside it.
+// The program copied into a folder of its own, without the module beside it.
 TEST_P(MissingModule, OnlyTheModesThatDrawNeedIt) {
   const WithoutModule& c = GetParam();
   RunFolder folder(std::string("missing_module_") + c.name);
   fs::copy_file(ProgramPath(c.program), c.program);
+  if (c.unloadable) std::ofstream(MEDIA_MODULE_FILE) << "not a library\n";
   const RecordedRun run = RunRecorded(fs::current_path() / c.program, WithModel({c.name, c.program, c.args}));
   EXPECT_EQ(run.status, c.status) << run.output;
-  const std::string module = (fs::current_path() / MEDIA_MODULE_FILE).string();
-  if (*c.message)
-    EXPECT_NE(run.output.find(std::string(c.message) + module + " не найден"), std::string::npos) << run.output;
+  const std::string module = "модуль окна, печати и рисунков PNG " + (fs::current_path() / MEDIA_MODULE_FILE).string();
+  if (c.reason)
+    EXPECT_NE(run.output.find(module + c.reason), std::string::npos) << run.output;
   else
     EXPECT_EQ(run.output.find(module), std::string::npos) << run.output;
   if (c.untouched) {
@@ -173,19 +175,24 @@ TEST_P(MissingModule, OnlyTheModesThatDrawNeedIt) {
   }
 }
 
-constexpr const char* kMissing = "модуль окна, печати и рисунков PNG ";
+constexpr const char* kNotFound = " не найден";
 
 INSTANTIATE_TEST_SUITE_P(
     BothPrograms, MissingModule,
     ::testing::Values(
-        WithoutModule{"SpaceCalculation", "sfk", {"--calc", "MODEL", "-o", "out.SFK"}, 0, "", nullptr},
+        WithoutModule{"SpaceCalculation", "sfk", {"--calc", "MODEL", "-o", "out.SFK"}, false, 0, nullptr, nullptr},
+        WithoutModule{"DrawingList", "plk", {"--drawing", EXAMPLES_DIR "/PLAN.SGA", "--list"}, true, 0, nullptr,
+                      nullptr},
         WithoutModule{"CalculationWithPicture", "sfk", {"--picture", "out.png", "--calc", "MODEL", "-o", "out.SFK"},
-                      2, kMissing, "out.SFK"},
-        WithoutModule{"PlanePicture", "plk", {"--picture", "out.png", "MODEL"}, 2, kMissing, "out.png"},
-        WithoutModule{"DrawingPicture", "plk", {"--drawing", EXAMPLES_DIR "/PLAN.SGA", "--geo", "out.GEO",
-                      "--picture", "out.png"}, 2, kMissing, "out.GEO"},
-        WithoutModule{"Pdf", "sfk", {"--pdf", "out.pdf", "MODEL"}, 2, kMissing, "out.pdf"},
-        WithoutModule{"HeadlessWindow", "plk", {"--headless", "--screenshot", "out.png", "MODEL"}, 2, kMissing,
+                      false, 2, kNotFound, "out.SFK"},
+        WithoutModule{"PlanePicture", "plk", {"--picture", "out.png", "MODEL"}, false, 2, kNotFound, "out.png"},
+        WithoutModule{"DrawingPicture", "plk",
+                      {"--drawing", EXAMPLES_DIR "/PLAN.SGA", "--geo", "out.GEO", "--picture", "out.png"}, false, 2,
+                      kNotFound, "out.GEO"},
+        WithoutModule{"Pdf", "sfk", {"--pdf", "out.pdf", "MODEL"}, false, 2, kNotFound, "out.pdf"},
+        WithoutModule{"HeadlessWindow", "plk", {"--headless", "--screenshot", "out.png", "MODEL"}, false, 2,
+                      kNotFound, "out.png"},
+        WithoutModule{"UnloadableModule", "sfk", {"--picture", "out.png", "MODEL"}, true, 2, " не загружается: ",
                       "out.png"}),
     [](const auto& info) { return std::string(info.param.name); });
 
