@@ -111,8 +111,8 @@ int WrongUsage(const frame::Variant& v, const std::string& why, std::ostream& er
   return 2;
 }
 
-// The window, printing and PNG module, loaded before a picture run starts, so that a missing
-// module leaves every file as it was; 0 when it is there.
+// The window, printing and PNG module, loaded before a run that writes files and then a picture
+// starts, so that a missing module leaves every file as it was; 0 when it is there.
 int MediaMissing(const frame::Variant& v, std::ostream& err) {
   try {
     platform::Media();
@@ -215,7 +215,6 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
   if (draw.picture) {
     if (window.keys || window.screenshot)
       return WrongUsage(variant, "--keys и --screenshot не сочетаются с --picture", err);
-    if (const int status = MediaMissing(variant, err)) return status;
     picture.size = window.size;
     if (!calculate) {
       if (parameters.size() != 1) return WrongUsage(variant, "--picture: нужна одна модель", err);
@@ -236,6 +235,8 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
   if (scale || sheet) return WrongUsage(variant, "--scale и --sheet сочетаются только с --pdf", err);
   if (calculate) {
     if (!parameters.empty()) return WrongUsage(variant, "лишний аргумент '" + parameters.front() + "'", err);
+    if (draw.picture)
+      if (const int status = MediaMissing(variant, err)) return status;
     // Only a terminal shows the progress line.
     calc.showProgress = !quiet && &err == &std::cerr && platform::StandardErrorIsTerminal();
     const int status = RunStandaloneCalculation(variant, calc, out, err);
