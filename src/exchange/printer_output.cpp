@@ -6,6 +6,7 @@
 #include "base/code_page.h"
 #include "base/io_cause.h"
 #include "base/fixed_width.h"
+#include "platform/media_module.h"
 #include "platform/replace_file.h"
 #include "ui/prompts.h"
 
@@ -192,11 +193,11 @@ void PrinterOutput::PrintSheets(const display::ViewExtent& extent, float scale, 
     page.media_width = sheet_.width;
     page.media_length = sheet_.length;
   }
-  platform::PlotDocument document(page);
+  const std::unique_ptr<platform::PlotDocument> document = platform::Media().make_plot_document(page);
   std::string why;
-  const bool pages = PlotSheets(layout, document, why);
+  const bool pages = PlotSheets(layout, *document, why);
   std::string finished_why;
-  const std::optional<std::string> pdf = document.Finish(finished_why);
+  const std::optional<std::string> pdf = document->Finish(finished_why);
   if (!pdf) {
     Tell(std::string("Ошибка печати: "_cp) + Cp866(finished_why));
     return;
@@ -233,9 +234,9 @@ bool PrinterOutput::WritePdf(const std::filesystem::path& file, float scale, lon
   page.dpi_y = dpi_y_;
   page.clip_width = std::lround(sheet_.width / layout.mm_per_dot_x);
   page.clip_length = std::lround(sheet_.length / layout.mm_per_dot_y);
-  platform::PlotDocument document(page);
-  if (!PlotSheets(layout, document, why)) return false;
-  const std::optional<std::string> pdf = document.Finish(why);
+  const std::unique_ptr<platform::PlotDocument> document = platform::Media().make_plot_document(page);
+  if (!PlotSheets(layout, *document, why)) return false;
+  const std::optional<std::string> pdf = document->Finish(why);
   return pdf && platform::ReplaceFile(file, *pdf, why);
 }
 

@@ -18,74 +18,84 @@ double Points(double mm) { return mm / kMmPerInch * kPointsPerInch; }
 // last dot is inked whole and not cut in half by the sheet's edge.
 double Centre(double dot) { return dot + 0.5; }
 
-}  // namespace
+class CairoDocument : public PlotDocument {
+ public:
+  explicit CairoDocument(const PageGeometry& page);
+  ~CairoDocument() override;
+  CairoDocument(const CairoDocument&) = delete;
+  CairoDocument& operator=(const CairoDocument&) = delete;
 
-struct PlotDocument::Cairo {
-  std::string bytes;
-  cairo_surface_t* surface = nullptr;
-  cairo_t* cr = nullptr;
-  int segments = 0;
-  double x = 0, y = 0;  // the current position, as a printer's pen has one from the start
+  void MoveTo(double x_dot, double y_dot) override;
+  void LineTo(double x_dot, double y_dot) override;
+  bool EndPage(std::string& why) override;
+  std::optional<std::string> Finish(std::string& why) override;
 
-  ~Cairo() {
-    if (cr) cairo_destroy(cr);
-    if (surface) cairo_surface_destroy(surface);
-  }
+ private:
   void Stroke() {
-    cairo_stroke(cr);
-    cairo_move_to(cr, x, y);
-    segments = 0;
+    cairo_stroke(cr_);
+    cairo_move_to(cr_, x_, y_);
+    segments_ = 0;
   }
+
+  std::string bytes_;
+  cairo_surface_t* surface_ = nullptr;
+  cairo_t* cr_ = nullptr;
+  int segments_ = 0;
+  double x_ = 0, y_ = 0;  // the current position, as a printer's pen has one from the start
 };
 
-PlotDocument::PlotDocument(const PageGeometry& page) : cairo_(std::make_unique<Cairo>()) {
-  Cairo& c = *cairo_;
-  c.surface = cairo_pdf_surface_create_for_stream(AppendToString, &c.bytes, Points(page.media_width), Points(page.media_length));
-  c.cr = cairo_create(c.surface);
-  cairo_translate(c.cr, Points(page.left), Points(page.top));
-  cairo_scale(c.cr, kPointsPerInch / page.dpi_x, kPointsPerInch / page.dpi_y);
-  cairo_rectangle(c.cr, 0, 0, static_cast<double>(page.clip_width), static_cast<double>(page.clip_length));
-  cairo_clip(c.cr);
+CairoDocument::CairoDocument(const PageGeometry& page) {
+  surface_ = cairo_pdf_surface_create_for_stream(AppendToString, &bytes_, Points(page.media_width), Points(page.media_length));
+  cr_ = cairo_create(surface_);
+  cairo_translate(cr_, Points(page.left), Points(page.top));
+  cairo_scale(cr_, kPointsPerInch / page.dpi_x, kPointsPerInch / page.dpi_y);
+  cairo_rectangle(cr_, 0, 0, static_cast<double>(page.clip_width), static_cast<double>(page.clip_length));
+  cairo_clip(cr_);
   // One dot, as a printer's own thinnest pen; thick lines are made of passes a dot apart.
-  cairo_set_line_width(c.cr, 1);
-  cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(c.cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_source_rgb(c.cr, 0, 0, 0);
-  cairo_move_to(c.cr, 0, 0);
+  cairo_set_line_width(cr_, 1);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_source_rgb(cr_, 0, 0, 0);
+  cairo_move_to(cr_, 0, 0);
 }
 
-PlotDocument::~PlotDocument() = default;
-
-void PlotDocument::MoveTo(double x_dot, double y_dot) {
-  Cairo& c = *cairo_;
-  c.x = Centre(x_dot);
-  c.y = Centre(y_dot);
-  cairo_move_to(c.cr, c.x, c.y);
+CairoDocument::~CairoDocument() {
+  if (cr_) cairo_destroy(cr_);
+  if (surface_) cairo_surface_destroy(surface_);
 }
 
-void PlotDocument::LineTo(double x_dot, double y_dot) {
-  Cairo& c = *cairo_;
-  c.x = Centre(x_dot);
-  c.y = Centre(y_dot);
-  cairo_line_to(c.cr, c.x, c.y);
-  if (++c.segments >= kStrokeEvery) c.Stroke();
+void CairoDocument::MoveTo(double x_dot, double y_dot) {
+  x_ = Centre(x_dot);
+  y_ = Centre(y_dot);
+  cairo_move_to(cr_, x_, y_);
 }
 
-bool PlotDocument::EndPage(std::string& why) {
-  Cairo& c = *cairo_;
-  c.Stroke();
-  cairo_show_page(c.cr);
-  c.x = c.y = 0;
-  cairo_move_to(c.cr, 0, 0);
-  const cairo_status_t status = cairo_status(c.cr);
+void CairoDocument::LineTo(double x_dot, double y_dot) {
+  x_ = Centre(x_dot);
+  y_ = Centre(y_dot);
+  cairo_line_to(cr_, x_, y_);
+  if (++segments_ >= kStrokeEvery) Stroke();
+}
+
+bool CairoDocument::EndPage(std::string& why) {
+  Stroke();
+  cairo_show_page(cr_);
+  x_ = y_ = 0;
+  cairo_move_to(cr_, 0, 0);
+  const cairo_status_t status = cairo_status(cr_);
   if (status == CAIRO_STATUS_SUCCESS) return true;
   why = CairoStatusText(status);
   return false;
 }
 
-std::optional<std::string> PlotDocument::Finish(std::string& why) {
-  Cairo& c = *cairo_;
-  return FinishPdf(c.cr, c.surface, c.bytes, why);
+std::optional<std::string> CairoDocument::Finish(std::string& why) {
+  return FinishPdf(cr_, surface_, bytes_, why);
+}
+
+}  // namespace
+
+std::unique_ptr<PlotDocument> MakePdfDocument(const PageGeometry& page) {
+  return std::make_unique<CairoDocument>(page);
 }
 
 }  // namespace platform

@@ -42,21 +42,13 @@ struct PageGeometry {
 // A PDF document of line drawings, page by page.
 class PlotDocument {
  public:
-  explicit PlotDocument(const PageGeometry& page);
-  ~PlotDocument();
-  PlotDocument(const PlotDocument&) = delete;
-  PlotDocument& operator=(const PlotDocument&) = delete;
-
-  void MoveTo(double x_dot, double y_dot);
-  void LineTo(double x_dot, double y_dot);
+  virtual ~PlotDocument() = default;
+  virtual void MoveTo(double x_dot, double y_dot) = 0;
+  virtual void LineTo(double x_dot, double y_dot) = 0;
   // Ends the page and begins the next; false, with the reason, when it could not be drawn.
-  bool EndPage(std::string& why);
+  virtual bool EndPage(std::string& why) = 0;
   // Ends the document; its bytes, or nothing with the reason.
-  std::optional<std::string> Finish(std::string& why);
-
- private:
-  struct Cairo;
-  std::unique_ptr<Cairo> cairo_;
+  virtual std::optional<std::string> Finish(std::string& why) = 0;
 };
 
 class PrintSpooler {
@@ -69,6 +61,12 @@ class PrintSpooler {
   virtual std::optional<int> Send(const PrinterInfo& printer, std::string_view title, const std::string& pdf,
                                   std::string& why) = 0;
 };
+
+// The two below are the media module's (see media_module.h); the programs reach them through
+// Media().
+
+// The document drawn by cairo.
+std::unique_ptr<PlotDocument> MakePdfDocument(const PageGeometry& page);
 
 // The CUPS default destination (lpoptions, LPDEST, PRINTER, the scheduler's default; the
 // scheduler is the one CUPS_SERVER names, if set).

@@ -3,15 +3,16 @@
 #include "base/io_error.h"
 #include "platform/headless_window.h"
 #include "platform/key_script.h"
-#include "platform/png_file.h"
-#include "platform/sdl_window.h"
+#include "platform/media_module.h"
 
 namespace platform {
 
 std::unique_ptr<Window> OpenProgramWindow(const ProgramOptions& options, std::ostream& messages) {
   std::optional<KeyScript> script;
   if (options.keys) script = LoadKeyScript(*options.keys);
-  if (!options.headless) return std::make_unique<SdlWindow>(options.size, std::move(script), messages);
+  // The program prints and writes its screenshots through the module, headless or not.
+  const MediaModule& media = Media();
+  if (!options.headless) return media.open_window(options.size, std::move(script), messages);
   if (!script) script = KeyScript{.source = "--headless without --keys", .steps = {}};
   return std::make_unique<HeadlessWindow>(options.size.value_or(kHeadlessClientSize),
                                           std::move(*script), messages);
@@ -23,7 +24,7 @@ int FinishRun(const ProgramEnd& end, Window& window, const ProgramOptions& optio
   if (status != kExitNormal) errors << end.reason() << "\n";
   if (options.screenshot) {
     try {
-      WritePng(window.Pixels(), *options.screenshot);
+      Media().write_png(window.Pixels(), *options.screenshot);
     } catch (const base::IoError& error) {
       errors << error.what() << "\n";
       return kExitNotWritten;

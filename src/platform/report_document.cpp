@@ -29,9 +29,7 @@ std::uint32_t Printed(Rgb colour) {
   return colour;
 }
 
-}  // namespace
-
-struct ReportDocument::Cairo {
+struct Cairo {
   std::string bytes;
   cairo_surface_t* surface = nullptr;
   cairo_t* cr = nullptr;
@@ -77,17 +75,24 @@ struct ReportDocument::Cairo {
   }
 };
 
-ReportDocument::ReportDocument() : cairo_(std::make_unique<Cairo>()) {
-  Cairo& c = *cairo_;
-  c.surface = cairo_pdf_surface_create_for_stream(AppendToString, &c.bytes, kSheetWidth, kSheetLength);
-  c.cr = cairo_create(c.surface);
-  cairo_set_source_rgb(c.cr, 0, 0, 0);
-}
+class CairoReport : public ReportDocument {
+ public:
+  CairoReport() {
+    c_.surface = cairo_pdf_surface_create_for_stream(AppendToString, &c_.bytes, kSheetWidth, kSheetLength);
+    c_.cr = cairo_create(c_.surface);
+    cairo_set_source_rgb(c_.cr, 0, 0, 0);
+  }
+  void Heading(std::string_view text) override;
+  void Line(std::string_view text) override { c_.Text(text, kTextSize, CAIRO_FONT_WEIGHT_NORMAL); }
+  void Picture(const Framebuffer& pixels, std::string_view caption) override;
+  std::optional<std::string> Finish(std::string& why) override;
 
-ReportDocument::~ReportDocument() = default;
+ private:
+  Cairo c_;
+};
 
-void ReportDocument::Heading(std::string_view text) {
-  Cairo& c = *cairo_;
+void CairoReport::Heading(std::string_view text) {
+  Cairo& c = c_;
   if (c.sheetUsed) {
     if (c.y + kHeadingKeep > kBottom) c.NextSheet();
     else c.y += kLineHeight / 2;
@@ -96,10 +101,8 @@ void ReportDocument::Heading(std::string_view text) {
   c.y += kLineHeight / 2;
 }
 
-void ReportDocument::Line(std::string_view text) { cairo_->Text(text, kTextSize, CAIRO_FONT_WEIGHT_NORMAL); }
-
-void ReportDocument::Picture(const Framebuffer& pixels, std::string_view caption) {
-  Cairo& c = *cairo_;
+void CairoReport::Picture(const Framebuffer& pixels, std::string_view caption) {
+  Cairo& c = c_;
   if (pixels.width() <= 0 || pixels.height() <= 0) return;
   const double width = kSheetWidth - 2 * kMargin;
   const double scale = std::min(width / pixels.width(), (kBottom - kMargin - 2 * kLineHeight) / pixels.height());
@@ -128,10 +131,14 @@ void ReportDocument::Picture(const Framebuffer& pixels, std::string_view caption
   c.y += kLineHeight;
 }
 
-std::optional<std::string> ReportDocument::Finish(std::string& why) {
-  Cairo& c = *cairo_;
+std::optional<std::string> CairoReport::Finish(std::string& why) {
+  Cairo& c = c_;
   c.Foot();
   return FinishPdf(c.cr, c.surface, c.bytes, why);
 }
+
+}  // namespace
+
+std::unique_ptr<ReportDocument> MakeCairoReport() { return std::make_unique<CairoReport>(); }
 
 }  // namespace platform

@@ -14,22 +14,18 @@ namespace platform {
 
 class ReportDocument {
  public:
-  ReportDocument();
-  ~ReportDocument();
-  ReportDocument(const ReportDocument&) = delete;
-  ReportDocument& operator=(const ReportDocument&) = delete;
+  virtual ~ReportDocument() = default;
 
   // A heading starts a new sheet when fewer than a few lines are left under it.
-  void Heading(std::string_view text);
-  void Line(std::string_view text);
+  virtual void Heading(std::string_view text) = 0;
+  virtual void Line(std::string_view text) = 0;
   // The picture as it is printed: the screen's black ground white and its white lines black.
-  void Picture(const Framebuffer& pixels, std::string_view caption);
+  virtual void Picture(const Framebuffer& pixels, std::string_view caption) = 0;
   // Ends the document; its bytes, or nothing with the reason.
-  std::optional<std::string> Finish(std::string& why);
-
- private:
-  struct Cairo;
-  std::unique_ptr<Cairo> cairo_;
+  virtual std::optional<std::string> Finish(std::string& why) = 0;
 };
+
+// The cairo document; reached through Media() (media_module.h).
+std::unique_ptr<ReportDocument> MakeCairoReport();
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "base/io_error.h"
-#include "platform/png_file.h"
+#include "platform/media_module.h"
 #include "platform/program_end.h"
 
 namespace platform {
@@ -41,7 +41,7 @@ void ScriptPlayer::Step(ScriptHost& host) {
       break;
     case ScriptStep::Kind::Screenshot:
       try {
-        WritePng(host.Pixels(), step.file);
+        Media().write_png(host.Pixels(), step.file);
       } catch (const base::IoError& error) {
         messages_ << script_.source << ":" << step.line << ": " << error.what() << "\n";
       }

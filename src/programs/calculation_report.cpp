@@ -8,6 +8,7 @@
 #include "frame/app/scale_fit.h"
 #include "frame/model/model_file.h"
 #include "platform/headless_window.h"
+#include "platform/media_module.h"
 #include "platform/replace_file.h"
 #include "platform/report_document.h"
 #include "programs/instant_clock.h"
@@ -73,7 +74,8 @@ void Pictures(platform::ReportDocument& report, const frame::FrameModel& calcula
 bool WriteCalculationReport(const std::filesystem::path& file, const frame::FrameModel& model,
                             const solver::CalculationResults& results, const RunFigures& figures,
                             const ReportContents& more, std::int64_t heapBudget, std::string& message) {
-  platform::ReportDocument report;
+  const std::unique_ptr<platform::ReportDocument> document = platform::Media().make_report_document();
+  platform::ReportDocument& report = *document;
   frame::FrameModel written = model;
   std::ostringstream modelText, summary;
   frame::WriteModel(modelText, written, written.title);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <iostream>
 
+#include "platform/media_module.h"
 #include "platform/process_memory.h"
 #include "platform/program_end.h"
 #include "platform/program_options.h"
@@ -118,6 +119,18 @@ int WrongUsage(const frame::Variant& v, const std::string& why, std::ostream& er
   return 2;
 }
 
+// The window, printing and PNG module, loaded before a run that writes files and then a picture
+// starts, so that a missing module leaves every file as it was; 0 when it is there.
+int MediaMissing(const frame::Variant& v, std::ostream& err) {
+  try {
+    platform::Media();
+  } catch (const platform::MediaModuleMissing& e) {
+    err << v.name << ": " << e.what() << '\n';
+    return platform::kExitNotWritten;
+  }
+  return 0;
+}
+
 int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args, std::ostream& out,
              std::ostream& err) {
   platform::ProgramOptions window;
@@ -203,6 +216,8 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
     if (draw.files.empty()) return WrongUsage(variant, "--drawing: нет файла рисунка", err);
     draw.size = window.size;
     draw.heapBudget = calc.heapBudget;
+    if (draw.picture)
+      if (const int status = MediaMissing(variant, err)) return status;
     return RunDrawing(variant, draw, out, err);
   }
   if (draw.list || draw.geo || draw.ugf)
@@ -230,6 +245,8 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
   if (scale || sheet) return WrongUsage(variant, "--scale и --sheet сочетаются только с --pdf", err);
   if (calculate) {
     if (!parameters.empty()) return WrongUsage(variant, "лишний аргумент '" + parameters.front() + "'", err);
+    if (draw.picture || calc.report)
+      if (const int status = MediaMissing(variant, err)) return status;
     // Only a terminal shows the progress line.
     calc.showProgress = !quiet && &err == &std::cerr && platform::StandardErrorIsTerminal();
     const int status = RunStandaloneCalculation(variant, calc, out, err);

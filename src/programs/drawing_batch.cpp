@@ -17,7 +17,7 @@
 #include "objects/drawing_kernel.h"
 #include "objects/drawing_listing.h"
 #include "platform/headless_window.h"
-#include "platform/png_file.h"
+#include "platform/media_module.h"
 #include "platform/program_end.h"
 #include "platform/replace_file.h"
 #include "programs/instant_clock.h"
@@ -124,7 +124,7 @@ int RunDrawing(const frame::Variant& variant, const DrawingOptions& options, std
     }
     if (options.picture) {
       views.Redraw();
-      platform::WritePng(window.Pixels(), *options.picture);
+      platform::Media().write_png(window.Pixels(), *options.picture);
     }
     exchange::PlotFileWriters writers(drawing.renderer, main.screen, views.Current(), [&views] { views.hooks.wid_ris(); });
     if (options.geo && !WritePlotFile(*options.geo, [&](std::ostream& o) { writers.WriteGeo(o, exchange::kGeoHeader); }, err))

@@ -28,6 +28,7 @@
 #include "platform/clock.h"
 #include "objects/point_picker.h"
 #include "objects/store_snapping.h"
+#include "platform/media_module.h"
 #include "platform/program_window.h"
 #include "programs/main_window.h"
 #include "objects/drawing_kernel.h"
@@ -85,7 +86,7 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   };
   exchange::PlotFileWriters plotFiles(drawing.renderer, screen, views.Current(), [&views] { views.hooks.wid_ris(); });
   exchange::InstallPlotFileHooks(fileMenu, drawing.store, plotFiles);
-  const std::unique_ptr<platform::PrintSpooler> spooler = platform::MakeCupsSpooler();
+  const std::unique_ptr<platform::PrintSpooler> spooler = platform::Media().make_spooler();
   exchange::PrinterOutput printer(screen, drawing.renderer, *spooler,
                                   {[&views] { views.Redraw(); }, [&views] { return views.hooks.wid_gran(); }},
                                   exchange::kPrinterFallbackFile);

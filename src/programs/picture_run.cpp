@@ -9,7 +9,7 @@
 #include "frame/app/main_menu.h"
 #include "frame/model/model_file.h"
 #include "platform/headless_window.h"
-#include "platform/png_file.h"
+#include "platform/media_module.h"
 #include "programs/instant_clock.h"
 #include "programs/picture_session.h"
 
@@ -60,7 +60,7 @@ int RunPicture(const frame::Variant& variant, const std::filesystem::path& model
     ShowWindows(main.views, options.windows);
     frame::SetMainMenuItems(main.screen, variant, main.settings);
     main.screen.DrawMenu(frame::kMainMenuItems);
-    platform::WritePng(window.Pixels(), options.output.string());
+    platform::Media().write_png(window.Pixels(), options.output.string());
   } catch (const std::exception& e) {
     err << variant.name << ": " << e.what() << '\n';
     return 2;

@@ -1,0 +1,8 @@
+// The parts linked into the executable itself: every executable but the two programs.
+#include "platform/media_table.h"
+
+namespace platform {
+
+const MediaModule& Media() { return MediaTable(); }
+
+}  // namespace platform
