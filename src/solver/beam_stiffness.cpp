@@ -55,17 +55,28 @@ void BeamStiffness(long double e, long double length, long double f, long double
   if (length == 0) return;
 
   const LocalMatrix k = LocalStiffness(e, length, f, jz, jy, jk);
-  // K = T' k T with T = diag(lambda, lambda, lambda, lambda), block by 3 x 3 block.
+  // K = T' k T with T = diag(lambda, lambda, lambda, lambda), block by 3 x 3 block. Most of a
+  // block of k is zero; its nonzeros are summed in the order of the full sum, which the zeros
+  // left out do not change (a sum from +0 never turns -0), so the result is the same bit for bit.
+  struct Term {
+    std::size_t a, b;
+    long double value;
+  };
   for (std::size_t p = 0; p < 4; ++p)
-    for (std::size_t q = 0; q < 4; ++q)
+    for (std::size_t q = 0; q < 4; ++q) {
+      std::array<Term, 9> terms;
+      std::size_t count = 0;
+      for (std::size_t a = 0; a < 3; ++a)
+        for (std::size_t b = 0; b < 3; ++b)
+          if (const long double v = k[3 * p + a][3 * q + b]; v != 0) terms[count++] = {a, b, v};
       for (std::size_t r = 0; r < 3; ++r)
         for (std::size_t s = 0; s < 3; ++s) {
           long double sum = 0;
-          for (std::size_t a = 0; a < 3; ++a)
-            for (std::size_t b = 0; b < 3; ++b)
-              sum += lambda[a][r] * k[3 * p + a][3 * q + b] * lambda[b][s];
+          for (std::size_t t = 0; t < count; ++t)
+            sum += lambda[terms[t].a][r] * terms[t].value * lambda[terms[t].b][s];
           m[3 * p + r][3 * q + s] = sum;
         }
+    }
 }
 
 void BarStiffness(const frame::FrameModel& model, int bar, ElementMatrix& m) {

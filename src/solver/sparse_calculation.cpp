@@ -185,7 +185,7 @@ CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHos
   DefaultMaterials(model);
 
   stages.Begin(Stage::Assembly);
-  const SparseSystem s = AssembleSparse(model, stages);
+  const SparseSystem s = AssembleSparse(model, stages, options.threads);
   // A free equation that nothing stiffens.
   for (std::int64_t f = 0; f < s.free.size; ++f)
     if (!(s.free.Diagonal(f) > 0)) return NoSolution(s.freeEquation[At(f)], host);
