@@ -150,13 +150,16 @@ TEST(BeamStiffness, IsTheFullRotatedProductBitForBit) {
   struct Turn {
     long double yaw, pitch, roll;
   };
+  std::vector<Axes> turned = {Axes{{{0, 1, 0}, {0, 0, -1}, {-1, 0, 0}}}};  // exact zeros
   for (const Turn t : {Turn{0.3L, 0.2L, 0.1L}, Turn{1.1L, -0.7L, 2.9L}, Turn{0, 1.5707963267948966L, 0},
                        Turn{-2.4L, 0.01L, -0.5L}, Turn{3.0L, -1.2L, 0.77L}}) {
     const long double cy = std::cos(t.yaw), sy = std::sin(t.yaw), cp = std::cos(t.pitch), sp = std::sin(t.pitch),
                       cr = std::cos(t.roll), sr = std::sin(t.roll);
-    const Axes lambda{{{cy * cp, sy * cp, -sp},
+    turned.push_back({{{cy * cp, sy * cp, -sp},
                        {cy * sp * sr - sy * cr, sy * sp * sr + cy * cr, cp * sr},
-                       {cy * sp * cr + sy * sr, sy * sp * cr - cy * sr, cp * cr}}};
+                       {cy * sp * cr + sy * sr, sy * sp * cr - cy * sr, cp * cr}}});
+  }
+  for (const Axes& lambda : turned) {
     ElementMatrix m{};
     BeamStiffness(kE, 3.7L, 0.013L, 2.1e-5L, 8.4e-6L, 3.3e-6L, lambda, m);
     for (std::size_t i = 0; i < 12; ++i)
