@@ -6,6 +6,7 @@
 #include "base/code_page.h"
 #include "solver/bar_element.h"
 #include "solver/model_check.h"
+#include "solver/refinement.h"
 #include "solver/solution_check.h"
 #include "solver/sparse_assembly.h"
 #include "solver/supports.h"
@@ -139,28 +140,6 @@ void StoreResults(frame::FrameModel& model, const SparseSystem& s, const std::ve
       const std::array<double, 6>& f = r.barForces[At(p - 1)];
       table.barResults[At(p - 1)] = BarForceValues{f[0], f[1], f[2], f[3], f[4], f[5]}.Rounded();
     }
-  }
-}
-
-// Iterative refinement: the residual summed in extended precision, solved for a correction,
-// until the correction no longer shows in double. A long chain of bending members loses digits
-// to the factorization's rounding that a few steps win back.
-void Refine(const SymmetricMatrix& a, SparseCholesky& factor, const std::vector<double>& b,
-            std::vector<double>& x, int columns) {
-  constexpr int kMostSteps = 4;
-  const auto n = At(a.size);
-  std::vector<double> r(x.size());
-  for (int step = 0; step < kMostSteps; ++step) {
-    for (int c = 0; c < columns; ++c)
-      a.Residual(x.data() + At(c) * n, b.data() + At(c) * n, r.data() + At(c) * n);
-    factor.Solve(r, columns);
-    double largest = 0, correction = 0;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-      x[i] += r[i];
-      largest = std::max(largest, std::fabs(x[i]));
-      correction = std::max(correction, std::fabs(r[i]));
-    }
-    if (!(correction > 1e-15 * largest)) break;
   }
 }
 
