@@ -21,6 +21,7 @@
 #include "grid_frame.h"
 #include "platform/process_memory.h"
 #include "solver/calculation_host.h"
+#include "solver/node_ordering.h"
 #include "solver/sparse_assembly.h"
 #include "solver/sparse_calculation.h"
 #include "solver/sparse_cholesky.h"
@@ -161,6 +162,7 @@ void Calculate(benchmark::State& state, int nx, int ny, int nz, solver::Ordering
   std::map<int, double> bareByThreads;
   double bareOneProcessor = 1e300;
   std::int64_t estimate = 0;
+  double flops = 0;
   for (auto _ : state)
     for (int r = 0; r < repeats; ++r) {
       const Run run = Ours(grid, ordering);
@@ -173,8 +175,13 @@ void Calculate(benchmark::State& state, int nx, int ny, int nz, solver::Ordering
       for (std::size_t f = 0; f < rhs.size(); ++f) rhs[f] = grid.load(1, system.freeEquation[f]);
       {
         solver::SparseCholesky probe(ordering);
-        probe.Analyze(system.free);
+        if (ordering == solver::Ordering::Nodes)
+          probe.Analyze(system.free, solver::OrderByNodes(system.free, solver::NodeGroups(system.freeEquation, 6), platform::IdleProcessors())
+                                         .permutation);
+        else
+          probe.Analyze(system.free);
         estimate = probe.FactorBytes(1);
+        flops = probe.Operations();
       }
       for (const int t : {1, 2, 4}) {
         const Bare bare = BareCholmod(system.free, rhs, t);
@@ -200,6 +207,7 @@ void Calculate(benchmark::State& state, int nx, int ny, int nz, solver::Ordering
   // The factor's estimated memory, which the calculation holds against the limit.
   state.counters["estimate_MB"] = static_cast<double>(estimate) / 1e6;
   state.counters["bare_1_cpu_s"] = bareOneProcessor;
+  state.counters["factor_flops"] = flops;
   state.counters["memory_ratio"] = static_cast<double>(ours.peak) / static_cast<double>(best.peak);
 }
 
@@ -209,7 +217,8 @@ void Register() {
   };
   for (const Size s : {Size{10, 10, 10}, Size{20, 10, 20}, Size{60, 12, 60}, Size{120, 12, 120}})
     for (const auto& [orderingName, ordering] :
-         {std::pair{"metis", solver::Ordering::Metis}, std::pair{"amd", solver::Ordering::Amd}}) {
+         {std::pair{"nodes", solver::Ordering::Nodes}, std::pair{"metis", solver::Ordering::Metis},
+          std::pair{"amd", solver::Ordering::Amd}}) {
       const std::string name = "Grid/" + std::to_string(s.nx) + "x" + std::to_string(s.ny) + "x" +
                                std::to_string(s.nz) + "/" + orderingName;
       benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {

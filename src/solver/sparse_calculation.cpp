@@ -6,6 +6,7 @@
 #include "base/code_page.h"
 #include "solver/bar_element.h"
 #include "solver/model_check.h"
+#include "solver/node_ordering.h"
 #include "solver/refinement.h"
 #include "solver/solution_check.h"
 #include "solver/sparse_assembly.h"
@@ -175,7 +176,10 @@ CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHos
   if (s.free.size > 0) {
     stages.Begin(Stage::Ordering);
     SparseCholesky factor(options.ordering);
-    factor.Analyze(s.free);
+    if (options.ordering == Ordering::Nodes)
+      factor.Analyze(s.free, OrderByNodes(s.free, NodeGroups(s.freeEquation, model.dof()), options.threads).permutation);
+    else
+      factor.Analyze(s.free);
     const std::int64_t needed = factor.FactorBytes(model.nlc);
     if (needed > options.memoryLimit) {
       CalculationOutcome refused{CalculationResult::TooLittleMemory};
