@@ -18,8 +18,10 @@
 #include <string>
 
 #include "frame/model/frame_model.h"
+#include "grid_frame.h"
 #include "platform/process_memory.h"
 #include "solver/calculation_host.h"
+#include "solver/node_ordering.h"
 #include "solver/sparse_assembly.h"
 #include "solver/sparse_calculation.h"
 #include "solver/sparse_cholesky.h"
@@ -50,47 +52,6 @@ std::int64_t PeakSinceReset() { return platform::PeakMemory(); }
 void ResetPeak() {
   malloc_trim(0);
   std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-frame::FrameModel Grid(int nx, int ny, int nz) {
-  frame::FrameModel m(frame::kSpaceFrame);
-  const int nodes = nx * ny * nz;
-  const int bars = nx * (ny - 1) * nz + (ny - 1) * ((nx - 1) * nz + nx * (nz - 1));
-  m.Reserve(nodes, bars, 0, 6 * nx * nz, 1, 1);
-  const auto at = [&](int i, int j, int k) { return 1 + i + nx * (k + nz * j); };
-  m.nn = nodes;
-  for (int j = 0; j < ny; ++j)
-    for (int k = 0; k < nz; ++k)
-      for (int i = 0; i < nx; ++i) {
-        const int node = at(i, j, k);
-        m.node(node) = {6.0f * i, 3.5f * j, 6.0f * k};
-        for (int d = 1; d <= 6; ++d)
-          m.load(1, frame::EquationNumber(6, node, d)) = d == 2 ? -50.0f : d == 1 ? 5.0f : d == 3 ? 2.0f : 0.0f;
-      }
-  m.nb = 0;
-  const auto bar = [&](int a, int b, float f, float jy, float jz, float jk) {
-    frame::Bar& x = m.bar(++m.nb);
-    x.start = a;
-    x.end = b;
-    x.f = f;
-    x.jy = jy;
-    x.jz = jz;
-    x.jk = jk;
-  };
-  for (int j = 0; j < ny; ++j)
-    for (int k = 0; k < nz; ++k)
-      for (int i = 0; i < nx; ++i) {
-        if (j + 1 < ny) bar(at(i, j, k), at(i, j + 1, k), 0.16f, 2.1e-3f, 2.1e-3f, 3.6e-3f);
-        if (j == 0) continue;
-        if (i + 1 < nx) bar(at(i, j, k), at(i + 1, j, k), 0.12f, 9e-4f, 3.6e-3f, 1.2e-3f);
-        if (k + 1 < nz) bar(at(i, j, k), at(i, j, k + 1), 0.12f, 9e-4f, 3.6e-3f, 1.2e-3f);
-      }
-  m.ns = 0;
-  for (int k = 0; k < nz; ++k)
-    for (int i = 0; i < nx; ++i)
-      for (int d = 1; d <= 6; ++d) m.support(++m.ns).equation = frame::EquationNumber(6, at(i, 0, k), d);
-  m.modulus(1) = 3e7f;
-  return m;
 }
 
 // Each stage's time and peak memory.
@@ -193,7 +154,7 @@ Run Ours(const frame::FrameModel& grid, solver::Ordering ordering) {
 // The machine is shared: each figure is the best of a few runs, ours and the bare one taking
 // turns, except for the largest frames.
 void Calculate(benchmark::State& state, int nx, int ny, int nz, solver::Ordering ordering) {
-  const frame::FrameModel grid = Grid(nx, ny, nz);
+  const frame::FrameModel grid = bench::Grid(nx, ny, nz);
   const int repeats = grid.nn < 20000 ? 3 : 1;
 
   Run ours;
@@ -201,6 +162,7 @@ void Calculate(benchmark::State& state, int nx, int ny, int nz, solver::Ordering
   std::map<int, double> bareByThreads;
   double bareOneProcessor = 1e300;
   std::int64_t estimate = 0;
+  double flops = 0;
   for (auto _ : state)
     for (int r = 0; r < repeats; ++r) {
       const Run run = Ours(grid, ordering);
@@ -213,8 +175,14 @@ void Calculate(benchmark::State& state, int nx, int ny, int nz, solver::Ordering
       for (std::size_t f = 0; f < rhs.size(); ++f) rhs[f] = grid.load(1, system.freeEquation[f]);
       {
         solver::SparseCholesky probe(ordering);
-        probe.Analyze(system.free);
+        if (ordering == solver::Ordering::Nodes)
+          probe.Analyze(system.free,
+                        solver::OrderByNodes(system.free, solver::NodeGroups(system.freeEquation, 6), solver::kOrderingSeeds)
+                            .permutation);
+        else
+          probe.Analyze(system.free);
         estimate = probe.FactorBytes(1);
+        flops = probe.Operations();
       }
       for (const int t : {1, 2, 4}) {
         const Bare bare = BareCholmod(system.free, rhs, t);
@@ -240,6 +208,7 @@ void Calculate(benchmark::State& state, int nx, int ny, int nz, solver::Ordering
   // The factor's estimated memory, which the calculation holds against the limit.
   state.counters["estimate_MB"] = static_cast<double>(estimate) / 1e6;
   state.counters["bare_1_cpu_s"] = bareOneProcessor;
+  state.counters["factor_flops"] = flops;
   state.counters["memory_ratio"] = static_cast<double>(ours.peak) / static_cast<double>(best.peak);
 }
 
@@ -249,7 +218,8 @@ void Register() {
   };
   for (const Size s : {Size{10, 10, 10}, Size{20, 10, 20}, Size{60, 12, 60}, Size{120, 12, 120}})
     for (const auto& [orderingName, ordering] :
-         {std::pair{"metis", solver::Ordering::Metis}, std::pair{"amd", solver::Ordering::Amd}}) {
+         {std::pair{"nodes", solver::Ordering::Nodes}, std::pair{"metis", solver::Ordering::Metis},
+          std::pair{"amd", solver::Ordering::Amd}}) {
       const std::string name = "Grid/" + std::to_string(s.nx) + "x" + std::to_string(s.ny) + "x" +
                                std::to_string(s.nz) + "/" + orderingName;
       benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {

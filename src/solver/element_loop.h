@@ -12,23 +12,30 @@
 
 namespace solver {
 
-// Calls visit(nodes, m) for each bar, then each panel: nodes are the element's node numbers
-// (2 or 4), m holds dofPerNode entries per node in that order.
-template <class Visit>
-void ForEachElement(const frame::FrameModel& model, Visit&& visit) {
+// Calls visit(nodes, m) for each bar, then each panel, that wanted(nodes) takes: nodes are the
+// element's node numbers (2 or 4), m holds dofPerNode entries per node in that order. The
+// matrices of the elements not wanted are not computed.
+template <class Wanted, class Visit>
+void ForEachElementWhere(const frame::FrameModel& model, Wanted&& wanted, Visit&& visit) {
   const BarElement& element = BarElementOf(model.variant());
   ElementMatrix m{};
   for (int p = 1; p <= model.nb; ++p) {
-    element.stiffness(model, p, m);
     const std::array<int, 2> nodes = element.nodes(model.bar(p));
+    if (!wanted(std::span<const int>(nodes))) continue;
+    element.stiffness(model, p, m);
     visit(std::span<const int>(nodes), m);
   }
   for (int p = 1; p <= model.np; ++p) {
+    const std::array<int, 4> nodes = PanelNodes(model.panel(p));
+    if (!wanted(std::span<const int>(nodes))) continue;
     PanelStiffness(model, p, m);
-    const frame::Panel& panel = model.panel(p);
-    const std::array<int, 4> nodes = PanelNodes(panel);
     visit(std::span<const int>(nodes), m);
   }
+}
+
+template <class Visit>
+void ForEachElement(const frame::FrameModel& model, Visit&& visit) {
+  ForEachElementWhere(model, [](std::span<const int>) { return true; }, visit);
 }
 
 }  // namespace solver

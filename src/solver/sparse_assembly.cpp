@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <functional>
 #include <span>
+#include <thread>
 
 #include "solver/bar_element.h"
 #include "solver/element_loop.h"
@@ -184,26 +187,26 @@ class Layout {
   std::vector<Index> rowOf_;        // by equation number - 1: the supported row, or -1
 };
 
-}  // namespace
-
-SparseSystem AssembleSparse(const frame::FrameModel& model, StageObserver& stages) {
-  SparseSystem s;
-  s.equations = model.nn * model.dof();
-  NumberEquations(model, s);
-  const NodeGraph graph = BuildGraph(model);
-  const Layout layout(model, graph, s);
-
+// The elements' matrices into the entries of the nodes first .. last - 1: the free columns of
+// those nodes and the rows of their supported equations. Each entry sums its elements in their
+// order whichever nodes a thread takes, so the matrix is the same bit for bit for any number of
+// threads; an element shared with other nodes' threads is computed by each of them.
+void Scatter(const frame::FrameModel& model, const NodeGraph& graph, const Layout& layout, int first, int last,
+             SparseSystem& s, const std::function<void()>& elementDone) {
   const int dof = model.dof();
-  const Index elements = model.nb + model.np;
-  Index done = 0;
-  ForEachElement(model, [&](std::span<const int> nodes, const ElementMatrix& m) {
+  const auto own = [&](int node) { return node >= first && node < last; };
+  const auto wanted = [&](std::span<const int> nodes) { return std::any_of(nodes.begin(), nodes.end(), own); };
+  ForEachElementWhere(model, wanted, [&](std::span<const int> nodes, const ElementMatrix& m) {
     for (std::size_t i = 0; i < nodes.size(); ++i)
       for (std::size_t j = 0; j < nodes.size(); ++j) {
         const int a = nodes[i], b = nodes[j];
+        if (!own(a) && !own(b)) continue;
         const Index slotInB = graph.Position(b, a), slotInA = graph.Position(a, b);
         for (int da = 1; da <= dof; ++da) {
           const int ea = frame::EquationNumber(dof, a, da);
           const bool rowFree = s.freeColumn[At(ea - 1)] >= 0;
+          // A free entry lies in the column of b, a supported row is a's.
+          if (!own(rowFree ? b : a)) continue;
           const auto& mRow = m[i * At(dof) + At(da - 1)];
           for (int db = 1; db <= dof; ++db) {
             const int eb = frame::EquationNumber(dof, b, db);
@@ -215,8 +218,35 @@ SparseSystem AssembleSparse(const frame::FrameModel& model, StageObserver& stage
           }
         }
       }
-    if (++done % 4096 == 0) stages.Advance(done, elements);
+    if (own(nodes[0])) elementDone();
   });
+}
+
+}  // namespace
+
+SparseSystem AssembleSparse(const frame::FrameModel& model, StageObserver& stages, int threads) {
+  SparseSystem s;
+  s.equations = model.nn * model.dof();
+  NumberEquations(model, s);
+  const NodeGraph graph = BuildGraph(model);
+  const Layout layout(model, graph, s);
+
+  // A thread for fewer nodes than this costs more than it saves.
+  constexpr int kLeastNodesPerThread = 256;
+  const int parts = std::clamp(std::min(threads, model.nn / kLeastNodesPerThread), 1, kMostAssemblyThreads);
+  const Index elements = model.nb + model.np;
+  std::atomic<Index> done = 0;
+  const auto firstNode = [&](int part) { return 1 + static_cast<int>(static_cast<Index>(model.nn) * part / parts); };
+  std::vector<std::jthread> helpers;
+  for (int part = 1; part < parts; ++part)
+    helpers.emplace_back([&, part] {
+      Scatter(model, graph, layout, firstNode(part), firstNode(part + 1), s, [&] { ++done; });
+    });
+  // Progress is reported from the calling thread only.
+  Scatter(model, graph, layout, firstNode(0), firstNode(1), s, [&] {
+    if (++done % 4096 == 0) stages.Advance(std::min(done.load(), elements), elements);
+  });
+  helpers.clear();
   stages.Advance(elements, elements);
   return s;
 }

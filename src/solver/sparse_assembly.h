@@ -29,8 +29,13 @@ struct SparseSystem {
   std::vector<double> rowValue;
 };
 
+// The most threads the assembly splits its nodes among.
+inline constexpr int kMostAssemblyThreads = 8;
+
 // The model must have passed the model check; supports outside the equations are left out.
-// Reports the elements done to the observer.
-SparseSystem AssembleSparse(const frame::FrameModel& model, StageObserver& stages);
+// Reports the elements done to the observer. Up to `threads` threads scatter the elements'
+// matrices, each into the entries of its own range of nodes; the matrix comes out the same for
+// any number of them.
+SparseSystem AssembleSparse(const frame::FrameModel& model, StageObserver& stages, int threads = 1);
 
 }  // namespace solver

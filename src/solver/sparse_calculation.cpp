@@ -6,6 +6,8 @@
 #include "base/code_page.h"
 #include "solver/bar_element.h"
 #include "solver/model_check.h"
+#include "solver/node_ordering.h"
+#include "solver/refinement.h"
 #include "solver/solution_check.h"
 #include "solver/sparse_assembly.h"
 #include "solver/supports.h"
@@ -142,28 +144,6 @@ void StoreResults(frame::FrameModel& model, const SparseSystem& s, const std::ve
   }
 }
 
-// Iterative refinement: the residual summed in extended precision, solved for a correction,
-// until the correction no longer shows in double. A long chain of bending members loses digits
-// to the factorization's rounding that a few steps win back.
-void Refine(const SymmetricMatrix& a, SparseCholesky& factor, const std::vector<double>& b,
-            std::vector<double>& x, int columns) {
-  constexpr int kMostSteps = 4;
-  const auto n = At(a.size);
-  std::vector<double> r(x.size());
-  for (int step = 0; step < kMostSteps; ++step) {
-    for (int c = 0; c < columns; ++c)
-      a.Residual(x.data() + At(c) * n, b.data() + At(c) * n, r.data() + At(c) * n);
-    factor.Solve(r, columns);
-    double largest = 0, correction = 0;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-      x[i] += r[i];
-      largest = std::max(largest, std::fabs(x[i]));
-      correction = std::max(correction, std::fabs(r[i]));
-    }
-    if (!(correction > 1e-15 * largest)) break;
-  }
-}
-
 }  // namespace
 
 int BlasThreadsFor(double operations, int threads) {
@@ -185,7 +165,7 @@ CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHos
   DefaultMaterials(model);
 
   stages.Begin(Stage::Assembly);
-  const SparseSystem s = AssembleSparse(model, stages);
+  const SparseSystem s = AssembleSparse(model, stages, options.threads);
   // A free equation that nothing stiffens.
   for (std::int64_t f = 0; f < s.free.size; ++f)
     if (!(s.free.Diagonal(f) > 0)) return NoSolution(s.freeEquation[At(f)], host);
@@ -196,7 +176,12 @@ CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHos
   if (s.free.size > 0) {
     stages.Begin(Stage::Ordering);
     SparseCholesky factor(options.ordering);
-    factor.Analyze(s.free);
+    // Every seed at once, whatever the load: each is a short partition of the small node graph,
+    // in a process of its own that starts no BLAS threads.
+    if (options.ordering == Ordering::Nodes)
+      factor.Analyze(s.free, OrderByNodes(s.free, NodeGroups(s.freeEquation, model.dof()), kOrderingSeeds).permutation);
+    else
+      factor.Analyze(s.free);
     const std::int64_t needed = factor.FactorBytes(model.nlc);
     if (needed > options.memoryLimit) {
       CalculationOutcome refused{CalculationResult::TooLittleMemory};

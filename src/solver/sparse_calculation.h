@@ -19,8 +19,9 @@ namespace solver {
 struct SparseOptions {
   // The memory the factorization may take; a larger estimate refuses the calculation.
   std::int64_t memoryLimit = std::numeric_limits<std::int64_t>::max();
-  Ordering ordering = Ordering::Metis;
-  // The processors the BLAS may use at most; a small factorization takes one all the same.
+  Ordering ordering = Ordering::Nodes;
+  // The processors the assembly, the ordering and the BLAS may use at most; a small
+  // factorization takes one all the same.
   int threads = 1;
 };
 

@@ -41,13 +41,13 @@ SparseCholesky::SparseCholesky(Ordering ordering) : library_(std::make_unique<Li
   c.supernodal = CHOLMOD_SUPERNODAL;
   c.final_ll = 1;
   c.nmethods = 1;
-  c.method[0].ordering = ordering == Ordering::Metis ? CHOLMOD_METIS : CHOLMOD_AMD;
+  c.method[0].ordering = ordering == Ordering::Amd ? CHOLMOD_AMD : CHOLMOD_METIS;
   c.postorder = 1;
 }
 
 SparseCholesky::~SparseCholesky() = default;
 
-void SparseCholesky::Analyze(const SymmetricMatrix& a) {
+void SparseCholesky::Analyze(const SymmetricMatrix& a, std::span<const std::int64_t> permutation) {
   a_ = &a;
   cholmod_sparse& v = library_->view;
   v.nrow = v.ncol = static_cast<std::size_t>(a.size);
@@ -62,7 +62,12 @@ void SparseCholesky::Analyze(const SymmetricMatrix& a) {
   v.sorted = 1;
   v.packed = 1;
   if (library_->factor) cholmod_l_free_factor(&library_->factor, &library_->common);
-  library_->factor = cholmod_l_analyze(&v, &library_->common);
+  cholmod_common& c = library_->common;
+  const int ordering = c.method[0].ordering;
+  if (!permutation.empty()) c.method[0].ordering = CHOLMOD_GIVEN;
+  library_->factor =
+      cholmod_l_analyze_p(&v, const_cast<std::int64_t*>(permutation.data()), nullptr, 0, &library_->common);
+  c.method[0].ordering = ordering;
   library_->Check();
 }
 

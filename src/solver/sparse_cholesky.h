@@ -14,6 +14,7 @@ namespace solver {
 enum class Ordering {
   Amd,    // approximate minimum degree
   Metis,  // nested dissection through METIS
+  Nodes,  // nested dissection of the frame's node graph (node_ordering.h), given to Analyze
 };
 
 struct FactorizeResult {
@@ -30,9 +31,10 @@ class SparseCholesky {
   SparseCholesky(const SparseCholesky&) = delete;
   SparseCholesky& operator=(const SparseCholesky&) = delete;
 
-  // Orders the matrix and lays out its factor; the matrix must outlive this object. Throws
+  // Orders the matrix, or takes the permutation given (by position in the factor, the column
+  // eliminated there), and lays out its factor; the matrix must outlive this object. Throws
   // std::bad_alloc when the library runs out of memory.
-  void Analyze(const SymmetricMatrix& a);
+  void Analyze(const SymmetricMatrix& a, std::span<const std::int64_t> permutation = {});
   // The memory the factorization and a solution for `columns` right-hand sides will take, from
   // the analysis.
   std::int64_t FactorBytes(int columns) const;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "frame_builder.h"
@@ -137,6 +138,41 @@ TEST(BeamStiffness, SkewBarTakesNoForceFromRigidMotionAndEaOverLAlongItsAxis) {
   double work = 0;
   for (std::size_t i = 0; i < 12; ++i) work += f[i] * u[i];
   EXPECT_NEAR(work, kE * s.f / l, 1e-5 * kE * s.f / l);
+}
+
+// The rotation to global axes is T' k T with the local matrix k, which the axes along X give
+// as it is. Every entry must be the full sum of the textbook product, bit for bit, however the
+// bar leans: the zeros of k it may leave out cannot change a rounding.
+TEST(BeamStiffness, IsTheFullRotatedProductBitForBit) {
+  const Axes along{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+  ElementMatrix k{};
+  BeamStiffness(kE, 3.7L, 0.013L, 2.1e-5L, 8.4e-6L, 3.3e-6L, along, k);
+  struct Turn {
+    long double yaw, pitch, roll;
+  };
+  std::vector<Axes> turned = {Axes{{{0, 1, 0}, {0, 0, -1}, {-1, 0, 0}}}};  // exact zeros
+  for (const Turn t : {Turn{0.3L, 0.2L, 0.1L}, Turn{1.1L, -0.7L, 2.9L}, Turn{0, 1.5707963267948966L, 0},
+                       Turn{-2.4L, 0.01L, -0.5L}, Turn{3.0L, -1.2L, 0.77L}}) {
+    const long double cy = std::cos(t.yaw), sy = std::sin(t.yaw), cp = std::cos(t.pitch), sp = std::sin(t.pitch),
+                      cr = std::cos(t.roll), sr = std::sin(t.roll);
+    turned.push_back({{{cy * cp, sy * cp, -sp},
+                       {cy * sp * sr - sy * cr, sy * sp * sr + cy * cr, cp * sr},
+                       {cy * sp * cr + sy * sr, sy * sp * cr - cy * sr, cp * cr}}});
+  }
+  for (const Axes& lambda : turned) {
+    ElementMatrix m{};
+    BeamStiffness(kE, 3.7L, 0.013L, 2.1e-5L, 8.4e-6L, 3.3e-6L, lambda, m);
+    for (std::size_t i = 0; i < 12; ++i)
+      for (std::size_t j = 0; j < 12; ++j) {
+        long double sum = 0;
+        for (std::size_t a = 0; a < 3; ++a)
+          for (std::size_t b = 0; b < 3; ++b)
+            sum += lambda[a][i % 3] * k[i / 3 * 3 + a][j / 3 * 3 + b] * lambda[b][j % 3];
+        // Bits, not values: a differently rounded sum is what the test is for.
+        EXPECT_EQ(std::memcmp(&m[i][j], &sum, 10), 0) << i << "," << j << ": " << double(m[i][j]) << " against "
+                                                      << double(sum);
+      }
+  }
 }
 
 TEST(BeamStiffness, ZeroLengthGivesAZeroMatrix) {

@@ -31,18 +31,19 @@ std::string LineReader::Title() {
 }
 
 void LineReader::Header(std::string_view /*text*/) {
-  context_.clear();
+  what_ = nullptr;
   if (!NextLine()) Fail(lineNumber_ + 1, "ожидалась строка заголовка раздела, а файл кончился");
 }
 
 void LineReader::BeginLine(const char* what, int item) {
-  context_ = what;
-  if (item > 0) context_ += " " + std::to_string(item);
+  what_ = what;
+  item_ = item;
   if (!NextLine()) Fail(lineNumber_ + 1, "ожидалась строка, а файл кончился");
 }
 
 bool LineReader::NextDataLine(const char* what) {
-  context_ = what;
+  what_ = what;
+  item_ = 0;
   while (NextLine())
     if (line_.find_first_not_of(" \t") != std::string::npos) return true;
   return false;
@@ -115,33 +116,36 @@ std::string_view LineReader::NextToken() {
   return std::string_view(line_).substr(start, position_ - start);
 }
 
+// The messages are put together only on failure: reading spent more time on them than on the
+// numbers.
 std::int64_t LineReader::ReadInteger(long long min, long long max, const char* name) {
-  const std::string expected = std::string("ожидалось целое число (") + name + ")";
+  const auto expected = [name] { return std::string("ожидалось целое число (") + name + ")"; };
   const std::string_view token = NextToken();
-  if (token.empty()) FailHere(expected + ", а строка кончилась");
+  if (token.empty()) FailHere(expected() + ", а строка кончилась");
   std::int64_t value = 0;
   const NumberStatus status = ParseInteger(token, value);
-  if (status == NumberStatus::NotANumber) FailHere(expected + ", а не " + Quoted(token));
+  if (status == NumberStatus::NotANumber) FailHere(expected() + ", а не " + Quoted(token));
   if (status == NumberStatus::OutOfRange || value < min || value > max)
-    FailHere(expected + RangeText(min, max) + ", а не " + Quoted(token));
+    FailHere(expected() + RangeText(min, max) + ", а не " + Quoted(token));
   return value;
 }
 
 float LineReader::ReadReal(const char* name) {
-  const std::string expected = std::string("ожидалось число (") + name + ")";
+  const auto expected = [name] { return std::string("ожидалось число (") + name + ")"; };
   const std::string_view token = NextToken();
-  if (token.empty()) FailHere(expected + ", а строка кончилась");
+  if (token.empty()) FailHere(expected() + ", а строка кончилась");
   float value = 0;
   const NumberStatus status = ParseReal(token, value);
-  if (status == NumberStatus::NotANumber) FailHere(expected + ", а не " + Quoted(token));
+  if (status == NumberStatus::NotANumber) FailHere(expected() + ", а не " + Quoted(token));
   if (status == NumberStatus::OutOfRange)
-    FailHere(expected + " в пределах одинарной точности, а не " + Quoted(token));
+    FailHere(expected() + " в пределах одинарной точности, а не " + Quoted(token));
   return value;
 }
 
 void LineReader::Fail(int line, const std::string& message) const {
-  throw ReadFailure{
-      ReadError{fileName_, line, context_.empty() ? message : context_ + ": " + message}};
+  if (!what_) throw ReadFailure{ReadError{fileName_, line, message}};
+  const std::string context = item_ > 0 ? what_ + (" " + std::to_string(item_)) : what_;
+  throw ReadFailure{ReadError{fileName_, line, context + ": " + message}};
 }
 
 }  // namespace frame

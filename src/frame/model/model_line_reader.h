@@ -65,7 +65,9 @@ class LineReader {
   int lineNumber_ = 0;
   std::string line_;
   std::size_t position_ = 0;
-  std::string context_;
+  // What the current line is, for messages: "узел" and its number, or none.
+  const char* what_ = nullptr;
+  int item_ = 0;
 };
 
 }  // namespace frame

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/fixed_width.h"
+#include "frame/model/field_text.h"
 #include "frame/model/frame_model.h"
 
 namespace frame {
@@ -26,10 +26,10 @@ class LineWriter {
     line_.clear();
   }
 
-  void Item(int number, int width) { Field(text::FormatInt(number, width)); }
+  void Item(int number, int width) { Field(fields_.Int(number, width)); }
   template <class T>
   void Int(T& value, int width, long long /*min*/, long long /*max*/, const char* /*name*/) {
-    Field(text::FormatInt(value, width));
+    Field(fields_.Int(value, width));
   }
   // A real after a blank; GluedReal follows the field before directly.
   void Real(float& value, int width, int decimals, const char* name) {
@@ -42,10 +42,11 @@ class LineWriter {
   void Declared(FrameModel& /*model*/, long double /*leastBytes*/) {}
 
  private:
-  void Field(const std::string& text);
+  void Field(std::string_view text);
 
   std::ostream& out_;
   std::string line_;
+  FieldText fields_;
 };
 
 }  // namespace frame
