@@ -18,23 +18,31 @@ bool ObjectStore::ReadStoredGeometry(const ObjectHeader& header) {
   const std::int32_t g = header.Geometry();
   const std::int32_t n = cells_.MasGetLong(g);
   if (n < 0 || n >= storage::kMaxShapeSegments || g + n + 2 > counters_.end) return false;
-  std::vector<std::int32_t> first(static_cast<std::size_t>(n) + 1);
-  for (std::int32_t i = 0; i <= n; ++i) first[static_cast<std::size_t>(i)] = cells_.MasGetLong(g + 1 + i);
-  const std::int32_t points = std::abs(first.back()) - 1;
-  std::int32_t cell = g + n + 2;
+  // The table of first points, then the points: each read at once.
+  geometry_.resize(static_cast<std::size_t>(n) + 1);
+  cells_.MasGetCells(g + 1, n + 1, geometry_.data());
+  const auto first = [this](std::int32_t i) {
+    return storage::RoundedCell<std::int32_t>(geometry_[static_cast<std::size_t>(i)]);
+  };
+  const std::int32_t points = std::abs(first(n)) - 1;
+  const std::int32_t cell = g + n + 2;
   if (points < 0 || points > storage::kMaxShapePoints || cell + 3 * points > counters_.end) return false;
+  std::vector<std::int32_t>& firsts = segment_firsts_;
+  firsts.resize(static_cast<std::size_t>(n) + 1);
+  for (std::int32_t i = 0; i <= n; ++i) firsts[static_cast<std::size_t>(i)] = first(i);
+  geometry_.resize(3 * static_cast<std::size_t>(points));
+  cells_.MasGetCells(cell, 3 * points, geometry_.data());
+  const float* p = geometry_.data();
   for (std::int32_t i = 0; i < n; ++i) {
-    const std::int32_t from = first[static_cast<std::size_t>(i)];
-    const std::int32_t to = std::abs(first[static_cast<std::size_t>(i) + 1]);
+    const std::int32_t from = firsts[static_cast<std::size_t>(i)];
+    const std::int32_t to = std::abs(firsts[static_cast<std::size_t>(i) + 1]);
     if (from < 0)
       buffer_.StartPieces();
     else
       buffer_.StartPolyline();
     // A damaged table adds no more points than the block holds.
-    for (std::int32_t k = std::abs(from); k < to && buffer_.PointCount() < points; ++k, cell += 3) {
-      const stack::Triple p = cells_.MasGet3(cell);
-      buffer_.AddPoint(p.x, p.y, p.z);
-    }
+    for (std::int32_t k = std::abs(from); k < to && buffer_.PointCount() < points; ++k, p += 3)
+      buffer_.AddPoint(p[0], p[1], p[2]);
   }
   if (n > 0) buffer_.EndShape();
   return true;
@@ -87,14 +95,22 @@ void ObjectStore::StoreGeometry(std::int32_t address) {
   ShowObject(address, true);
 }
 
-void ObjectStore::ShowObject(std::int32_t address, bool visible) {
+void ObjectStore::SetPen(const Attributes& a, bool visible) {
   display::GraphicsDevice& device = screen_.Device();
-  const Attributes a = ReadAttributes(address);
   device.Shading().ramp = (a.colour + 6) % kRamps;
   if (a.colour < kFirstSolidColour) device.SetLineStyle(true, 0, 1);
   device.SetColour(visible ? a.colour : 0);
+}
+
+void ObjectStore::DrawObject(std::int32_t address) {
   LoadGeometry(address);
   renderer_.DrawShape();
+}
+
+void ObjectStore::ShowObject(std::int32_t address, bool visible) {
+  display::GraphicsDevice& device = screen_.Device();
+  SetPen(ReadAttributes(address), visible);
+  DrawObject(address);
   device.SetColour(15);
   device.Shading().ramp = 0;
 }
@@ -117,13 +133,20 @@ void ObjectStore::RedrawObjects() {
   std::int32_t address = 0;
   while (NextObject(address)) {
     if (interruptible && device.KeyWaiting()) break;
-    if (current_.attributes.status != kDisplayed) continue;
+    const Attributes a = current_.attributes;
+    if (a.status != kDisplayed) continue;
     const std::int32_t next = cursor_;
-    ShowObject(address, true);
+    // A run of objects in one colour keeps its pen; the shape leaves its lines solid.
+    if (device.CurrentColour() != a.colour || device.Shading().ramp != (a.colour + 6) % kRamps)
+      SetPen(a, true);
+    else if (a.colour < kFirstSolidColour)
+      device.SetLineStyle(true, 0, 1);
+    DrawObject(address);
     cursor_ = next;
   }
   cursor_ = saved;
   device.SetColour(15);
+  device.Shading().ramp = 0;
 }
 
 }  // namespace objects

@@ -73,6 +73,7 @@ class ShapeRenderer {
   int CurrentPen() const;
   display::Vec3 Point(int k);
   std::vector<display::Vec3> Points(const Section& s);
+  void LoadPoints(const Section& s, std::vector<display::Vec3>& points);
   display::PlanePoint Planar(const display::Vec3& world) const;
   void DrawSection(const Section& s, int colour);
   void DrawLabels();
@@ -88,6 +89,7 @@ class ShapeRenderer {
   std::ostream* plot_file_ = nullptr;
   display::ViewExtent extent_;
   bool first_point_ = true;
+  std::vector<display::Vec3> section_;  // the section being drawn; kept, so that drawing allocates nothing
 };
 
 }  // namespace objects

@@ -1,0 +1,67 @@
+// A redraw gives the same picture wherever the records are kept (memory pages, "MAS.TMP" behind
+// some pages or behind the first one) and the same as drawing each displayed object on its own
+// with its whole pen set for it.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "drawing_fixture.h"
+#include "objects/object_record.h"
+#include "storage/paged_array.h"
+#include "varied_drawing.h"
+
+namespace objects {
+namespace {
+
+using testing::DrawingScene;
+
+struct StoreCase {
+  const char* name;
+  std::int64_t heap;
+  bool file;  // whether the records reach "MAS.TMP"
+};
+
+const StoreCase kStoreCases[] = {
+    {"memory", std::int64_t{64} << 20, false},
+    {"two_pages_then_file", 2 * storage::kPageBytes + storage::kPageReserve, true},
+    {"file_after_page_0", storage::kPageBytes + storage::kPageReserve, true},
+};
+
+enum class Drawer { kRedraw, kEachObject };
+
+std::vector<platform::Rgb> Picture(const StoreCase& where, Drawer drawer) {
+  DrawingScene scene("", {1920, 1080}, where.heap);
+  scene.Read(testing::VariedDrawing());
+  EXPECT_EQ(scene.drawing.cells.FileOpen(), where.file);
+  scene.views.FitRectangle(scene.drawing.renderer.PictureExtent([&] { scene.store.RedrawObjects(); }));
+  ObjectStore& store = scene.store;
+  store.Screen().ResetScreen(scene.views.Layout());
+  if (drawer == Drawer::kRedraw) {
+    store.RedrawObjects();
+  } else {
+    store.ForEachObject([&store](std::int32_t address) {
+      if (store.ReadAttributes(address).status == kDisplayed) store.ShowObject(address, true);
+    });
+  }
+  return scene.s.window.Pixels().pixels();
+}
+
+class RedrawEquivalenceTest : public ::testing::TestWithParam<StoreCase> {};
+
+TEST_P(RedrawEquivalenceTest, SamePictureAsEachObjectDrawnAloneAndAsFromMemory) {
+  static const std::vector<platform::Rgb> reference = Picture(kStoreCases[0], Drawer::kEachObject);
+  // Every colour of the drawing shows: the comparison is over a full picture.
+  EXPECT_GE(std::set<platform::Rgb>(reference.begin(), reference.end()).size(), 16u);
+  const std::vector<platform::Rgb> redrawn = Picture(GetParam(), Drawer::kRedraw);
+  EXPECT_TRUE(redrawn == reference) << "the redraw differs from the objects drawn one by one";
+  EXPECT_TRUE(Picture(GetParam(), Drawer::kEachObject) == reference) << "the store's place changes the picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, RedrawEquivalenceTest, ::testing::ValuesIn(kStoreCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace objects
