@@ -106,7 +106,7 @@ const ObjectHeader& ObjectStore::LoadHeader(std::int32_t a) {
     using storage::RoundedCell;
     float c[kHeaderCells];
     cells_.MasGetCells(a, kHeaderCells, c);
-    ObjectHeader& h = decoded_;
+    ObjectHeader h;
     h.address = a;
     h.next = a + RoundedCell<std::int32_t>(c[kLengthCell]);
     h.geometry_offset = RoundedCell<std::int32_t>(c[kGeometryCell]);
@@ -122,6 +122,7 @@ const ObjectHeader& ObjectStore::LoadHeader(std::int32_t a) {
     const auto counts = RoundedCell<std::int32_t>(c[kCountsCell]);
     h.p = static_cast<std::int16_t>(counts % 256);
     h.t = static_cast<std::int16_t>(counts / 256);
+    decoded_ = h;
     decoded_writes_ = cells_.WriteCount();
   }
   current_ = decoded_;
