@@ -102,30 +102,37 @@ void ObjectStore::CommitObject(std::int16_t kind) {
 }
 
 const ObjectHeader& ObjectStore::LoadHeader(std::int32_t a) {
-  if (!Decoded(a)) {
-    using storage::RoundedCell;
-    float c[kHeaderCells];
-    cells_.MasGetCells(a, kHeaderCells, c);
-    ObjectHeader h;
-    h.address = a;
-    h.next = a + RoundedCell<std::int32_t>(c[kLengthCell]);
-    h.geometry_offset = RoundedCell<std::int32_t>(c[kGeometryCell]);
-    h.attributes = UnpackAttributes(RoundedCell<std::int32_t>(c[kAttributeCell]));
-    const auto reserved = RoundedCell<std::int16_t>(c[kReservedCell]);
-    h.reserved_a = static_cast<std::int16_t>(reserved % 10);
-    h.reserved_b = static_cast<std::int16_t>(reserved / 10);
-    h.number = RoundedCell<std::int32_t>(c[kNumberCell]);
-    const auto command = RoundedCell<std::int32_t>(c[kCommandCell]);
-    h.command = static_cast<std::int16_t>(command % 256);
-    h.command_high = static_cast<std::int16_t>(command / 256);
-    h.r = RoundedCell<std::int32_t>(c[kRealCountCell]);
-    const auto counts = RoundedCell<std::int32_t>(c[kCountsCell]);
-    h.p = static_cast<std::int16_t>(counts % 256);
-    h.t = static_cast<std::int16_t>(counts / 256);
-    decoded_ = h;
-    decoded_writes_ = cells_.WriteCount();
+  if (Decoded(a)) {
+    current_ = decoded_;
+    return current_;
   }
-  current_ = decoded_;
+  using storage::RoundedCell;
+  float c[kHeaderCells];
+  cells_.MasGetCells(a, kHeaderCells, c);
+  const std::int32_t next = a + RoundedCell<std::int32_t>(c[kLengthCell]);
+  const std::int32_t geometry_offset = RoundedCell<std::int32_t>(c[kGeometryCell]);
+  const Attributes attributes = UnpackAttributes(RoundedCell<std::int32_t>(c[kAttributeCell]));
+  const auto reserved = RoundedCell<std::int16_t>(c[kReservedCell]);
+  const ObjectNumber number = RoundedCell<std::int32_t>(c[kNumberCell]);
+  const auto command = RoundedCell<std::int32_t>(c[kCommandCell]);
+  const std::int32_t r = RoundedCell<std::int32_t>(c[kRealCountCell]);
+  const auto counts = RoundedCell<std::int32_t>(c[kCountsCell]);
+  // Both copies field by field: one read back whole while its fields are being stored stalls.
+  for (ObjectHeader* h : {&decoded_, &current_}) {
+    h->address = a;
+    h->next = next;
+    h->geometry_offset = geometry_offset;
+    h->attributes = attributes;
+    h->reserved_a = static_cast<std::int16_t>(reserved % 10);
+    h->reserved_b = static_cast<std::int16_t>(reserved / 10);
+    h->number = number;
+    h->command = static_cast<std::int16_t>(command % 256);
+    h->command_high = static_cast<std::int16_t>(command / 256);
+    h->r = r;
+    h->p = static_cast<std::int16_t>(counts % 256);
+    h->t = static_cast<std::int16_t>(counts / 256);
+  }
+  decoded_writes_ = cells_.WriteCount();
   return current_;
 }
 

@@ -26,10 +26,11 @@ inline constexpr std::int64_t kPageReserve = 25600;  // a page is taken only whi
 template <typename Int>
 Int RoundedCell(float value) {
   if (std::isnan(value)) return 0;
-  const double r = std::round(static_cast<double>(value));
-  if (r <= std::numeric_limits<Int>::min()) return std::numeric_limits<Int>::min();
-  if (r >= std::numeric_limits<Int>::max()) return std::numeric_limits<Int>::max();
-  return static_cast<Int>(r);
+  const double d = value;
+  if (d <= std::numeric_limits<Int>::min()) return std::numeric_limits<Int>::min();
+  if (d >= std::numeric_limits<Int>::max()) return std::numeric_limits<Int>::max();
+  // Every float plus or minus one half is exact in a double, so truncating it rounds.
+  return static_cast<Int>(d + std::copysign(0.5, d));
 }
 
 class PagedArray {
