@@ -14,8 +14,7 @@ constexpr int kFlashMilliseconds = 300;
 
 }  // namespace
 
-bool ObjectStore::ReadStoredGeometry(const ObjectHeader& header) {
-  const std::int32_t g = header.Geometry();
+bool ObjectStore::ReadStoredGeometry(std::int32_t g) {
   const std::int32_t n = cells_.MasGetLong(g);
   if (n < 0 || n >= storage::kMaxShapeSegments || g + n + 2 > counters_.end) return false;
   // The table of first points, then the points: each read at once.
@@ -49,10 +48,11 @@ bool ObjectStore::ReadStoredGeometry(const ObjectHeader& header) {
 }
 
 void ObjectStore::LoadGeometry(std::int32_t address) {
-  const ObjectHeader header = LoadHeader(address);
+  const ObjectHeader& header = Header(address);
   buffer_.BeginShape();
   const KindEntry& kind = kinds_[header.attributes.kind];
-  if (header.geometry_offset == 0 || !ReadStoredGeometry(header)) {
+  // The header is not used beyond here: generating may decode others.
+  if (header.geometry_offset == 0 || !ReadStoredGeometry(header.Geometry())) {
     buffer_.BeginShape();
     kind.generate(*this, address);
   }

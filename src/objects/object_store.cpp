@@ -102,10 +102,19 @@ void ObjectStore::CommitObject(std::int16_t kind) {
 }
 
 const ObjectHeader& ObjectStore::LoadHeader(std::int32_t a) {
-  if (Decoded(a)) {
+  if (Decoded(a))
     current_ = decoded_;
-    return current_;
-  }
+  else
+    DecodeHeader(a, true);
+  return current_;
+}
+
+const ObjectHeader& ObjectStore::Header(std::int32_t a) {
+  if (!Decoded(a)) DecodeHeader(a, false);
+  return decoded_;
+}
+
+void ObjectStore::DecodeHeader(std::int32_t a, bool make_current) {
   using storage::RoundedCell;
   float c[kHeaderCells];
   cells_.MasGetCells(a, kHeaderCells, c);
@@ -117,23 +126,24 @@ const ObjectHeader& ObjectStore::LoadHeader(std::int32_t a) {
   const auto command = RoundedCell<std::int32_t>(c[kCommandCell]);
   const std::int32_t r = RoundedCell<std::int32_t>(c[kRealCountCell]);
   const auto counts = RoundedCell<std::int32_t>(c[kCountsCell]);
-  // Both copies field by field: one read back whole while its fields are being stored stalls.
-  for (ObjectHeader* h : {&decoded_, &current_}) {
-    h->address = a;
-    h->next = next;
-    h->geometry_offset = geometry_offset;
-    h->attributes = attributes;
-    h->reserved_a = static_cast<std::int16_t>(reserved % 10);
-    h->reserved_b = static_cast<std::int16_t>(reserved / 10);
-    h->number = number;
-    h->command = static_cast<std::int16_t>(command % 256);
-    h->command_high = static_cast<std::int16_t>(command / 256);
-    h->r = r;
-    h->p = static_cast<std::int16_t>(counts % 256);
-    h->t = static_cast<std::int16_t>(counts / 256);
-  }
+  // Each copy field by field: one read back whole while its fields are being stored stalls.
+  const auto fill = [&](ObjectHeader& h) {
+    h.address = a;
+    h.next = next;
+    h.geometry_offset = geometry_offset;
+    h.attributes = attributes;
+    h.reserved_a = static_cast<std::int16_t>(reserved % 10);
+    h.reserved_b = static_cast<std::int16_t>(reserved / 10);
+    h.number = number;
+    h.command = static_cast<std::int16_t>(command % 256);
+    h.command_high = static_cast<std::int16_t>(command / 256);
+    h.r = r;
+    h.p = static_cast<std::int16_t>(counts % 256);
+    h.t = static_cast<std::int16_t>(counts / 256);
+  };
+  fill(decoded_);
+  if (make_current) fill(current_);
   decoded_writes_ = cells_.WriteCount();
-  return current_;
 }
 
 void ObjectStore::StoreHeader(const ObjectHeader& h) {
@@ -214,7 +224,7 @@ std::vector<float> ObjectStore::GetReals(std::int32_t address, std::int32_t coun
 }
 
 std::span<const float> ObjectStore::Reals(std::int32_t address, std::int32_t count) {
-  const ObjectHeader& h = LoadHeader(address);
+  const ObjectHeader& h = Header(address);
   const std::int32_t n = std::clamp(count, 0, std::max(h.r, 0));
   if (reals_.size() < static_cast<std::size_t>(n)) reals_.resize(static_cast<std::size_t>(n));
   cells_.MasGetCells(h.Reals(), n, reals_.data());

@@ -160,7 +160,11 @@ class ObjectStore {
   bool Decoded(std::int32_t address) const {
     return decoded_.address == address && decoded_writes_ == cells_.WriteCount();
   }
-  bool ReadStoredGeometry(const ObjectHeader& header);
+  // The header without making it current; valid until another is decoded.
+  const ObjectHeader& Header(std::int32_t address);
+  void DecodeHeader(std::int32_t address, bool make_current);
+  // The geometry block at cell g into the shape buffer; false when it does not fit the store.
+  bool ReadStoredGeometry(std::int32_t g);
   // The device's pen for drawing the object: shading ramp, dashes for the dark colours, colour.
   void SetPen(const Attributes& a, bool visible);
   void DrawObject(std::int32_t address);
