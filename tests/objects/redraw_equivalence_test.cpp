@@ -1,6 +1,7 @@
 // A redraw gives the same picture wherever the records are kept (memory pages, "MAS.TMP" behind
 // some pages or behind the first one) and the same as drawing each displayed object on its own
-// with its whole pen set for it.
+// with its whole pen set for it; and a record written after one redraw is drawn as written by
+// the next.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "drawing_fixture.h"
 #include "objects/object_record.h"
+#include "store_fixture.h"
 #include "storage/paged_array.h"
 #include "varied_drawing.h"
 
@@ -61,6 +63,37 @@ TEST_P(RedrawEquivalenceTest, SamePictureAsEachObjectDrawnAloneAndAsFromMemory) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, RedrawEquivalenceTest, ::testing::ValuesIn(kStoreCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A record changed after a redraw is drawn as changed by the next one, however it was written.
+struct EditCase {
+  const char* name;
+  void (*edit)(testing::StoreScene& scene, std::int32_t line);
+  int colour;
+  int min_pixels, max_pixels;
+};
+
+const EditCase kEdits[] = {
+    {"colour", [](testing::StoreScene& s, std::int32_t a) { s.store.SetAttributes(a, kDisplayed, 12, 0); }, 12, 190, 210},
+    {"hidden", [](testing::StoreScene& s, std::int32_t a) { s.store.SetAttributes(a, kHidden, 15, 0); }, 15, 0, 0},
+    {"end_moved", [](testing::StoreScene& s, std::int32_t a) { s.cells.MAS_PUT(a + kHeaderCells + 3, 0); }, 15, 90, 110},
+    {"kind", [](testing::StoreScene& s, std::int32_t a) { s.store.SetKind(a, kPointKind); }, 15, 1, 20},
+};
+
+class RedrawAfterEditTest : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(RedrawAfterEditTest, TheNextRedrawShowsTheChange) {
+  testing::StoreScene scene;
+  const std::int32_t line = scene.Line(-100, 0, 100, 0);
+  scene.store.RedrawObjects();
+  GetParam().edit(scene, line);
+  scene.s.device.ClearViewport();
+  scene.store.RedrawObjects();
+  EXPECT_GE(scene.Count(GetParam().colour), GetParam().min_pixels);
+  EXPECT_LE(scene.Count(GetParam().colour), GetParam().max_pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, RedrawAfterEditTest, ::testing::ValuesIn(kEdits),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
