@@ -4,12 +4,11 @@
 #include <cstdlib>
 
 #include "objects/object_store.h"
+#include "objects/run_pen.h"
 
 namespace objects {
 namespace {
 
-constexpr int kRamps = 7;
-constexpr int kFirstSolidColour = 8;
 constexpr int kFlashMilliseconds = 300;
 
 }  // namespace
@@ -95,13 +94,6 @@ void ObjectStore::StoreGeometry(std::int32_t address) {
   ShowObject(address, true);
 }
 
-void ObjectStore::SetPen(const Attributes& a, bool visible) {
-  display::GraphicsDevice& device = screen_.Device();
-  device.Shading().ramp = (a.colour + 6) % kRamps;
-  if (a.colour < kFirstSolidColour) device.SetLineStyle(true, 0, 1);
-  device.SetColour(visible ? a.colour : 0);
-}
-
 void ObjectStore::DrawObject(std::int32_t address) {
   LoadGeometry(address);
   renderer_.DrawShape();
@@ -109,7 +101,10 @@ void ObjectStore::DrawObject(std::int32_t address) {
 
 void ObjectStore::ShowObject(std::int32_t address, bool visible) {
   display::GraphicsDevice& device = screen_.Device();
-  SetPen(ReadAttributes(address), visible);
+  const Attributes a = ReadAttributes(address);
+  device.Shading().ramp = ShadingRamp(a.colour);
+  if (a.colour < kFirstSolidColour) device.SetLineStyle(true, 0, 1);
+  device.SetColour(visible ? a.colour : 0);
   DrawObject(address);
   device.SetColour(15);
   device.Shading().ramp = 0;
@@ -129,6 +124,7 @@ void ObjectStore::RedrawObjects() {
   // Only the screen may be cut short: a file or the printer gets every object.
   const bool interruptible = renderer_.Mode() == OutputMode::kScreen;
   const std::int32_t saved = cursor_;
+  RunPen pen(device, renderer_);
   FirstObject();
   std::int32_t address = 0;
   while (NextObject(address)) {
@@ -136,17 +132,12 @@ void ObjectStore::RedrawObjects() {
     const Attributes a = current_.attributes;
     if (a.status != kDisplayed) continue;
     const std::int32_t next = cursor_;
-    // A run of objects in one colour keeps its pen; the shape leaves its lines solid.
-    if (device.CurrentColour() != a.colour || device.Shading().ramp != (a.colour + 6) % kRamps)
-      SetPen(a, true);
-    else if (a.colour < kFirstSolidColour)
-      device.SetLineStyle(true, 0, 1);
+    pen.Set(a);
     DrawObject(address);
+    pen.Drawn(buffer_.LabelCount() > 0);
     cursor_ = next;
   }
   cursor_ = saved;
-  device.SetColour(15);
-  device.Shading().ramp = 0;
 }
 
 }  // namespace objects

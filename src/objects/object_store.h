@@ -165,8 +165,6 @@ class ObjectStore {
   void DecodeHeader(std::int32_t address, bool make_current);
   // The geometry block at cell g into the shape buffer; false when it does not fit the store.
   bool ReadStoredGeometry(std::int32_t g);
-  // The device's pen for drawing the object: shading ramp, dashes for the dark colours, colour.
-  void SetPen(const Attributes& a, bool visible);
   void DrawObject(std::int32_t address);
 
   storage::PagedArray& cells_;

@@ -106,8 +106,8 @@ void ShapeRenderer::DrawShapeOnScreen() {
     if (device_.KeyWaiting()) break;
     if (const auto s = ReadSection(i)) DrawSection(*s, colour);
   }
-  // ShowObject draws the dark colours dashed.
-  device_.SetLineStyle(false, 0, 1);
+  // ShowObject draws the dark colours dashed; labels are drawn solid.
+  if (!keep_line_style || buffer_.LabelCount() > 0) device_.SetLineStyle(false, 0, 1);
   DrawLabels();
 }
 

@@ -34,20 +34,23 @@ const StoreCase kStoreCases[] = {
 
 enum class Drawer { kRedraw, kEachObject };
 
+void Draw(ObjectStore& store, Drawer drawer) {
+  if (drawer == Drawer::kRedraw) {
+    store.RedrawObjects();
+    return;
+  }
+  store.ForEachObject([&store](std::int32_t address) {
+    if (store.ReadAttributes(address).status == kDisplayed) store.ShowObject(address, true);
+  });
+}
+
 std::vector<platform::Rgb> Picture(const StoreCase& where, Drawer drawer) {
   DrawingScene scene("", {1920, 1080}, where.heap);
   scene.Read(testing::VariedDrawing());
   EXPECT_EQ(scene.drawing.cells.FileOpen(), where.file);
   scene.views.FitRectangle(scene.drawing.renderer.PictureExtent([&] { scene.store.RedrawObjects(); }));
-  ObjectStore& store = scene.store;
-  store.Screen().ResetScreen(scene.views.Layout());
-  if (drawer == Drawer::kRedraw) {
-    store.RedrawObjects();
-  } else {
-    store.ForEachObject([&store](std::int32_t address) {
-      if (store.ReadAttributes(address).status == kDisplayed) store.ShowObject(address, true);
-    });
-  }
+  scene.store.Screen().ResetScreen(scene.views.Layout());
+  Draw(scene.store, drawer);
   return scene.s.window.Pixels().pixels();
 }
 
@@ -64,6 +67,37 @@ TEST_P(RedrawEquivalenceTest, SamePictureAsEachObjectDrawnAloneAndAsFromMemory) 
 
 INSTANTIATE_TEST_SUITE_P(Stores, RedrawEquivalenceTest, ::testing::ValuesIn(kStoreCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Dashes left on by whoever drew before reach the first object only, as they always did.
+TEST(RedrawPenTest, DashesLeftOnReachTheFirstObjectOnly) {
+  const auto picture = [](Drawer drawer) {
+    testing::StoreScene scene;
+    scene.Line(-100, 0, 100, 0);
+    scene.Line(-100, 20, 100, 20);
+    scene.s.device.ClearViewport();
+    scene.s.device.SetLineStyle(true, 0, 1);
+    Draw(scene.store, drawer);
+    EXPECT_LT(scene.Count(15), 2 * 199 - 20) << "the first line dashed";
+    EXPECT_GT(scene.Count(15), 199 + 150) << "the second solid";
+    return scene.s.window.Pixels().pixels();
+  };
+  EXPECT_TRUE(picture(Drawer::kRedraw) == picture(Drawer::kEachObject));
+}
+
+// Runs of lines in one colour, solid then dashed: the pen changes at the start of each run and
+// once more at the end of the redraw.
+TEST(RedrawPenTest, ARunOfOneColourSetsItsPenOnce) {
+  testing::StoreScene scene;
+  for (const std::int16_t colour : {12, 3}) {
+    scene.s.screen.SetDrawingColour(colour);
+    for (int i = 0; i < 50; ++i) scene.Line(-100, static_cast<float>(3 * i), 100, static_cast<float>(3 * i));
+  }
+  scene.s.device.colour_sets = scene.s.device.line_style_sets = 0;
+  scene.store.RedrawObjects();
+  EXPECT_EQ(scene.s.device.colour_sets, 3) << "12, 3 and 15 afterwards";
+  EXPECT_EQ(scene.s.device.line_style_sets, 3) << "as found for the first object, then dashed, then solid";
+  EXPECT_EQ(scene.s.device.CurrentColour(), 15);
+}
 
 // A record changed after a redraw is drawn as changed by the next one, however it was written.
 struct EditCase {
