@@ -1,6 +1,7 @@
 // The object store at 1920 x 1080: redrawing a drawing of 100,000 lines, with the records in
 // memory or spilled into "MAS.TMP" and the points into "BUF.TMP", and reading a drawing file of
-// 100,000 objects.
+// 100,000 objects. "In memory" holds the first 201 pages (1,085,400 cells) in memory and the rest
+// of the 1,400,000 cells of 100,000 line objects in "MAS.TMP"; "from MAS.TMP" only page 0.
 
 #include <benchmark/benchmark.h>
 
@@ -62,11 +63,13 @@ BENCHMARK(BM_RedrawLines)->Unit(benchmark::kMillisecond);
 void BM_RedrawLinesFromScratchFiles(benchmark::State& state) { RedrawPieces(state, kNoPages, 8000); }
 BENCHMARK(BM_RedrawLinesFromScratchFiles)->Unit(benchmark::kMillisecond);
 
-// 100,000 objects, each a line: the cost of every record's header.
-void RedrawLineObjects(benchmark::State& state, std::int64_t heap) {
+// 100,000 objects, each a line: the cost of every record's header. In one colour, or in a
+// colour of its own for every line (half of them dashed), so that the pen changes every time.
+void RedrawLineObjects(benchmark::State& state, std::int64_t heap, bool every_colour = false) {
   StoreScene scene("", {1920, 1080}, heap);
   Walk walk;
   for (int i = 0; i < kLines; ++i) {
+    if (every_colour) scene.s.screen.SetDrawingColour(static_cast<std::int16_t>(1 + i % 15));
     const float x = walk.Next(1800), y = walk.Next(1000);
     scene.Push({x, y, 0, x + walk.Next(41), y + walk.Next(41), 0});
     objects::NewLine(scene.store);
@@ -80,6 +83,11 @@ BENCHMARK(BM_Redraw100000LineObjects)->Unit(benchmark::kMillisecond);
 
 void BM_Redraw100000LineObjectsFromMasTmp(benchmark::State& state) { RedrawLineObjects(state, kNoPages); }
 BENCHMARK(BM_Redraw100000LineObjectsFromMasTmp)->Unit(benchmark::kMillisecond);
+
+void BM_Redraw100000LineObjectsInEveryColour(benchmark::State& state) {
+  RedrawLineObjects(state, objects::testing::kPlentifulHeap, true);
+}
+BENCHMARK(BM_Redraw100000LineObjectsInEveryColour)->Unit(benchmark::kMillisecond);
 
 // A drawing file of `objects` lines, read into an empty store, rebuilt and drawn.
 void ReadDrawingFile(benchmark::State& state, int objects) {

@@ -4,47 +4,54 @@
 #include <cstdlib>
 
 #include "objects/object_store.h"
+#include "objects/run_pen.h"
 
 namespace objects {
 namespace {
 
-constexpr int kRamps = 7;
-constexpr int kFirstSolidColour = 8;
 constexpr int kFlashMilliseconds = 300;
 
 }  // namespace
 
-bool ObjectStore::ReadStoredGeometry(const ObjectHeader& header) {
-  const std::int32_t g = header.Geometry();
+bool ObjectStore::ReadStoredGeometry(std::int32_t g) {
   const std::int32_t n = cells_.MasGetLong(g);
   if (n < 0 || n >= storage::kMaxShapeSegments || g + n + 2 > counters_.end) return false;
-  std::vector<std::int32_t> first(static_cast<std::size_t>(n) + 1);
-  for (std::int32_t i = 0; i <= n; ++i) first[static_cast<std::size_t>(i)] = cells_.MasGetLong(g + 1 + i);
-  const std::int32_t points = std::abs(first.back()) - 1;
-  std::int32_t cell = g + n + 2;
+  // The table of first points, then the points: each read at once.
+  geometry_.resize(static_cast<std::size_t>(n) + 1);
+  cells_.MasGetCells(g + 1, n + 1, geometry_.data());
+  const auto first = [this](std::int32_t i) {
+    return storage::RoundedCell<std::int32_t>(geometry_[static_cast<std::size_t>(i)]);
+  };
+  const std::int32_t points = std::abs(first(n)) - 1;
+  const std::int32_t cell = g + n + 2;
   if (points < 0 || points > storage::kMaxShapePoints || cell + 3 * points > counters_.end) return false;
+  std::vector<std::int32_t>& firsts = segment_firsts_;
+  firsts.resize(static_cast<std::size_t>(n) + 1);
+  for (std::int32_t i = 0; i <= n; ++i) firsts[static_cast<std::size_t>(i)] = first(i);
+  geometry_.resize(3 * static_cast<std::size_t>(points));
+  cells_.MasGetCells(cell, 3 * points, geometry_.data());
+  const float* p = geometry_.data();
   for (std::int32_t i = 0; i < n; ++i) {
-    const std::int32_t from = first[static_cast<std::size_t>(i)];
-    const std::int32_t to = std::abs(first[static_cast<std::size_t>(i) + 1]);
+    const std::int32_t from = firsts[static_cast<std::size_t>(i)];
+    const std::int32_t to = std::abs(firsts[static_cast<std::size_t>(i) + 1]);
     if (from < 0)
       buffer_.StartPieces();
     else
       buffer_.StartPolyline();
     // A damaged table adds no more points than the block holds.
-    for (std::int32_t k = std::abs(from); k < to && buffer_.PointCount() < points; ++k, cell += 3) {
-      const stack::Triple p = cells_.MasGet3(cell);
-      buffer_.AddPoint(p.x, p.y, p.z);
-    }
+    for (std::int32_t k = std::abs(from); k < to && buffer_.PointCount() < points; ++k, p += 3)
+      buffer_.AddPoint(p[0], p[1], p[2]);
   }
   if (n > 0) buffer_.EndShape();
   return true;
 }
 
 void ObjectStore::LoadGeometry(std::int32_t address) {
-  const ObjectHeader header = LoadHeader(address);
+  const ObjectHeader& header = Header(address);
   buffer_.BeginShape();
   const KindEntry& kind = kinds_[header.attributes.kind];
-  if (header.geometry_offset == 0 || !ReadStoredGeometry(header)) {
+  // The header is not used beyond here: generating may decode others.
+  if (header.geometry_offset == 0 || !ReadStoredGeometry(header.Geometry())) {
     buffer_.BeginShape();
     kind.generate(*this, address);
   }
@@ -87,14 +94,18 @@ void ObjectStore::StoreGeometry(std::int32_t address) {
   ShowObject(address, true);
 }
 
+void ObjectStore::DrawObject(std::int32_t address) {
+  LoadGeometry(address);
+  renderer_.DrawShape();
+}
+
 void ObjectStore::ShowObject(std::int32_t address, bool visible) {
   display::GraphicsDevice& device = screen_.Device();
   const Attributes a = ReadAttributes(address);
-  device.Shading().ramp = (a.colour + 6) % kRamps;
+  device.Shading().ramp = ShadingRamp(a.colour);
   if (a.colour < kFirstSolidColour) device.SetLineStyle(true, 0, 1);
   device.SetColour(visible ? a.colour : 0);
-  LoadGeometry(address);
-  renderer_.DrawShape();
+  DrawObject(address);
   device.SetColour(15);
   device.Shading().ramp = 0;
 }
@@ -113,17 +124,20 @@ void ObjectStore::RedrawObjects() {
   // Only the screen may be cut short: a file or the printer gets every object.
   const bool interruptible = renderer_.Mode() == OutputMode::kScreen;
   const std::int32_t saved = cursor_;
+  RunPen pen(device, renderer_);
   FirstObject();
   std::int32_t address = 0;
   while (NextObject(address)) {
     if (interruptible && device.KeyWaiting()) break;
-    if (current_.attributes.status != kDisplayed) continue;
+    const Attributes a = current_.attributes;
+    if (a.status != kDisplayed) continue;
     const std::int32_t next = cursor_;
-    ShowObject(address, true);
+    pen.Set(a);
+    DrawObject(address);
+    pen.Drawn(buffer_.LabelCount() > 0);
     cursor_ = next;
   }
   cursor_ = saved;
-  device.SetColour(15);
 }
 
 }  // namespace objects

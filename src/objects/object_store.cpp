@@ -102,23 +102,48 @@ void ObjectStore::CommitObject(std::int16_t kind) {
 }
 
 const ObjectHeader& ObjectStore::LoadHeader(std::int32_t a) {
-  ObjectHeader& h = current_;
-  h.address = a;
-  h.next = a + cells_.MasGetLong(a + kLengthCell);
-  h.geometry_offset = cells_.MasGetLong(a + kGeometryCell);
-  h.attributes = UnpackAttributes(cells_.MasGetLong(a + kAttributeCell));
-  const std::int16_t reserved = cells_.MasGetInt(a + kReservedCell);
-  h.reserved_a = static_cast<std::int16_t>(reserved % 10);
-  h.reserved_b = static_cast<std::int16_t>(reserved / 10);
-  h.number = cells_.MasGetLong(a + kNumberCell);
-  const std::int32_t command = cells_.MasGetLong(a + kCommandCell);
-  h.command = static_cast<std::int16_t>(command % 256);
-  h.command_high = static_cast<std::int16_t>(command / 256);
-  h.r = cells_.MasGetLong(a + kRealCountCell);
-  const std::int32_t counts = cells_.MasGetLong(a + kCountsCell);
-  h.p = static_cast<std::int16_t>(counts % 256);
-  h.t = static_cast<std::int16_t>(counts / 256);
-  return h;
+  if (Decoded(a))
+    current_ = decoded_;
+  else
+    DecodeHeader(a, true);
+  return current_;
+}
+
+const ObjectHeader& ObjectStore::Header(std::int32_t a) {
+  if (!Decoded(a)) DecodeHeader(a, false);
+  return decoded_;
+}
+
+void ObjectStore::DecodeHeader(std::int32_t a, bool make_current) {
+  using storage::RoundedCell;
+  float c[kHeaderCells];
+  cells_.MasGetCells(a, kHeaderCells, c);
+  const std::int32_t next = a + RoundedCell<std::int32_t>(c[kLengthCell]);
+  const std::int32_t geometry_offset = RoundedCell<std::int32_t>(c[kGeometryCell]);
+  const Attributes attributes = UnpackAttributes(RoundedCell<std::int32_t>(c[kAttributeCell]));
+  const auto reserved = RoundedCell<std::int16_t>(c[kReservedCell]);
+  const ObjectNumber number = RoundedCell<std::int32_t>(c[kNumberCell]);
+  const auto command = RoundedCell<std::int32_t>(c[kCommandCell]);
+  const std::int32_t r = RoundedCell<std::int32_t>(c[kRealCountCell]);
+  const auto counts = RoundedCell<std::int32_t>(c[kCountsCell]);
+  // Each copy field by field: one read back whole while its fields are being stored stalls.
+  const auto fill = [&](ObjectHeader& h) {
+    h.address = a;
+    h.next = next;
+    h.geometry_offset = geometry_offset;
+    h.attributes = attributes;
+    h.reserved_a = static_cast<std::int16_t>(reserved % 10);
+    h.reserved_b = static_cast<std::int16_t>(reserved / 10);
+    h.number = number;
+    h.command = static_cast<std::int16_t>(command % 256);
+    h.command_high = static_cast<std::int16_t>(command / 256);
+    h.r = r;
+    h.p = static_cast<std::int16_t>(counts % 256);
+    h.t = static_cast<std::int16_t>(counts / 256);
+  };
+  fill(decoded_);
+  if (make_current) fill(current_);
+  decoded_writes_ = cells_.WriteCount();
 }
 
 void ObjectStore::StoreHeader(const ObjectHeader& h) {
@@ -134,6 +159,7 @@ void ObjectStore::StoreHeader(const ObjectHeader& h) {
 }
 
 Attributes ObjectStore::ReadAttributes(std::int32_t address) {
+  if (Decoded(address)) return decoded_.attributes;
   return UnpackAttributes(cells_.MasGetLong(address + kAttributeCell));
 }
 
@@ -185,17 +211,24 @@ std::int32_t ObjectStore::FindObject(ObjectNumber number) {
 
 std::vector<ObjectNumber> ObjectStore::GetIntParams(std::int32_t address) {
   const ObjectHeader h = LoadHeader(address);
-  std::vector<ObjectNumber> numbers(static_cast<std::size_t>(std::max<std::int16_t>(h.p, 0)));
-  for (std::size_t i = 0; i < numbers.size(); ++i)
-    numbers[i] = cells_.MasGetLong(h.Ints() + static_cast<std::int32_t>(i));
+  std::vector<float> cells(static_cast<std::size_t>(std::max<std::int16_t>(h.p, 0)));
+  cells_.MasGetCells(h.Ints(), static_cast<std::int32_t>(cells.size()), cells.data());
+  std::vector<ObjectNumber> numbers(cells.size());
+  std::transform(cells.begin(), cells.end(), numbers.begin(), storage::RoundedCell<ObjectNumber>);
   return numbers;
 }
 
 std::vector<float> ObjectStore::GetReals(std::int32_t address, std::int32_t count) {
-  const ObjectHeader h = LoadHeader(address);
-  std::vector<float> reals(static_cast<std::size_t>(std::clamp(count, 0, std::max(h.r, 0))));
-  for (std::size_t i = 0; i < reals.size(); ++i) reals[i] = cells_.MAS_GET(h.Reals() + static_cast<std::int32_t>(i));
-  return reals;
+  const std::span<const float> reals = Reals(address, count);
+  return {reals.begin(), reals.end()};
+}
+
+std::span<const float> ObjectStore::Reals(std::int32_t address, std::int32_t count) {
+  const ObjectHeader& h = Header(address);
+  const std::int32_t n = std::clamp(count, 0, std::max(h.r, 0));
+  if (reals_.size() < static_cast<std::size_t>(n)) reals_.resize(static_cast<std::size_t>(n));
+  cells_.MasGetCells(h.Reals(), n, reals_.data());
+  return {reals_.data(), static_cast<std::size_t>(n)};
 }
 
 }  // namespace objects

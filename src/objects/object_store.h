@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -106,6 +107,8 @@ class ObjectStore {
   // The reals of a record, at most `count` of them: the kind procedures read through here so
   // that nothing beyond the record's R cells is read.
   std::vector<float> GetReals(std::int32_t address, std::int32_t count);
+  // The same in a buffer of the store's, valid until the next call: nothing is allocated.
+  std::span<const float> Reals(std::int32_t address, std::int32_t count);
 
   // --- Traversal ---
 
@@ -153,7 +156,16 @@ class ObjectStore {
  private:
   void WriteEnd();
   bool ValidRecord(std::int32_t address);
-  bool ReadStoredGeometry(const ObjectHeader& header);
+  // Whether the header at the address is decoded and no cell was written since.
+  bool Decoded(std::int32_t address) const {
+    return decoded_.address == address && decoded_writes_ == cells_.WriteCount();
+  }
+  // The header without making it current; valid until another is decoded.
+  const ObjectHeader& Header(std::int32_t address);
+  void DecodeHeader(std::int32_t address, bool make_current);
+  // The geometry block at cell g into the shape buffer; false when it does not fit the store.
+  bool ReadStoredGeometry(std::int32_t g);
+  void DrawObject(std::int32_t address);
 
   storage::PagedArray& cells_;
   storage::PagedBuffer& buffer_;
@@ -164,7 +176,13 @@ class ObjectStore {
   KindTable kinds_;
   StoreCounters counters_;
   ObjectHeader current_;
+  // The last header decoded, so that one visit of a record decodes it once.
+  ObjectHeader decoded_;
+  std::uint64_t decoded_writes_ = ~std::uint64_t{0};
   std::int32_t cursor_ = 0;
+  // Reused by every read, so that a redraw allocates nothing per object.
+  std::vector<float> reals_, geometry_;
+  std::vector<std::int32_t> segment_firsts_;
 };
 
 }  // namespace objects

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <string>
 
 #include "objects/kinds.h"
@@ -10,7 +11,7 @@ namespace objects {
 namespace {
 
 void GeneratePoint(ObjectStore& store, std::int32_t address) {
-  const std::vector<float> c = store.GetReals(address, 3);
+  const std::span<const float> c = store.Reals(address, 3);
   if (c.size() < 3) return;
   storage::PagedBuffer& buffer = store.Buffer();
   buffer.StartPolyline();
@@ -19,7 +20,7 @@ void GeneratePoint(ObjectStore& store, std::int32_t address) {
 }
 
 void GenerateLine(ObjectStore& store, std::int32_t address) {
-  const std::vector<float> c = store.GetReals(address, 6);
+  const std::span<const float> c = store.Reals(address, 6);
   if (c.size() < 6) return;
   storage::PagedBuffer& buffer = store.Buffer();
   buffer.StartPolyline();
@@ -29,11 +30,11 @@ void GenerateLine(ObjectStore& store, std::int32_t address) {
 }
 
 void GeneratePolyline(ObjectStore& store, std::int32_t address) {
-  const std::vector<float> first = store.GetReals(address, 1);
+  const std::span<const float> first = store.Reals(address, 1);
   if (first.empty() || !std::isfinite(first[0]) || std::fabs(first[0]) > storage::kMaxShapePoints) return;
   const auto m = static_cast<std::int32_t>(std::lround(first[0]));
   // Only the nodes the record holds, and no more than a shape can.
-  const std::vector<float> c = store.GetReals(address, 3 * std::abs(m) + 1);
+  const std::span<const float> c = store.Reals(address, 3 * std::abs(m) + 1);
   const std::size_t nodes = (c.size() - 1) / 3;
   storage::PagedBuffer& buffer = store.Buffer();
   if (m <= 0)

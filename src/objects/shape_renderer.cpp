@@ -83,9 +83,14 @@ display::Vec3 ShapeRenderer::Point(int k) {
 
 std::vector<display::Vec3> ShapeRenderer::Points(const Section& s) {
   std::vector<display::Vec3> points;
+  LoadPoints(s, points);
+  return points;
+}
+
+void ShapeRenderer::LoadPoints(const Section& s, std::vector<display::Vec3>& points) {
+  points.clear();
   points.reserve(static_cast<std::size_t>(std::max(s.Count(), 0)));
   for (int k = s.first; k <= s.last; ++k) points.push_back(Point(k));
-  return points;
 }
 
 std::vector<std::vector<display::Vec3>> ShapeRenderer::Sections() {
@@ -101,14 +106,15 @@ void ShapeRenderer::DrawShapeOnScreen() {
     if (device_.KeyWaiting()) break;
     if (const auto s = ReadSection(i)) DrawSection(*s, colour);
   }
-  // ShowObject draws the dark colours dashed.
-  device_.SetLineStyle(false, 0, 1);
+  // ShowObject draws the dark colours dashed; labels are drawn solid.
+  if (!keep_line_style || buffer_.LabelCount() > 0) device_.SetLineStyle(false, 0, 1);
   DrawLabels();
 }
 
 void ShapeRenderer::DrawSection(const Section& s, int colour) {
   if (s.Count() <= 0) return;
-  const std::vector<display::Vec3> p = Points(s);
+  LoadPoints(s, section_);
+  const std::vector<display::Vec3>& p = section_;
   if (p.size() == 1) {
     view_.DrawMarker(device_, kDiamondMarker, p[0]);
   } else if (s.pieces) {

@@ -30,6 +30,9 @@ class ShapeRenderer {
   ShapeRenderer& operator=(const ShapeRenderer&) = delete;
 
   PenSettings pens;
+  // Set for a run of objects whose line style the caller keeps: shapes without labels leave it
+  // as they found it; otherwise each shape leaves solid lines behind it.
+  bool keep_line_style = false;
   // The default writes the point to the plot file and echoes it on the screen; the printer
   // puts its own in place while it prints.
   PlotPointHook plot_point;
@@ -46,8 +49,8 @@ class ShapeRenderer {
   void DrawShape();
   // The points of every section of the current shape, in order.
   std::vector<std::vector<display::Vec3>> Sections();
-  // Sections and labels on the screen; a waiting key ends the drawing early. Solid lines and
-  // the colour the drawing began with are in effect afterwards.
+  // Sections and labels on the screen; a waiting key ends the drawing early. Solid lines (see
+  // keep_line_style) and the colour the drawing began with are in effect afterwards.
   void DrawShapeOnScreen();
   void AddShapeToExtent();
   // The extent of everything `redraw` draws, in view coordinates; an empty picture gives the
@@ -73,6 +76,7 @@ class ShapeRenderer {
   int CurrentPen() const;
   display::Vec3 Point(int k);
   std::vector<display::Vec3> Points(const Section& s);
+  void LoadPoints(const Section& s, std::vector<display::Vec3>& points);
   display::PlanePoint Planar(const display::Vec3& world) const;
   void DrawSection(const Section& s, int colour);
   void DrawLabels();
@@ -88,6 +92,7 @@ class ShapeRenderer {
   std::ostream* plot_file_ = nullptr;
   display::ViewExtent extent_;
   bool first_point_ = true;
+  std::vector<display::Vec3> section_;  // the section being drawn; kept, so that drawing allocates nothing
 };
 
 }  // namespace objects

@@ -1,6 +1,6 @@
 #include "storage/paged_array.h"
 
-#include <cmath>
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -20,16 +20,6 @@ void CheckRange(const char* place, std::int32_t ia, std::int32_t n) {
                         std::string(place) + ": индекс " + std::to_string(ia) + " вне массива");
 }
 
-// Round half away from zero; values beyond the type become its nearest end, NaN becomes 0.
-template <typename Int>
-Int RoundSaturated(float value) {
-  if (std::isnan(value)) return 0;
-  const double r = std::round(static_cast<double>(value));
-  if (r <= std::numeric_limits<Int>::min()) return std::numeric_limits<Int>::min();
-  if (r >= std::numeric_limits<Int>::max()) return std::numeric_limits<Int>::max();
-  return static_cast<Int>(r);
-}
-
 }  // namespace
 
 PagedArray::PagedArray(stack::ValueStack& values, StoreHost& host, std::int64_t heapBudget,
@@ -46,6 +36,7 @@ bool PagedArray::CanTakePage() const {
 
 void PagedArray::MAS_PUT(std::int32_t ia, float value) {
   CheckRange("MAS_PUT", ia, 1);
+  ++writes_;
   // Pages fill their slots in order even when a caller skips ahead.
   while (ia > nmas_ && CanTakePage()) {
     pages_.push_back(std::make_unique<float[]>(kPageSlots));
@@ -73,9 +64,21 @@ float PagedArray::GetBeyondPages(std::int32_t ia) {
   return value;
 }
 
-std::int16_t PagedArray::MasGetInt(std::int32_t ia) { return RoundSaturated<std::int16_t>(MAS_GET(ia)); }
-
-std::int32_t PagedArray::MasGetLong(std::int32_t ia) { return RoundSaturated<std::int32_t>(MAS_GET(ia)); }
+void PagedArray::MasGetCells(std::int32_t ia, std::int32_t n, float* to) {
+  if (n <= 0) return;
+  CheckRange("MAS_GET", ia, n);
+  while (n > 0 && ia <= nmas_) {
+    const std::int32_t count = std::min(n, kPageValues - ia % kPageValues);
+    std::copy_n(&InPage(ia), count, to);
+    ia += count;
+    to += count;
+    n -= count;
+  }
+  if (n == 0) return;
+  // Where the file does not hold them all, each cell is read and reported on its own.
+  if (file_.IsOpen() && file_.Read(ia - nmas_, static_cast<std::size_t>(n), to)) return;
+  for (std::int32_t i = 0; i < n; ++i) to[i] = GetBeyondPages(ia + i);
+}
 
 void PagedArray::MasPut3(std::int32_t ia, float a, float b, float c) {
   CheckRange("MAS_PUT", ia, 3);
@@ -85,8 +88,9 @@ void PagedArray::MasPut3(std::int32_t ia, float a, float b, float c) {
 }
 
 stack::Triple PagedArray::MasGet3(std::int32_t ia) {
-  CheckRange("MAS_GET", ia, 3);
-  return {MAS_GET(ia), MAS_GET(ia + 1), MAS_GET(ia + 2)};
+  float xyz[3];
+  MasGetCells(ia, 3, xyz);
+  return {xyz[0], xyz[1], xyz[2]};
 }
 
 void PagedArray::MasToStack(std::int32_t ia, std::int16_t n) {

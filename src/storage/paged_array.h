@@ -3,8 +3,10 @@
 // while the heap budget allows, then the scratch file "MAS.TMP". The drawing objects keep their
 // numbers here; integers are stored as reals and read back rounded.
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -18,6 +20,18 @@ inline constexpr std::int32_t kPageValues = 5400;
 inline constexpr std::int64_t kPageBytes = 21604;  // 5400 values and a spare one
 inline constexpr int kMaxExtraPages = 200;
 inline constexpr std::int64_t kPageReserve = 25600;  // a page is taken only while more is free
+
+// A cell read as an integer: rounded half away from zero; values beyond the type become its
+// nearest end, NaN becomes 0.
+template <typename Int>
+Int RoundedCell(float value) {
+  if (std::isnan(value)) return 0;
+  const double d = value;
+  if (d <= std::numeric_limits<Int>::min()) return std::numeric_limits<Int>::min();
+  if (d >= std::numeric_limits<Int>::max()) return std::numeric_limits<Int>::max();
+  // Every float plus or minus one half is exact in a double, so truncating it rounds.
+  return static_cast<Int>(d + std::copysign(0.5, d));
+}
 
 class PagedArray {
  public:
@@ -38,8 +52,12 @@ class PagedArray {
       return InPage(ia);
     return GetBeyondPages(ia);
   }
-  std::int16_t MasGetInt(std::int32_t ia);   // rounded, saturated to the type's range
-  std::int32_t MasGetLong(std::int32_t ia);  // rounded, saturated to the type's range
+  std::int16_t MasGetInt(std::int32_t ia) { return RoundedCell<std::int16_t>(MAS_GET(ia)); }
+  std::int32_t MasGetLong(std::int32_t ia) { return RoundedCell<std::int32_t>(MAS_GET(ia)); }
+  // Cells ia .. ia + n - 1 into `to`, as n calls of MAS_GET give them, with one copy for each
+  // page in memory and one read of "MAS.TMP" for the rest. A range running past the largest
+  // index throws base::IoError before anything is read.
+  void MasGetCells(std::int32_t ia, std::int32_t n, float* to);
   void MasPut3(std::int32_t ia, float a, float b, float c);
   stack::Triple MasGet3(std::int32_t ia);
 
@@ -53,6 +71,8 @@ class PagedArray {
   void Flush() { file_.Flush(); }
 
   std::int32_t NMAS() const { return nmas_; }  // the highest index held in memory
+  // Grows with every cell written: what was decoded from the cells at one count still holds.
+  std::uint64_t WriteCount() const { return writes_; }
   int ExtraPages() const { return static_cast<int>(pages_.size()) - 1; }
   bool FileOpen() const { return file_.IsOpen(); }
   const std::filesystem::path& FilePath() const { return file_.Path(); }
@@ -69,6 +89,7 @@ class PagedArray {
   std::int64_t heapBudget_;
   std::vector<std::unique_ptr<float[]>> pages_;
   std::int32_t nmas_ = kPageValues - 1;
+  std::uint64_t writes_ = 0;
   ItemFile file_;
 };
 

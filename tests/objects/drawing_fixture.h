@@ -1,8 +1,9 @@
 #pragma once
 // The drawing side as a program composes it, on the headless screen: the views with their
 // hooks, and the drawing kernel with the object store over the current view. Drawing files are
-// written as text for it to read.
+// written as text for it to read. The pages are counted against `heap`.
 
+#include <cstdint>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -19,8 +20,9 @@
 namespace objects::testing {
 
 struct DrawingScene {
-  explicit DrawingScene(std::string_view script = "", platform::Size size = {640, 480})
-      : s(script, size), prompts(s.screen), views(s.screen, prompts) {
+  explicit DrawingScene(std::string_view script = "", platform::Size size = {640, 480},
+                        std::int64_t heap = std::int64_t{64} << 20)
+      : heap(heap), s(script, size), prompts(s.screen), views(s.screen, prompts) {
     views.Initialise();
     InstallStoreHooks(views, drawing.store);
   }
@@ -35,11 +37,12 @@ struct DrawingScene {
     return out;
   }
 
+  std::int64_t heap;
   ui::testing::HeadlessScreen s;
   ui::Prompts prompts;
   display::Views views;
   ScratchDirectory scratch;
-  DrawingKernel drawing{s.screen, views.Current(), s.font, std::int64_t{64} << 20, scratch.path};
+  DrawingKernel drawing{s.screen, views.Current(), s.font, heap, scratch.path};
   ObjectStore& store = drawing.store;
 };
 

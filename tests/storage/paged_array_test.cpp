@@ -148,7 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
     Values, Rounding,
     ::testing::Values(RoundingCase{7.0f, 7, 7}, RoundingCase{6.9999f, 7, 7}, RoundingCase{2.5f, 3, 3},
                       RoundingCase{-2.5f, -3, -3}, RoundingCase{-0.4f, 0, 0},
-                      RoundingCase{40000.4f, 32767, 40000},
+                      RoundingCase{40000.4f, 32767, 40000}, RoundingCase{0.49999997f, 0, 0},
+                      RoundingCase{-0.49999997f, 0, 0}, RoundingCase{32766.5f, 32767, 32767},
+                      RoundingCase{-32768.5f, -32768, -32769}, RoundingCase{8388607.5f, 32767, 8388608},
+                      RoundingCase{2147483520.0f, 32767, 2147483520},
                       RoundingCase{-1e10f, -32768, std::numeric_limits<std::int32_t>::min()},
                       RoundingCase{1e10f, 32767, std::numeric_limits<std::int32_t>::max()},
                       RoundingCase{std::nanf(""), 0, 0}));

@@ -30,7 +30,8 @@ class ManualClock : public platform::Clock {
   long elapsed_ms_ = 0;
 };
 
-// Counts the viewport clears, which is how often the text area was cleared for a menu.
+// Counts the viewport clears, which is how often the text area was cleared for a menu, and the
+// changes of colour and line style.
 class CountingDevice : public display::WindowDevice {
  public:
   using display::WindowDevice::WindowDevice;
@@ -38,7 +39,17 @@ class CountingDevice : public display::WindowDevice {
     ++clears;
     display::WindowDevice::ClearViewport();
   }
+  void SetColour(int index) override {
+    ++colour_sets;
+    display::WindowDevice::SetColour(index);
+  }
+  void SetLineStyle(bool dashed, int pattern, int width) override {
+    ++line_style_sets;
+    display::WindowDevice::SetLineStyle(dashed, pattern, width);
+  }
   int clears = 0;
+  int colour_sets = 0;
+  int line_style_sets = 0;
 };
 
 struct HeadlessScreen {

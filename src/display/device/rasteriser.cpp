@@ -111,15 +111,23 @@ void Rasteriser::Body(Point a, Point b, platform::Rgb colour, Mode mode) {
   const long long sign = d_minor < 0 ? -1 : 1, step = std::abs(d_minor);
   long long quotient = (first - start) * step / d_major;
   long long remainder = (first - start) * step % d_major;
+  // Plot's tests, with the rectangle and the pixel rule taken once for the whole body.
+  const ClientRect visible = Visible();
+  const bool use_xor = mode == Mode::Current && xor_;
+  const auto put = [&](long long x, long long y) {
+    if (x < visible.left || x >= visible.right || y < visible.top || y >= visible.bottom) return;
+    const int px = static_cast<int>(x), py = static_cast<int>(y);
+    pixels_.Set(px, py, use_xor ? colour ^ pixels_.At(px, py) : colour);
+  };
   for (long long m = first; m <= last; ++m) {
     const long long k = m - start - 1;
     const bool gap = dashed && (xor_ ? k % 2 == 0 : k % kPlainDashPeriod == kPlainDashPeriod - 1);
     if (!gap) {
       const long long n = minor(a) + sign * quotient;
       if (y_major)
-        Plot(n, m, colour, mode);
+        put(n, m);
       else
-        Plot(m, n, colour, mode);
+        put(m, n);
     }
     remainder += step;
     if (remainder >= d_major) {
