@@ -184,9 +184,9 @@ class Layout {
   std::vector<Index> rowOf_;        // by equation number - 1: the supported row, or -1
 };
 
-}  // namespace
-
-SparseSystem AssembleSparse(const frame::FrameModel& model, StageObserver& stages) {
+// The system's layout, then every element matrix that forEach visits added in.
+template <class ForEach>
+SparseSystem Assemble(const frame::FrameModel& model, ForEach&& forEach) {
   SparseSystem s;
   s.equations = model.nn * model.dof();
   NumberEquations(model, s);
@@ -194,9 +194,7 @@ SparseSystem AssembleSparse(const frame::FrameModel& model, StageObserver& stage
   const Layout layout(model, graph, s);
 
   const int dof = model.dof();
-  const Index elements = model.nb + model.np;
-  Index done = 0;
-  ForEachElement(model, [&](std::span<const int> nodes, const ElementMatrix& m) {
+  forEach([&](std::span<const int> nodes, const ElementMatrix& m) {
     for (std::size_t i = 0; i < nodes.size(); ++i)
       for (std::size_t j = 0; j < nodes.size(); ++j) {
         const int a = nodes[i], b = nodes[j];
@@ -215,10 +213,27 @@ SparseSystem AssembleSparse(const frame::FrameModel& model, StageObserver& stage
           }
         }
       }
-    if (++done % 4096 == 0) stages.Advance(done, elements);
+  });
+  return s;
+}
+
+}  // namespace
+
+SparseSystem AssembleSparse(const frame::FrameModel& model, StageObserver& stages) {
+  const Index elements = model.nb + model.np;
+  SparseSystem s = Assemble(model, [&](auto&& add) {
+    Index done = 0;
+    ForEachElement(model, [&](std::span<const int> nodes, const ElementMatrix& m) {
+      add(nodes, m);
+      if (++done % 4096 == 0) stages.Advance(done, elements);
+    });
   });
   stages.Advance(elements, elements);
   return s;
+}
+
+SparseSystem AssembleSparseGeometric(const frame::FrameModel& model, std::span<const double> axialForce) {
+  return Assemble(model, [&](auto&& add) { ForEachGeometricElement(model, axialForce, add); });
 }
 
 }  // namespace solver

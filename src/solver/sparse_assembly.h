@@ -5,6 +5,7 @@
 // give the reactions.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "frame/model/frame_model.h"
@@ -32,5 +33,10 @@ struct SparseSystem {
 // The model must have passed the model check; supports outside the equations are left out.
 // Reports the elements done to the observer.
 SparseSystem AssembleSparse(const frame::FrameModel& model, StageObserver& stages);
+
+// The bars' geometric stiffness under the axial forces axialForce[bar - 1] (tension positive),
+// laid out entry for entry as AssembleSparse lays out the same model's stiffness: the two
+// systems' patterns are equal and their values add.
+SparseSystem AssembleSparseGeometric(const frame::FrameModel& model, std::span<const double> axialForce);
 
 }  // namespace solver
