@@ -56,6 +56,12 @@ std::vector<double> CombinedLoads(const frame::FrameModel& model, const LoadFact
   return p;
 }
 
+double ScaleAgainstStiffness(const SparseSystem& s, const std::function<double(std::int64_t c)>& a) {
+  double scale = 0;
+  for (std::int64_t c = 0; c < s.free.size; ++c) scale = std::max(scale, std::fabs(a(c)) / s.free.Diagonal(c));
+  return scale;
+}
+
 EigenResults LowestModes(const frame::FrameModel& model, int count, const EigenProblem& problem,
                          CalculationHost& host) {
   if (CheckModel(model, host) > 0 || CheckElementLengths(model, host) > 0 || CheckStiffnessValues(model, host) > 0)
@@ -70,13 +76,12 @@ EigenResults LowestModes(const frame::FrameModel& model, int count, const EigenP
   if (!factored.factored) return Mechanism(model.variant(), s.freeEquation[At(factored.failedColumn)], host);
 
   EigenResults results;
-  if (const MatrixProduct a = problem.operatorOf(s)) {
-    const EigenPairs pairs = LargestEigenpairs(s.free, factor, a, count, problem.denseLimit);
+  if (const EigenOperator a = problem.operatorOf(s); a.product) {
+    const EigenPairs pairs = LargestEigenpairs(s.free, factor, a.product, count, problem.denseLimit);
     if (!pairs.converged)
       return Refused(EigenOutcome::NotConverged, " Собственные значения не найдены: итерации не сошлись"_cp, host);
-    const double largest = pairs.values.empty() ? 0 : pairs.values.front();
     for (std::size_t j = 0; j < pairs.values.size(); ++j) {
-      if (!(pairs.values[j] > 1e-12 * largest)) break;
+      if (!(pairs.values[j] > 1e-10 * a.scale)) break;
       results.values.push_back(problem.valueOf(pairs.values[j]));
       results.shapes.push_back(Shape(model, s, pairs.vectors[j]));
     }

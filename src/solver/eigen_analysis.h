@@ -36,21 +36,31 @@ struct EigenResults {
 // Load factors on the model's load cases, by load case - 1: a load case is one factor 1.
 using LoadFactors = std::vector<double>;
 
-// What an analysis puts into the common path: the operator A over the system's free columns
-// (empty when A vanishes there), and a mode's value from mu.
+// A over the system's free columns: its product (empty when A vanishes there) and its scale
+// against K, the largest |A(i, i)| / K(i, i). No mu is below that scale, where A reaches; a mu
+// far below it is rounding in a direction A does not reach.
+struct EigenOperator {
+  MatrixProduct product;
+  double scale = 0;
+};
+
+// What an analysis puts into the common path: its operator and a mode's value from mu.
 struct EigenProblem {
-  std::function<MatrixProduct(const SparseSystem&)> operatorOf;
+  std::function<EigenOperator(const SparseSystem&)> operatorOf;
   double (*valueOf)(double mu);
   EigenOutcome none;  // when no mu is positive
   int denseLimit = kDenseEigenLimit;
 };
 
 // The lowest count modes; the refusals are shown on message row 1 and waited for. Modes whose
-// mu is not above 1e-12 of the largest belong to directions A does not reach and are left out.
+// mu is not above 1e-10 of the operator's scale are left out.
 EigenResults LowestModes(const frame::FrameModel& model, int count, const EigenProblem& problem,
                          CalculationHost& host);
 
 // The combined value of the load cases' table entries, per equation number - 1.
 std::vector<double> CombinedLoads(const frame::FrameModel& model, const LoadFactors& factors);
+
+// The largest |a(c)| / K(c, c) over the free columns c of s, a(c) by column.
+double ScaleAgainstStiffness(const SparseSystem& s, const std::function<double(std::int64_t c)>& a);
 
 }  // namespace solver

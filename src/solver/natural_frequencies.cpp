@@ -30,13 +30,15 @@ EigenResults NaturalFrequencies(const frame::FrameModel& model, const LoadFactor
                                 CalculationHost& host, int denseLimit) {
   const std::vector<double> mass = LumpedMasses(model, factors, gravity);
   EigenProblem problem;
-  problem.operatorOf = [&mass](const SparseSystem& s) -> MatrixProduct {
+  problem.operatorOf = [&mass](const SparseSystem& s) -> EigenOperator {
     std::vector<double> free(At(s.free.size));
     for (std::size_t f = 0; f < free.size(); ++f) free[f] = mass[At(s.freeEquation[f] - 1)];
     if (std::all_of(free.begin(), free.end(), [](double m) { return m == 0; })) return {};
-    return [free](const double* x, double* y) {
-      for (std::size_t f = 0; f < free.size(); ++f) y[f] = free[f] * x[f];
-    };
+    const double scale = ScaleAgainstStiffness(s, [&free](std::int64_t c) { return free[At(c)]; });
+    return {[free](const double* x, double* y) {
+              for (std::size_t f = 0; f < free.size(); ++f) y[f] = free[f] * x[f];
+            },
+            scale};
   };
   problem.valueOf = Frequency;
   problem.none = EigenOutcome::NoMass;
