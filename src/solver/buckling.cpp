@@ -22,8 +22,7 @@ std::vector<double> CombinedAxialForces(const CalculationResults& results, const
 
 EigenResults BucklingFactors(const frame::FrameModel& model, std::span<const double> axialForce, int count,
                              CalculationHost& host, int denseLimit) {
-  EigenProblem problem;
-  problem.operatorOf = [&model, axialForce](const SparseSystem& s) -> EigenOperator {
+  const auto operatorOf = [&model, axialForce](const SparseSystem& s) -> EigenOperator {
     if (std::all_of(axialForce.begin(), axialForce.end(), [](double n) { return n == 0; })) return {};
     // -K_G: compression makes it positive, and its largest mu the lowest factors.
     auto geometric = std::make_shared<const SparseSystem>(AssembleSparseGeometric(model, axialForce));
@@ -36,10 +35,7 @@ EigenResults BucklingFactors(const frame::FrameModel& model, std::span<const dou
             },
             scale};
   };
-  problem.valueOf = LoadFactor;
-  problem.none = EigenOutcome::NoCompression;
-  problem.denseLimit = denseLimit;
-  return LowestModes(model, count, problem, host);
+  return LowestModes(model, count, {operatorOf, LoadFactor, EigenOutcome::NoCompression, denseLimit}, host);
 }
 
 }  // namespace solver

@@ -29,8 +29,7 @@ std::vector<double> LumpedMasses(const frame::FrameModel& model, const LoadFacto
 EigenResults NaturalFrequencies(const frame::FrameModel& model, const LoadFactors& factors, double gravity, int count,
                                 CalculationHost& host, int denseLimit) {
   const std::vector<double> mass = LumpedMasses(model, factors, gravity);
-  EigenProblem problem;
-  problem.operatorOf = [&mass](const SparseSystem& s) -> EigenOperator {
+  const auto operatorOf = [&mass](const SparseSystem& s) -> EigenOperator {
     std::vector<double> free(At(s.free.size));
     for (std::size_t f = 0; f < free.size(); ++f) free[f] = mass[At(s.freeEquation[f] - 1)];
     if (std::all_of(free.begin(), free.end(), [](double m) { return m == 0; })) return {};
@@ -40,10 +39,7 @@ EigenResults NaturalFrequencies(const frame::FrameModel& model, const LoadFactor
             },
             scale};
   };
-  problem.valueOf = Frequency;
-  problem.none = EigenOutcome::NoMass;
-  problem.denseLimit = denseLimit;
-  return LowestModes(model, count, problem, host);
+  return LowestModes(model, count, {operatorOf, Frequency, EigenOutcome::NoMass, denseLimit}, host);
 }
 
 }  // namespace solver

@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "base/code_page.h"
+#include "eigen_paths.h"
 #include "frame_builder.h"
 #include "recording_host.h"
 #include "solver/sparse_calculation.h"
@@ -17,6 +18,7 @@
 namespace solver {
 namespace {
 
+using testing::EigenPath;
 using testing::FrameBuilder;
 using testing::RecordingHost;
 using testing::Section;
@@ -31,11 +33,6 @@ struct Column {
   bool cantilever;  // fixed at the foot and free at the top, or pinned at both ends
 };
 
-struct Path {
-  const char* name;
-  int denseLimit;
-};
-constexpr Path kPaths[] = {{"dense", kDenseEigenLimit}, {"lanczos", 0}};
 
 // A column along Y of kElements bars, loaded at the top by force along Y; returns the top node.
 int BuildColumn(FrameBuilder& b, bool cantilever, float force) {
@@ -71,7 +68,7 @@ std::vector<double> LinearAxialForces(frame::FrameModel& model) {
   return CombinedAxialForces(results, {1});
 }
 
-class Euler : public ::testing::TestWithParam<std::tuple<Column, Path>> {};
+class Euler : public ::testing::TestWithParam<std::tuple<Column, EigenPath>> {};
 
 TEST_P(Euler, LowestFactorIsEulersLoadOverTheLoad) {
   const auto& [column, path] = GetParam();
@@ -103,7 +100,7 @@ constexpr Column kColumns[] = {{"plane_pinned", &frame::kPlaneFrame, false},
                                {"space_pinned", &frame::kSpaceFrame, false},
                                {"space_cantilever", &frame::kSpaceFrame, true}};
 
-INSTANTIATE_TEST_SUITE_P(Columns, Euler, ::testing::Combine(::testing::ValuesIn(kColumns), ::testing::ValuesIn(kPaths)),
+INSTANTIATE_TEST_SUITE_P(Columns, Euler, ::testing::Combine(::testing::ValuesIn(kColumns), ::testing::ValuesIn(testing::kEigenPaths)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });

@@ -10,12 +10,14 @@
 #include <numbers>
 
 #include "base/code_page.h"
+#include "eigen_paths.h"
 #include "frame_builder.h"
 #include "recording_host.h"
 
 namespace solver {
 namespace {
 
+using testing::EigenPath;
 using testing::FrameBuilder;
 using testing::RecordingHost;
 using testing::Section;
@@ -23,12 +25,6 @@ using testing::Section;
 constexpr double kPi = std::numbers::pi;
 constexpr double kGravity = 981;
 
-struct Path {
-  const char* name;
-  int denseLimit;
-};
-// The iteration takes every system above the limit 0.
-constexpr Path kPaths[] = {{"dense", kDenseEigenLimit}, {"lanczos", 0}};
 
 struct Frame {
   const char* name;
@@ -36,7 +32,7 @@ struct Frame {
 };
 constexpr Frame kFrames[] = {{"plane", &frame::kPlaneFrame}, {"space", &frame::kSpaceFrame}};
 
-class Frequencies : public ::testing::TestWithParam<std::tuple<Frame, Path>> {
+class Frequencies : public ::testing::TestWithParam<std::tuple<Frame, EigenPath>> {
  protected:
   const frame::Variant& variant() const { return *std::get<0>(GetParam()).variant; }
   int denseLimit() const { return std::get<1>(GetParam()).denseLimit; }
@@ -132,7 +128,7 @@ TEST_P(Frequencies, NoMassIsReported) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, Frequencies, ::testing::Combine(::testing::ValuesIn(kFrames), ::testing::ValuesIn(kPaths)),
+INSTANTIATE_TEST_SUITE_P(Paths, Frequencies, ::testing::Combine(::testing::ValuesIn(kFrames), ::testing::ValuesIn(testing::kEigenPaths)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
