@@ -33,9 +33,10 @@ void PrintUsage(const frame::Variant& v, std::ostream& out) {
       << "      matrix store; sparse is a sparse factorization for models of any size, the default\n"
       << "      otherwise. --memory-limit: the memory the sparse factor may take (default: what is\n"
       << "      free). --json: the results in full precision for scripts. --quiet: no progress display.\n"
-      << "      [--modes [N]] [--case K|F*K+...] [--gravity G]: after the statics, the N lowest natural\n"
-      << "      frequencies (default 6) with masses of |nodal force| / G (default 981 length units/s^2)\n"
-      << "      from load case K or a combination of load cases (default 1).\n"
+      << "      [--buckling [N]] [--modes [N]] [--case K|F*K+...] [--gravity G]: after the statics, the N\n"
+      << "      lowest critical load factors (default 3) under load case K or a combination of load cases\n"
+      << "      (default 1), and the N lowest natural frequencies (default 6) with masses of\n"
+      << "      |nodal force| / G from it (default 981 length units/s^2).\n"
       << "  " << v.name << " --drawing FILE... [--list] [--picture OUT.png] [--size WxH] [--geo OUT.GEO]\n"
       << "      [--ugf OUT.UGF]\n"
       << "      Reads the drawings (.SGA, .DXF, .UGF, .GEO) into one object store; --list prints it,\n"
@@ -193,6 +194,8 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
       ++i;
     } else if (a == "--json" && hasValue) {
       calc.json = rest[++i];
+    } else if (a == "--buckling") {
+      calc.eigen.buckling = CountAfter(rest, i, 3);
     } else if (a == "--modes") {
       calc.eigen.modes = CountAfter(rest, i, 6);
     } else if (auto factors = hasValue ? ParseLoadFactors(rest[i + 1]) : std::nullopt; a == "--case" && factors) {
@@ -214,7 +217,7 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
     }
   }
   if (eigenSettings && !calc.eigen.Any())
-    return WrongUsage(variant, "--case и --gravity сочетаются только с --modes", err);
+    return WrongUsage(variant, "--case и --gravity сочетаются только с --buckling и --modes", err);
   if (drawing) {
     if (calculate || calc.output || calc.json || calc.memoryLimit || quiet || calc.eigen.Any() || !parameters.empty())
       return WrongUsage(variant,
@@ -257,7 +260,7 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
   }
   if (calc.output || calc.json || calc.memoryLimit || quiet || calc.solver != SolverChoice::Automatic ||
       calc.eigen.Any())
-    return WrongUsage(variant, "-o, --solver, --memory-limit, --json, --quiet и --modes сочетаются только с --calc",
+    return WrongUsage(variant, "-o, --solver, --memory-limit, --json, --quiet, --buckling и --modes сочетаются только с --calc",
                       err);
   window.rest = parameters;
   return RunInteractive(variant, window, calc.heapBudget, out, err);

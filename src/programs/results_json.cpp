@@ -125,6 +125,7 @@ bool WriteResultsJson(const std::filesystem::path& file, const std::filesystem::
     WriteCase(out, m, results.cases[c], static_cast<int>(c + 1));
   }
   out << "\n  ]";
+  if (eigen.buckling) WriteModes(out, m, *eigen.buckling, "buckling", "loadFactor");
   if (eigen.modes) WriteModes(out, m, *eigen.modes, "naturalFrequencies", "frequency");
   out << "\n}\n";
   // Whole or not at all: a full disk leaves the old file, not a fragment.

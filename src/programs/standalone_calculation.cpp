@@ -223,7 +223,7 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
     out << "Собственные формы не определены: " << missing << '\n';
     return 1;
   }
-  const bool eigenFound = RunEigenAnalyses(model, options.eigen, out, eigen);
+  const bool eigenFound = RunEigenAnalyses(model, results, options.eigen, out, eigen);
   if (options.json) {
     stages.Begin(solver::Stage::Writing);
     const bool written = WriteResultsJson(*options.json, options.model, model, results, figures, eigen, message);
