@@ -52,7 +52,11 @@ struct Figures {
   }
 };
 
-void Frequencies(benchmark::State& state) {
+// Times analysis(grid, linear results, host) after the linear calculation of each iteration.
+void TimeAgainstLinear(
+    benchmark::State& state,
+    const std::function<solver::EigenResults(const frame::FrameModel&, const solver::CalculationResults&,
+                                             solver::CalculationHost&)>& analysis) {
   const frame::FrameModel grid = bench::Grid(20, 10, 20);
   Figures figures;
   for (auto _ : state) {
@@ -60,25 +64,23 @@ void Frequencies(benchmark::State& state) {
     const double linear = Linear(grid, results);
     bench::QuietHost host;
     solver::EigenResults r;
-    const double seconds = SecondsOf([&] { r = solver::NaturalFrequencies(grid, {1}, 9.81, 6, host); });
+    const double seconds = SecondsOf([&] { r = analysis(grid, results, host); });
     figures.Add(state, seconds, linear, r.values.size());
   }
   figures.Report(state);
 }
 
+void Frequencies(benchmark::State& state) {
+  TimeAgainstLinear(state, [](const frame::FrameModel& grid, const solver::CalculationResults&,
+                              solver::CalculationHost& host) { return solver::NaturalFrequencies(grid, {1}, 9.81, 6, host); });
+}
+
+// The axial forces of the linear calculation are taken as given.
 void Buckling(benchmark::State& state) {
-  const frame::FrameModel grid = bench::Grid(20, 10, 20);
-  Figures figures;
-  for (auto _ : state) {
-    solver::CalculationResults results;
-    const double linear = Linear(grid, results);
-    const std::vector<double> axial = solver::CombinedAxialForces(results, {1});
-    bench::QuietHost host;
-    solver::EigenResults r;
-    const double seconds = SecondsOf([&] { r = solver::BucklingFactors(grid, axial, 3, host); });
-    figures.Add(state, seconds, linear, r.values.size());
-  }
-  figures.Report(state);
+  TimeAgainstLinear(state, [](const frame::FrameModel& grid, const solver::CalculationResults& results,
+                              solver::CalculationHost& host) {
+    return solver::BucklingFactors(grid, solver::CombinedAxialForces(results, {1}), 3, host);
+  });
 }
 
 BENCHMARK(Frequencies)->Name("Frequencies/20x10x20/6")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
