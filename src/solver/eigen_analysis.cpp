@@ -46,6 +46,15 @@ std::vector<double> Shape(const frame::FrameModel& model, const SparseSystem& s,
 
 }  // namespace
 
+LoadFactors FactorsOf(const std::vector<frame::CombinationTerm>& terms) {
+  LoadFactors factors;
+  for (const frame::CombinationTerm& t : terms) {
+    if (factors.size() < At(t.loadCase)) factors.resize(At(t.loadCase), 0);
+    factors[At(t.loadCase - 1)] += t.factor;
+  }
+  return factors;
+}
+
 std::vector<double> CombinedLoads(const frame::FrameModel& model, const LoadFactors& factors) {
   std::vector<double> p(At(model.Equations()), 0);
   for (int c = 1; c <= std::min<int>(model.nlc, static_cast<int>(factors.size())); ++c) {

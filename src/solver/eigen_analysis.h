@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "frame/model/combination.h"
 #include "frame/model/frame_model.h"
 #include "solver/calculation_host.h"
 #include "solver/eigen_solver.h"
@@ -35,6 +36,9 @@ struct EigenResults {
 
 // Load factors on the model's load cases, by load case - 1: a load case is one factor 1.
 using LoadFactors = std::vector<double>;
+
+// A combination's factors, as long as the largest case it names.
+LoadFactors FactorsOf(const std::vector<frame::CombinationTerm>& terms);
 
 // A over the system's free columns: its product (empty when A vanishes there) and its scale
 // against K, the largest |A(i, i)| / K(i, i). No mu is below that scale, where A reaches; a mu
