@@ -105,7 +105,8 @@ int ReportRefusal(const frame::Variant& variant, const frame::FrameModel& model,
 }
 
 solver::CalculationOutcome RunSparse(frame::FrameModel& model, std::optional<std::int64_t> memoryLimit,
-                                     ConsoleHost& host, StageDisplay& stages, solver::CalculationResults& results) {
+                                     ConsoleHost& host, StageDisplay& stages, solver::CalculationResults& results,
+                                     solver::FactoredStiffness& stiffness) {
   solver::SparseOptions sparseOptions;
   // The BLAS threads take their work buffers when they start; under an address-space limit one
   // that got none waits for memory for ever, and so would the work handed to it.
@@ -115,7 +116,7 @@ solver::CalculationOutcome RunSparse(frame::FrameModel& model, std::optional<std
     sparseOptions.memoryLimit = *memoryLimit;
   else if (available > 0)
     sparseOptions.memoryLimit = available;
-  return solver::RunSparseCalculation(model, host, sparseOptions, stages, results);
+  return solver::RunSparseCalculation(model, host, sparseOptions, stages, results, &stiffness);
 }
 
 }  // namespace
@@ -150,6 +151,8 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
 
   solver::CalculationOutcome outcome;
   solver::CalculationResults results;
+  // The sparse path's factor, which the eigenvalue analyses solve with again.
+  solver::FactoredStiffness stiffness;
   storage::MatrixStore store(variant.store, options.heapBudget);
   bool sparse = options.solver == SolverChoice::Sparse;
   {
@@ -178,7 +181,7 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
         out << exactLines.str();
         exactLines.str("");
       }
-      if (sparse) outcome = RunSparse(model, options.memoryLimit, host, stages, results);
+      if (sparse) outcome = RunSparse(model, options.memoryLimit, host, stages, results, stiffness);
     } catch (const base::IoError& e) {
       stages.End();
       showExact();
@@ -223,7 +226,7 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
     out << "Собственные формы не определены: " << missing << '\n';
     return 1;
   }
-  const bool eigenFound = RunEigenAnalyses(model, results, options.eigen, out, eigen);
+  const bool eigenFound = RunEigenAnalyses(model, results, stiffness, options.eigen, out, eigen);
   if (options.json) {
     stages.Begin(solver::Stage::Writing);
     const bool written = WriteResultsJson(*options.json, options.model, model, results, figures, eigen, message);

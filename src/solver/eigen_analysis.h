@@ -11,6 +11,7 @@
 #include "frame/model/frame_model.h"
 #include "solver/calculation_host.h"
 #include "solver/eigen_solver.h"
+#include "solver/factored_stiffness.h"
 #include "solver/sparse_assembly.h"
 
 namespace solver {
@@ -48,12 +49,19 @@ struct EigenOperator {
   double scale = 0;
 };
 
+// How the analyses solve. A stiffness given with its factor, from the linear calculation of
+// the same model, is taken as checked and solved with as it is.
+struct EigenSetup {
+  FactoredStiffness* stiffness = nullptr;
+  int denseLimit = kDenseEigenLimit;
+};
+
 // What an analysis puts into the common path: its operator and a mode's value from mu.
 struct EigenProblem {
   std::function<EigenOperator(const SparseSystem&)> operatorOf;
   double (*valueOf)(double mu);
   EigenOutcome none;  // when no mu is positive
-  int denseLimit = kDenseEigenLimit;
+  EigenSetup setup;
 };
 
 // The lowest count modes; the refusals are shown on message row 1 and waited for. Modes whose
