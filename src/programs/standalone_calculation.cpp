@@ -106,7 +106,7 @@ int ReportRefusal(const frame::Variant& variant, const frame::FrameModel& model,
 
 solver::CalculationOutcome RunSparse(frame::FrameModel& model, std::optional<std::int64_t> memoryLimit,
                                      ConsoleHost& host, StageDisplay& stages, solver::CalculationResults& results,
-                                     solver::FactoredStiffness& stiffness) {
+                                     solver::FactoredStiffness* stiffness) {
   solver::SparseOptions sparseOptions;
   // The BLAS threads take their work buffers when they start; under an address-space limit one
   // that got none waits for memory for ever, and so would the work handed to it.
@@ -116,7 +116,7 @@ solver::CalculationOutcome RunSparse(frame::FrameModel& model, std::optional<std
     sparseOptions.memoryLimit = *memoryLimit;
   else if (available > 0)
     sparseOptions.memoryLimit = available;
-  return solver::RunSparseCalculation(model, host, sparseOptions, stages, results, &stiffness);
+  return solver::RunSparseCalculation(model, host, sparseOptions, stages, results, stiffness);
 }
 
 }  // namespace
@@ -151,7 +151,8 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
 
   solver::CalculationOutcome outcome;
   solver::CalculationResults results;
-  // The sparse path's factor, which the eigenvalue analyses solve with again.
+  // The sparse path's factor, which the eigenvalue analyses solve with again; kept only for them,
+  // since it outlives the solution.
   solver::FactoredStiffness stiffness;
   storage::MatrixStore store(variant.store, options.heapBudget);
   bool sparse = options.solver == SolverChoice::Sparse;
@@ -181,7 +182,8 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
         out << exactLines.str();
         exactLines.str("");
       }
-      if (sparse) outcome = RunSparse(model, options.memoryLimit, host, stages, results, stiffness);
+      if (sparse) outcome = RunSparse(model, options.memoryLimit, host, stages, results,
+                                      options.eigen.Any() ? &stiffness : nullptr);
     } catch (const base::IoError& e) {
       stages.End();
       showExact();
