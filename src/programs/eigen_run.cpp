@@ -36,6 +36,8 @@ bool RunEigenAnalyses(const frame::FrameModel& model, const solver::CalculationR
                       EigenReport& report) {
   bool found = true;
   const solver::EigenSetup setup{&stiffness};
+  report.load = request.caseText;
+  report.gravity = request.gravity;
   const std::string of = " (нагружение " + request.caseText;
   if (request.buckling > 0) {
     const std::vector<double> axial = solver::CombinedAxialForces(results, request.factors);

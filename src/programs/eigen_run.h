@@ -28,6 +28,8 @@ struct EigenRequest {
 
 struct EigenReport {
   std::optional<solver::EigenResults> buckling, modes;
+  std::string load;  // the load case or combination, as typed
+  double gravity = 0;
 };
 
 // Prints each analysis's results or why it has none; false when one of them has none.

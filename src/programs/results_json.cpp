@@ -90,11 +90,12 @@ const char* OutcomeName(solver::EigenOutcome outcome) {
   return "";
 }
 
-// The modes of an eigenvalue analysis, each with its value under valueKey (and the period for a
-// frequency) and its shape node by node, as the displacements are written.
+// The modes of an eigenvalue analysis after what it was given (the members of settings), each
+// with its value under valueKey (and the period for a frequency) and its shape node by node, as
+// the displacements are written.
 void WriteModes(std::ostream& out, const frame::FrameModel& m, const solver::EigenResults& r, const char* key,
-                const std::string& valueKey) {
-  out << ",\n  " << Quoted(key) << ": {\n    \"outcome\": " << Quoted(OutcomeName(r.outcome));
+                const std::string& settings, const std::string& valueKey) {
+  out << ",\n  " << Quoted(key) << ": {\n    " << settings << ",\n    \"outcome\": " << Quoted(OutcomeName(r.outcome));
   if (r.outcome == solver::EigenOutcome::Mechanism) out << ",\n    \"equation\": " << r.failedEquation;
   out << ",\n    \"modes\": [";
   for (std::size_t j = 0; j < r.values.size(); ++j) {
@@ -125,8 +126,10 @@ bool WriteResultsJson(const std::filesystem::path& file, const std::filesystem::
     WriteCase(out, m, results.cases[c], static_cast<int>(c + 1));
   }
   out << "\n  ]";
-  if (eigen.buckling) WriteModes(out, m, *eigen.buckling, "buckling", "loadFactor");
-  if (eigen.modes) WriteModes(out, m, *eigen.modes, "naturalFrequencies", "frequency");
+  const std::string load = "\"load\": " + Quoted(eigen.load);
+  if (eigen.buckling) WriteModes(out, m, *eigen.buckling, "buckling", load, "loadFactor");
+  if (eigen.modes)
+    WriteModes(out, m, *eigen.modes, "naturalFrequencies", load + ", \"gravity\": " + Number(eigen.gravity), "frequency");
   out << "\n}\n";
   // Whole or not at all: a full disk leaves the old file, not a fragment.
   if (platform::ReplaceFile(file, out.str(), message)) return true;

@@ -95,19 +95,24 @@ TEST_P(EigenBatch, BucklingFactorIsEulersThroughBothSolvers) {
 }
 
 // Masses from twice load case 1 with g = 100: the top's sideways frequency on the massless
-// column, sqrt(3 E J / L^3 / m) / 2 pi, and its period.
+// column, sqrt(3 E J / L^3 / m) / 2 pi, and its period, on a factor of its own after the exact
+// solution and on the sparse solution's.
 TEST_P(EigenBatch, FrequencyTakesTheCombinationAndGravity) {
   const frame::Variant& v = *GetParam();
-  const CalcRun run =
-      Calculate(v, Column(v), std::string(v.name) + "_modes", {"--modes", "1", "--case", "2*1", "--gravity", "100"});
-  ASSERT_EQ(run.status, 0) << run.out;
-  const double mass = 2 * kLoad / 100;
-  const double frequency = std::sqrt(3 * kE * kJ / std::pow(kHeight, 3) / mass) / (2 * std::numbers::pi);
-  const std::vector<double> found = ValuesAfter(run.json, "\"frequency\": ");
-  ASSERT_EQ(found.size(), 1u) << run.json;
-  EXPECT_NEAR(found[0], frequency, 1e-5 * frequency);
-  EXPECT_NEAR(ValuesAfter(run.json, "\"period\": ").at(0), 1 / frequency, 1e-5 / frequency);
-  EXPECT_NE(run.out.find("Собственные частоты (нагружение 2*1, массы P/g, g = 100):"), std::string::npos) << run.out;
+  for (const char* solver : {"exact", "sparse"}) {
+    const CalcRun run = Calculate(v, Column(v), std::string(v.name) + "_modes_" + solver,
+                                  {"--solver", solver, "--modes", "1", "--case", "2*1", "--gravity", "100"});
+    ASSERT_EQ(run.status, 0) << run.out;
+    const double mass = 2 * kLoad / 100;
+    const double frequency = std::sqrt(3 * kE * kJ / std::pow(kHeight, 3) / mass) / (2 * std::numbers::pi);
+    const std::vector<double> found = ValuesAfter(run.json, "\"frequency\": ");
+    ASSERT_EQ(found.size(), 1u) << run.json;
+    EXPECT_NEAR(found[0], frequency, 1e-5 * frequency) << solver;
+    EXPECT_NEAR(ValuesAfter(run.json, "\"period\": ").at(0), 1 / frequency, 1e-5 / frequency);
+    EXPECT_NE(run.json.find("\"load\": \"2*1\", \"gravity\": 100,"), std::string::npos) << run.json;
+    EXPECT_NE(run.out.find("Собственные частоты (нагружение 2*1, массы P/g, g = 100):"), std::string::npos)
+        << run.out;
+  }
 }
 
 // No loads but a moved support: the statics solve, but nothing carries a mass or compresses.
