@@ -19,6 +19,7 @@
 
 #include "frame/model/frame_model.h"
 #include "grid_frame.h"
+#include "quiet_host.h"
 #include "platform/process_memory.h"
 #include "solver/calculation_host.h"
 #include "solver/node_ordering.h"
@@ -29,14 +30,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class QuietHost : public solver::CalculationHost {
- public:
-  void ShowMessage(int, std::string_view) override {}
-  void WaitForKey() override {}
-  void PollCommandKey() override {}
-  void WriteLine(std::string_view) override {}
-};
 
 // Processor time of the whole process: on a shared, busy machine it tells a one-thread run's
 // work where the wall clock tells mostly the neighbours'.
@@ -134,7 +127,7 @@ struct Run {
 
 Run Ours(const frame::FrameModel& grid, solver::Ordering ordering) {
   frame::FrameModel model = grid;
-  QuietHost host;
+  bench::QuietHost host;
   StageClock stages;
   solver::CalculationResults results;
   solver::SparseOptions options;

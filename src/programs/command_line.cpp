@@ -12,6 +12,7 @@
 #include "programs/drawing_batch.h"
 #include "programs/pdf_batch.h"
 #include "programs/interactive_program.h"
+#include "programs/load_factors_text.h"
 #include "programs/picture_run.h"
 #include "programs/standalone_calculation.h"
 #include "storage/matrix_store.h"
@@ -35,6 +36,10 @@ void PrintUsage(const frame::Variant& v, std::ostream& out) {
       << "      otherwise. --memory-limit: the memory the sparse factor may take (default: what is\n"
       << "      free). --json: the results in full precision for scripts. --report: a printable report of\n"
       << "      the model, its results and pictures. --quiet: no progress display.\n"
+      << "      [--buckling [N]] [--modes [N]] [--case K|F*K+F*K...] [--gravity G]: after the statics, the N\n"
+      << "      lowest critical load factors (default 3) under load case K or a combination of load cases\n"
+      << "      (default 1), and the N lowest natural frequencies (default 6) with masses of\n"
+      << "      |nodal force| / G from it (default 981 length units/s^2).\n"
       << "  " << v.name << " --drawing FILE... [--list] [--picture OUT.png] [--size WxH] [--geo OUT.GEO]\n"
       << "      [--ugf OUT.UGF]\n"
       << "      Reads the drawings (.SGA, .DXF, .UGF, .GEO) into one object store; --list prints it,\n"
@@ -74,6 +79,16 @@ bool ParseSheet(std::string_view s, exchange::SheetSize& sheet) {
          ParsePositive(s.substr(x + 1), sheet.length);
 }
 
+// The count after an option that takes one optionally, or the default; i moves past it.
+int CountAfter(const std::vector<std::string>& args, std::size_t& i, int byDefault) {
+  int n = 0;
+  if (i + 1 < args.size() && ParseInt(args[i + 1], n) && n > 0) {
+    ++i;
+    return n;
+  }
+  return byDefault;
+}
+
 bool ParseBytes(const std::string& s, std::int64_t& value) {
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   return ec == std::errc() && end == s.data() + s.size() && value >= 0;
@@ -95,6 +110,8 @@ const char* ValueTaken(const std::string& option) {
       {"--picture", "имя файла PNG"},
       {"--view", "номер вида от 1 до 9"},
       {"--windows", "1, 2 или 4"},
+      {"--case", "номер нагружения или сочетание вида 1.35*1+1.5*2"},
+      {"--gravity", "число больше 0"},
       {"--geo", "имя файла"},
       {"--ugf", "имя файла"},
   };
@@ -110,7 +127,7 @@ std::string WrongValue(const std::string& option, const std::string* value, cons
 
 // Whether an option that only a calculation takes was given.
 bool CalculationOnly(const CalculationOptions& calc, bool quiet) {
-  return calc.output || calc.json || calc.report || calc.memoryLimit || quiet;
+  return calc.output || calc.json || calc.report || calc.memoryLimit || quiet || calc.eigen.Any();
 }
 
 int WrongUsage(const frame::Variant& v, const std::string& why, std::ostream& err) {
@@ -144,6 +161,7 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
   calc.heapBudget = storage::kDefaultHeapBudget;
   bool calculate = false, quiet = false;
   bool drawing = false;
+  bool eigenSettings = false;  // --case or --gravity given
   DrawingOptions draw;
   PictureOptions picture;
   std::optional<PdfOptions> pdf;
@@ -199,6 +217,18 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
       calc.json = rest[++i];
     } else if (a == "--report" && hasValue) {
       calc.report = rest[++i];
+    } else if (a == "--buckling") {
+      calc.eigen.buckling = CountAfter(rest, i, 3);
+    } else if (a == "--modes") {
+      calc.eigen.modes = CountAfter(rest, i, 6);
+    } else if (auto factors = hasValue ? ParseLoadFactors(rest[i + 1]) : std::nullopt; a == "--case" && factors) {
+      calc.eigen.factors = *factors;
+      calc.eigen.caseText = rest[++i];
+      eigenSettings = true;
+    } else if (float g = 0; a == "--gravity" && hasValue && ParsePositive(rest[i + 1], g)) {
+      calc.eigen.gravity = g;
+      eigenSettings = true;
+      ++i;
     } else if (a == "--quiet") {
       quiet = true;
     } else if (const char* taken = ValueTaken(a)) {
@@ -209,6 +239,8 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
       parameters.push_back(a);
     }
   }
+  if (eigenSettings && !calc.eigen.Any())
+    return WrongUsage(variant, "--case и --gravity сочетаются только с --buckling и --modes", err);
   if (drawing) {
     if (calculate || CalculationOnly(calc, quiet) || !parameters.empty())
       return WrongUsage(variant,
@@ -254,7 +286,9 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
     return RunPicture(variant, calc.output.value_or(calc.model), picture, calc.heapBudget, out, err);
   }
   if (CalculationOnly(calc, quiet) || calc.solver != SolverChoice::Automatic)
-    return WrongUsage(variant, "-o, --solver, --memory-limit, --json, --report и --quiet сочетаются только с --calc",
+    return WrongUsage(variant,
+                      "-o, --solver, --memory-limit, --json, --report, --quiet, --buckling и --modes сочетаются "
+                      "только с --calc",
                       err);
   window.rest = parameters;
   return RunInteractive(variant, window, calc.heapBudget, out, err);

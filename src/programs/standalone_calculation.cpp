@@ -12,6 +12,7 @@
 #include "platform/process_memory.h"
 #include "programs/calculation_report.h"
 #include "programs/console_host.h"
+#include "programs/load_factors_text.h"
 #include "programs/result_check.h"
 #include "programs/results_json.h"
 #include "programs/run_summary.h"
@@ -105,7 +106,8 @@ int ReportRefusal(const frame::Variant& variant, const frame::FrameModel& model,
 }
 
 solver::CalculationOutcome RunSparse(frame::FrameModel& model, std::optional<std::int64_t> memoryLimit,
-                                     ConsoleHost& host, StageDisplay& stages, solver::CalculationResults& results) {
+                                     ConsoleHost& host, StageDisplay& stages, solver::CalculationResults& results,
+                                     solver::FactoredStiffness* stiffness) {
   solver::SparseOptions sparseOptions;
   // The BLAS threads take their work buffers when they start; under an address-space limit one
   // that got none waits for memory for ever, and so would the work handed to it.
@@ -115,7 +117,7 @@ solver::CalculationOutcome RunSparse(frame::FrameModel& model, std::optional<std
     sparseOptions.memoryLimit = *memoryLimit;
   else if (available > 0)
     sparseOptions.memoryLimit = available;
-  return solver::RunSparseCalculation(model, host, sparseOptions, stages, results);
+  return solver::RunSparseCalculation(model, host, sparseOptions, stages, results, stiffness);
 }
 
 }  // namespace
@@ -150,6 +152,9 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
 
   solver::CalculationOutcome outcome;
   solver::CalculationResults results;
+  // The sparse path's factor, which the eigenvalue analyses solve with again; kept only for them,
+  // since it outlives the solution.
+  solver::FactoredStiffness stiffness;
   storage::MatrixStore store(variant.store, options.heapBudget);
   bool sparse = options.solver == SolverChoice::Sparse;
   {
@@ -178,7 +183,8 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
         out << exactLines.str();
         exactLines.str("");
       }
-      if (sparse) outcome = RunSparse(model, options.memoryLimit, host, stages, results);
+      if (sparse) outcome = RunSparse(model, options.memoryLimit, host, stages, results,
+                                      options.eigen.Any() ? &stiffness : nullptr);
     } catch (const base::IoError& e) {
       stages.End();
       showExact();
@@ -218,9 +224,15 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
                            platform::PeakMemory()};
   PrintSummary(model, results, figures, out);
   out << "Результаты записаны в " << target.string() << '\n';
+  EigenReport eigen;
+  if (const std::string missing = MissingLoadCase(options.eigen.factors, model.nlc); !missing.empty()) {
+    out << "Собственные формы не определены: " << missing << '\n';
+    return 1;
+  }
+  const bool eigenFound = RunEigenAnalyses(model, results, stiffness, options.eigen, out, eigen);
   if (options.json) {
     stages.Begin(solver::Stage::Writing);
-    const bool written = WriteResultsJson(*options.json, options.model, model, results, figures, message);
+    const bool written = WriteResultsJson(*options.json, options.model, model, results, figures, eigen, message);
     stages.End();
     if (!written) {
       err << message << '\n';
@@ -239,7 +251,7 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
     }
     out << "Отчет записан в " << options.report->string() << '\n';
   }
-  return 0;
+  return eigenFound ? 0 : 1;
 }
 
 }  // namespace programs

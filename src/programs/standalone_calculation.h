@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "frame/model/variant.h"
+#include "programs/eigen_run.h"
 
 namespace programs {
 
@@ -27,9 +28,10 @@ struct CalculationOptions {
   std::optional<std::filesystem::path> json;  // the results for scripts
   std::optional<std::filesystem::path> report;  // the printable report (PDF)
   bool showProgress = false;  // stages of a long run on standard error
+  EigenRequest eigen;         // the analyses after the linear statics
 };
 
-// Exit status: 0 solved; 1 the model was refused; 2 a file could not be read or written.
+// Exit status: 0 solved; 1 the model was refused, or an eigenvalue analysis found no modes; 2 a file could not be read or written.
 int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOptions& options,
                              std::ostream& out, std::ostream& err);
 

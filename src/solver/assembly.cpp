@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "solver/element_loop.h"
+
 namespace solver {
 
 void ZeroMatrix(storage::MatrixStore& k, int n) {
@@ -18,6 +20,13 @@ void AssembleElement(storage::MatrixStore& k, int dofPerNode, std::span<const in
       const auto i = static_cast<std::int16_t>(t.equation[q]), j = static_cast<std::int16_t>(t.equation[r]);
       k.Set(i, j, storage::Float48::FromLongDouble(k.Get(i, j).ToLongDouble() + m[q][r]));
     }
+}
+
+void AddGeometricStiffness(storage::MatrixStore& k, const frame::FrameModel& model,
+                           std::span<const double> axialForce) {
+  ForEachGeometricElement(model, axialForce, [&](std::span<const int> nodes, const ElementMatrix& m) {
+    AssembleElement(k, model.dof(), nodes, m);
+  });
 }
 
 }  // namespace solver

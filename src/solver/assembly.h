@@ -1,8 +1,10 @@
 #pragma once
-// The global stiffness matrix in the matrix store, built by direct assembly.
+// The global stiffness matrix in the matrix store, built by direct assembly, and the bars'
+// geometric stiffness added to it.
 
 #include <span>
 
+#include "frame/model/frame_model.h"
 #include "solver/element_matrix.h"
 #include "storage/matrix_store.h"
 
@@ -15,5 +17,10 @@ void ZeroMatrix(storage::MatrixStore& k, int n);
 // columns dofPerNode (q - 1) + 1 .. dofPerNode q. Node numbers must be valid.
 void AssembleElement(storage::MatrixStore& k, int dofPerNode, std::span<const int> nodes,
                      const ElementMatrix& m);
+
+// Adds every bar's geometric stiffness under the axial force axialForce[bar - 1] (tension
+// positive) into K. The model must have passed the model check.
+void AddGeometricStiffness(storage::MatrixStore& k, const frame::FrameModel& model,
+                           std::span<const double> axialForce);
 
 }  // namespace solver

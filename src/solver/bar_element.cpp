@@ -6,6 +6,7 @@
 #include "solver/bar_axes.h"
 #include "solver/bar_forces.h"
 #include "solver/beam_stiffness.h"
+#include "solver/geometric_stiffness.h"
 #include "solver/plane_bar.h"
 
 namespace solver {
@@ -31,6 +32,7 @@ constexpr BarElement kSpaceBar{
     },
     [](const frame::FrameModel& model, int bar) { return BarAxes(model, bar).length; },
     BarStiffness,
+    BarGeometricStiffness,
     BarForces,
     nullptr,
     kSpaceSections,
@@ -42,6 +44,7 @@ constexpr BarElement kPlaneBar{
     },
     [](const frame::FrameModel& model, int bar) { return PlaneBarGeometry(model, bar).length; },
     PlaneBarStiffness,
+    PlaneBarGeometricStiffness,
     PlaneBarForces,
     ZeroLengthLine,
     kPlaneSections,

@@ -27,6 +27,8 @@ struct BarElement {
   long double (*length)(const frame::FrameModel& model, int bar);
   // Rows and columns 1 .. 2 x dofPerNode, in global axes.
   void (*stiffness)(const frame::FrameModel& model, int bar, ElementMatrix& m);
+  // The geometric stiffness under the axial force n (tension positive), rows and columns as above.
+  void (*geometricStiffness)(const frame::FrameModel& model, int bar, long double n, ElementMatrix& m);
   BarForceValues (*forces)(const frame::FrameModel& model, int bar, std::span<const long double> u);
   // The line that also reports a bar without length on standard output; null when there is none.
   std::string (*zeroLengthLine)(int bar);

@@ -1,6 +1,6 @@
 #pragma once
 // Every element of a model with its matrix in global axes, for the assembly and for the
-// equilibrium check.
+// equilibrium check, and every bar with its geometric stiffness.
 
 #include <array>
 #include <span>
@@ -36,6 +36,19 @@ void ForEachElementWhere(const frame::FrameModel& model, Wanted&& wanted, Visit&
 template <class Visit>
 void ForEachElement(const frame::FrameModel& model, Visit&& visit) {
   ForEachElementWhere(model, [](std::span<const int>) { return true; }, visit);
+}
+
+// Calls visit(nodes, m) for each bar with its geometric stiffness under the axial force
+// axialForce[bar - 1]; panels have none.
+template <class Visit>
+void ForEachGeometricElement(const frame::FrameModel& model, std::span<const double> axialForce, Visit&& visit) {
+  const BarElement& element = BarElementOf(model.variant());
+  ElementMatrix m{};
+  for (int p = 1; p <= model.nb; ++p) {
+    element.geometricStiffness(model, p, axialForce[static_cast<std::size_t>(p - 1)], m);
+    const std::array<int, 2> nodes = element.nodes(model.bar(p));
+    visit(std::span<const int>(nodes), m);
+  }
 }
 
 }  // namespace solver

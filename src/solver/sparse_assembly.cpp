@@ -191,12 +191,14 @@ class Layout {
 // those nodes and the rows of their supported equations. Each entry sums its elements in their
 // order whichever nodes a thread takes, so the matrix is the same bit for bit for any number of
 // threads; an element shared with other nodes' threads is computed by each of them.
+// forEachWanted(wanted, visit) visits the elements that wanted(nodes) takes.
+template <class ForEachWanted>
 void Scatter(const frame::FrameModel& model, const NodeGraph& graph, const Layout& layout, int first, int last,
-             SparseSystem& s, const std::function<void()>& elementDone) {
+             SparseSystem& s, ForEachWanted&& forEachWanted, const std::function<void()>& elementDone) {
   const int dof = model.dof();
   const auto own = [&](int node) { return node >= first && node < last; };
   const auto wanted = [&](std::span<const int> nodes) { return std::any_of(nodes.begin(), nodes.end(), own); };
-  ForEachElementWhere(model, wanted, [&](std::span<const int> nodes, const ElementMatrix& m) {
+  forEachWanted(wanted, [&](std::span<const int> nodes, const ElementMatrix& m) {
     for (std::size_t i = 0; i < nodes.size(); ++i)
       for (std::size_t j = 0; j < nodes.size(); ++j) {
         const int a = nodes[i], b = nodes[j];
@@ -222,14 +224,20 @@ void Scatter(const frame::FrameModel& model, const NodeGraph& graph, const Layou
   });
 }
 
+// The equations of the nodes and those of the supports.
+void Equations(const frame::FrameModel& model, SparseSystem& s) {
+  s.equations = model.nn * model.dof();
+  NumberEquations(model, s);
+}
+
 }  // namespace
 
 SparseSystem AssembleSparse(const frame::FrameModel& model, StageObserver& stages, int threads) {
   SparseSystem s;
-  s.equations = model.nn * model.dof();
-  NumberEquations(model, s);
+  Equations(model, s);
   const NodeGraph graph = BuildGraph(model);
   const Layout layout(model, graph, s);
+  const auto elastic = [&](auto&& wanted, auto&& visit) { ForEachElementWhere(model, wanted, visit); };
 
   // A thread for fewer nodes than this costs more than it saves.
   constexpr int kLeastNodesPerThread = 256;
@@ -240,14 +248,25 @@ SparseSystem AssembleSparse(const frame::FrameModel& model, StageObserver& stage
   std::vector<std::jthread> helpers;
   for (int part = 1; part < parts; ++part)
     helpers.emplace_back([&, part] {
-      Scatter(model, graph, layout, firstNode(part), firstNode(part + 1), s, [&] { ++done; });
+      Scatter(model, graph, layout, firstNode(part), firstNode(part + 1), s, elastic, [&] { ++done; });
     });
   // Progress is reported from the calling thread only.
-  Scatter(model, graph, layout, firstNode(0), firstNode(1), s, [&] {
+  Scatter(model, graph, layout, firstNode(0), firstNode(1), s, elastic, [&] {
     if (++done % 4096 == 0) stages.Advance(std::min(done.load(), elements), elements);
   });
   helpers.clear();
   stages.Advance(elements, elements);
+  return s;
+}
+
+SparseSystem AssembleSparseGeometric(const frame::FrameModel& model, std::span<const double> axialForce) {
+  SparseSystem s;
+  Equations(model, s);
+  const NodeGraph graph = BuildGraph(model);
+  const Layout layout(model, graph, s);
+  // One thread over all nodes takes every bar.
+  const auto geometric = [&](auto&&, auto&& visit) { ForEachGeometricElement(model, axialForce, visit); };
+  Scatter(model, graph, layout, 1, model.nn + 1, s, geometric, [] {});
   return s;
 }
 

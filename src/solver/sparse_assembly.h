@@ -5,6 +5,7 @@
 // give the reactions.
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "frame/model/frame_model.h"
@@ -37,5 +38,10 @@ inline constexpr int kMostAssemblyThreads = 8;
 // matrices, each into the entries of its own range of nodes; the matrix comes out the same for
 // any number of them.
 SparseSystem AssembleSparse(const frame::FrameModel& model, StageObserver& stages, int threads = 1);
+
+// The bars' geometric stiffness under the axial forces axialForce[bar - 1] (tension positive),
+// laid out entry for entry as AssembleSparse lays out the same model's stiffness: the two
+// systems' patterns are equal and their values add.
+SparseSystem AssembleSparseGeometric(const frame::FrameModel& model, std::span<const double> axialForce);
 
 }  // namespace solver

@@ -155,7 +155,8 @@ int BlasThreadsFor(double operations, int threads) {
 }
 
 CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHost& host, const SparseOptions& options,
-                                        StageObserver& stages, CalculationResults& results) {
+                                        StageObserver& stages, CalculationResults& results,
+                                        FactoredStiffness* keep) {
   if (CheckModel(model, host) > 0) return {CalculationResult::ModelErrors, 0};
   if (CheckElementLengths(model, host) > 0) return {CalculationResult::ZeroLengthBar, 0};
   if (CheckStiffnessValues(model, host) > 0) return {CalculationResult::ModelErrors, 0};
@@ -165,7 +166,11 @@ CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHos
   DefaultMaterials(model);
 
   stages.Begin(Stage::Assembly);
-  const SparseSystem s = AssembleSparse(model, stages, options.threads);
+  FactoredStiffness local;
+  FactoredStiffness& kept = keep ? *keep : local;
+  kept.factor.reset();
+  kept.system = AssembleSparse(model, stages, options.threads);
+  const SparseSystem& s = kept.system;
   // A free equation that nothing stiffens.
   for (std::int64_t f = 0; f < s.free.size; ++f)
     if (!(s.free.Diagonal(f) > 0)) return NoSolution(s.freeEquation[At(f)], host);
@@ -175,7 +180,8 @@ CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHos
   std::vector<double> solution = rhs;
   if (s.free.size > 0) {
     stages.Begin(Stage::Ordering);
-    SparseCholesky factor(options.ordering);
+    kept.factor = std::make_unique<SparseCholesky>(options.ordering);
+    SparseCholesky& factor = *kept.factor;
     // Every seed at once, whatever the load: each is a short partition of the small node graph,
     // in a process of its own that starts no BLAS threads.
     if (options.ordering == Ordering::Nodes)
