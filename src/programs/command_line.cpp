@@ -11,6 +11,7 @@
 #include "programs/drawing_batch.h"
 #include "programs/pdf_batch.h"
 #include "programs/interactive_program.h"
+#include "programs/load_factors_text.h"
 #include "programs/picture_run.h"
 #include "programs/standalone_calculation.h"
 #include "storage/matrix_store.h"
@@ -32,6 +33,10 @@ void PrintUsage(const frame::Variant& v, std::ostream& out) {
       << "      matrix store; sparse is a sparse factorization for models of any size, the default\n"
       << "      otherwise. --memory-limit: the memory the sparse factor may take (default: what is\n"
       << "      free). --json: the results in full precision for scripts. --quiet: no progress display.\n"
+      << "      [--buckling [N]] [--modes [N]] [--case K|F*K+...] [--gravity G]: after the statics, the N\n"
+      << "      lowest critical load factors (default 3) under load case K or a combination of load cases\n"
+      << "      (default 1), and the N lowest natural frequencies (default 6) with masses of\n"
+      << "      |nodal force| / G from it (default 981 length units/s^2).\n"
       << "  " << v.name << " --drawing FILE... [--list] [--picture OUT.png] [--size WxH] [--geo OUT.GEO]\n"
       << "      [--ugf OUT.UGF]\n"
       << "      Reads the drawings (.SGA, .DXF, .UGF, .GEO) into one object store; --list prints it,\n"
@@ -71,6 +76,16 @@ bool ParseSheet(std::string_view s, exchange::SheetSize& sheet) {
          ParsePositive(s.substr(x + 1), sheet.length);
 }
 
+// The count after an option that takes one optionally, or the default; i moves past it.
+int CountAfter(const std::vector<std::string>& args, std::size_t& i, int byDefault) {
+  int n = 0;
+  if (i + 1 < args.size() && ParseInt(args[i + 1], n) && n > 0) {
+    ++i;
+    return n;
+  }
+  return byDefault;
+}
+
 bool ParseBytes(const std::string& s, std::int64_t& value) {
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
   return ec == std::errc() && end == s.data() + s.size() && value >= 0;
@@ -91,6 +106,8 @@ const char* ValueTaken(const std::string& option) {
       {"--picture", "имя файла PNG"},
       {"--view", "номер вида от 1 до 9"},
       {"--windows", "1, 2 или 4"},
+      {"--case", "номер нагружения или сочетание вида 1.35*1+1.5*2"},
+      {"--gravity", "число больше 0"},
       {"--geo", "имя файла"},
       {"--ugf", "имя файла"},
   };
@@ -123,6 +140,7 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
   calc.heapBudget = storage::kDefaultHeapBudget;
   bool calculate = false, quiet = false;
   bool drawing = false;
+  bool eigenSettings = false;  // --case or --gravity given
   DrawingOptions draw;
   PictureOptions picture;
   std::optional<PdfOptions> pdf;
@@ -176,6 +194,18 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
       ++i;
     } else if (a == "--json" && hasValue) {
       calc.json = rest[++i];
+    } else if (a == "--buckling") {
+      calc.eigen.buckling = CountAfter(rest, i, 3);
+    } else if (a == "--modes") {
+      calc.eigen.modes = CountAfter(rest, i, 6);
+    } else if (auto factors = hasValue ? ParseLoadFactors(rest[i + 1]) : std::nullopt; a == "--case" && factors) {
+      calc.eigen.factors = *factors;
+      calc.eigen.caseText = rest[++i];
+      eigenSettings = true;
+    } else if (float g = 0; a == "--gravity" && hasValue && ParsePositive(rest[i + 1], g)) {
+      calc.eigen.gravity = g;
+      eigenSettings = true;
+      ++i;
     } else if (a == "--quiet") {
       quiet = true;
     } else if (const char* taken = ValueTaken(a)) {
@@ -186,8 +216,10 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
       parameters.push_back(a);
     }
   }
+  if (eigenSettings && !calc.eigen.Any())
+    return WrongUsage(variant, "--case и --gravity сочетаются только с --buckling и --modes", err);
   if (drawing) {
-    if (calculate || calc.output || calc.json || calc.memoryLimit || quiet || !parameters.empty())
+    if (calculate || calc.output || calc.json || calc.memoryLimit || quiet || calc.eigen.Any() || !parameters.empty())
       return WrongUsage(variant,
                         "--drawing сочетается только с --list, --picture, --geo, --ugf, --size и --heap-budget", err);
     if (draw.files.empty()) return WrongUsage(variant, "--drawing: нет файла рисунка", err);
@@ -209,7 +241,7 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
     return WrongUsage(variant, "--view и --windows сочетаются только с --picture", err);
   }
   if (pdf) {
-    if (calculate || calc.output || calc.json || calc.memoryLimit || quiet || parameters.size() != 1)
+    if (calculate || calc.output || calc.json || calc.memoryLimit || quiet || calc.eigen.Any() || parameters.size() != 1)
       return WrongUsage(variant, "--pdf: нужна одна модель, из ключей только --scale, --sheet и --heap-budget", err);
     pdf->model = parameters.front();
     pdf->scale = scale.value_or(1);
@@ -226,8 +258,10 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
     if (!draw.picture || status != 0) return status;
     return RunPicture(variant, calc.output.value_or(calc.model), picture, calc.heapBudget, out, err);
   }
-  if (calc.output || calc.json || calc.memoryLimit || quiet || calc.solver != SolverChoice::Automatic)
-    return WrongUsage(variant, "-o, --solver, --memory-limit, --json и --quiet сочетаются только с --calc", err);
+  if (calc.output || calc.json || calc.memoryLimit || quiet || calc.solver != SolverChoice::Automatic ||
+      calc.eigen.Any())
+    return WrongUsage(variant, "-o, --solver, --memory-limit, --json, --quiet, --buckling и --modes сочетаются только с --calc",
+                      err);
   window.rest = parameters;
   return RunInteractive(variant, window, calc.heapBudget, out, err);
 }

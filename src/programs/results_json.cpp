@@ -38,19 +38,25 @@ std::string Quoted(const std::string& text) {
   return q + "\"";
 }
 
+// {"node": k, "values": [...]} for every node, each on a line of its own after indent.
+void WriteNodeValues(std::ostream& out, const frame::FrameModel& m, const std::vector<double>& byEquation,
+                     const char* indent) {
+  const int dof = m.dof();
+  for (int k = 1; k <= m.nn; ++k) {
+    out << (k > 1 ? ",\n" : "\n") << indent << "{\"node\": " << k << ", \"values\": [";
+    for (int d = 1; d <= dof; ++d)
+      out << (d > 1 ? ", " : "") << Number(byEquation[static_cast<std::size_t>(frame::EquationNumber(dof, k, d) - 1)]);
+    out << "]}";
+  }
+}
+
 void WriteCase(std::ostream& out, const frame::FrameModel& m, const solver::CaseResults& r, int number) {
   const int dof = m.dof();
   const solver::LargestDisplacement largest = solver::LargestTranslation(m, r.displacement);
   out << "    {\n      \"number\": " << number << ",\n      \"residual\": " << Number(r.residual)
       << ",\n      \"largestDisplacement\": {\"node\": " << largest.node << ", \"value\": " << Number(largest.value)
       << "},\n      \"displacements\": [";
-  for (int k = 1; k <= m.nn; ++k) {
-    out << (k > 1 ? ",\n" : "\n") << "        {\"node\": " << k << ", \"values\": [";
-    for (int d = 1; d <= dof; ++d)
-      out << (d > 1 ? ", " : "")
-          << Number(r.displacement[static_cast<std::size_t>(frame::EquationNumber(dof, k, d) - 1)]);
-    out << "]}";
-  }
+  WriteNodeValues(out, m, r.displacement, "        ");
   out << "\n      ],\n      \"reactions\": [";
   for (int s = 1; s <= m.ns; ++s) {
     const int e = m.support(s).equation;
@@ -72,11 +78,41 @@ void WriteCase(std::ostream& out, const frame::FrameModel& m, const solver::Case
   out << "\n      ]\n    }";
 }
 
+const char* OutcomeName(solver::EigenOutcome outcome) {
+  switch (outcome) {
+    case solver::EigenOutcome::Found: return "found";
+    case solver::EigenOutcome::ModelErrors: return "modelErrors";
+    case solver::EigenOutcome::Mechanism: return "mechanism";
+    case solver::EigenOutcome::NoMass: return "noMass";
+    case solver::EigenOutcome::NoCompression: return "noCompression";
+    case solver::EigenOutcome::NotConverged: return "notConverged";
+  }
+  return "";
+}
+
+// The modes of an eigenvalue analysis, each with its value under valueKey (and the period for a
+// frequency) and its shape node by node, as the displacements are written.
+void WriteModes(std::ostream& out, const frame::FrameModel& m, const solver::EigenResults& r, const char* key,
+                const std::string& valueKey) {
+  out << ",\n  " << Quoted(key) << ": {\n    \"outcome\": " << Quoted(OutcomeName(r.outcome));
+  if (r.outcome == solver::EigenOutcome::Mechanism) out << ",\n    \"equation\": " << r.failedEquation;
+  out << ",\n    \"modes\": [";
+  for (std::size_t j = 0; j < r.values.size(); ++j) {
+    out << (j > 0 ? ",\n" : "\n") << "      {\n        \"number\": " << j + 1 << ", " << Quoted(valueKey) << ": "
+        << Number(r.values[j]);
+    if (valueKey == "frequency") out << ", \"period\": " << Number(1 / r.values[j]);
+    out << ",\n        \"shape\": [";
+    WriteNodeValues(out, m, r.shapes[j], "          ");
+    out << "\n        ]\n      }";
+  }
+  out << "\n    ]\n  }";
+}
+
 }  // namespace
 
 bool WriteResultsJson(const std::filesystem::path& file, const std::filesystem::path& model,
                       const frame::FrameModel& m, const solver::CalculationResults& results, const RunFigures& figures,
-                      std::string& message) {
+                      const EigenReport& eigen, std::string& message) {
   std::ostringstream out;
   out << "{\n  \"program\": " << Quoted(std::string(m.variant().name)) << ",\n  \"model\": "
       << Quoted(model.string()) << ",\n  \"summary\": {\n    \"nodes\": " << m.nn << ",\n    \"bars\": " << m.nb
@@ -88,7 +124,10 @@ bool WriteResultsJson(const std::filesystem::path& file, const std::filesystem::
     out << (c > 0 ? ",\n" : "\n");
     WriteCase(out, m, results.cases[c], static_cast<int>(c + 1));
   }
-  out << "\n  ]\n}\n";
+  out << "\n  ]";
+  if (eigen.buckling) WriteModes(out, m, *eigen.buckling, "buckling", "loadFactor");
+  if (eigen.modes) WriteModes(out, m, *eigen.modes, "naturalFrequencies", "frequency");
+  out << "\n}\n";
   // Whole or not at all: a full disk leaves the old file, not a fragment.
   if (platform::ReplaceFile(file, out.str(), message)) return true;
   message = file.string() + ": не удалось записать результаты: " + message;

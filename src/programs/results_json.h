@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frame/model/frame_model.h"
+#include "programs/eigen_run.h"
 #include "programs/run_summary.h"
 #include "solver/calculation_results.h"
 
@@ -15,6 +16,6 @@ namespace programs {
 // False with a message naming the file when it cannot be written.
 bool WriteResultsJson(const std::filesystem::path& file, const std::filesystem::path& model,
                       const frame::FrameModel& m, const solver::CalculationResults& results, const RunFigures& figures,
-                      std::string& message);
+                      const EigenReport& eigen, std::string& message);
 
 }  // namespace programs

@@ -11,6 +11,7 @@
 #include "frame/model/model_file.h"
 #include "platform/process_memory.h"
 #include "programs/console_host.h"
+#include "programs/load_factors_text.h"
 #include "programs/result_check.h"
 #include "programs/results_json.h"
 #include "programs/run_summary.h"
@@ -217,9 +218,15 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
                            platform::PeakMemory()};
   PrintSummary(model, results, figures, out);
   out << "Результаты записаны в " << target.string() << '\n';
+  EigenReport eigen;
+  if (const std::string missing = MissingLoadCase(options.eigen.factors, model.nlc); !missing.empty()) {
+    out << "Собственные формы не определены: " << missing << '\n';
+    return 1;
+  }
+  const bool eigenFound = RunEigenAnalyses(model, results, options.eigen, out, eigen);
   if (options.json) {
     stages.Begin(solver::Stage::Writing);
-    const bool written = WriteResultsJson(*options.json, options.model, model, results, figures, message);
+    const bool written = WriteResultsJson(*options.json, options.model, model, results, figures, eigen, message);
     stages.End();
     if (!written) {
       err << message << '\n';
@@ -227,7 +234,7 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
     }
     out << "Результаты для программ записаны в " << options.json->string() << '\n';
   }
-  return 0;
+  return eigenFound ? 0 : 1;
 }
 
 }  // namespace programs

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "frame/model/variant.h"
+#include "programs/eigen_run.h"
 
 namespace programs {
 
@@ -26,9 +27,10 @@ struct CalculationOptions {
   std::optional<std::int64_t> memoryLimit;  // for the sparse factor; the available memory when absent
   std::optional<std::filesystem::path> json;  // the results for scripts
   bool showProgress = false;  // stages of a long run on standard error
+  EigenRequest eigen;         // the analyses after the linear statics
 };
 
-// Exit status: 0 solved; 1 the model was refused; 2 a file could not be read or written.
+// Exit status: 0 solved; 1 the model was refused, or an eigenvalue analysis found no modes; 2 a file could not be read or written.
 int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOptions& options,
                              std::ostream& out, std::ostream& err);
 

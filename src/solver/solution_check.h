@@ -4,6 +4,8 @@
 // rounding, a slender bar among very stiff ones, a modulus near the limit of the store's reals)
 // solves without a vanishing pivot and shows itself here.
 
+#include <string>
+
 #include "frame/model/variant.h"
 #include "solver/calculation_host.h"
 
@@ -23,6 +25,9 @@ struct ResidualCheck {
   // Also false for a residual that is not a number.
   bool Acceptable() const { return residual <= kResidualBound; }
 };
+
+// " (узел 3, Y)": where an equation acts, for the messages (code page 866).
+std::string EquationPlace(const frame::Variant& variant, int equation);
 
 // " Система плохо обусловлена: невязка 1.6e+02 (узел 3, Y)" on message row 1, then a wait for
 // a key.
