@@ -37,6 +37,9 @@ void PrintUsage(const frame::Variant& v, std::ostream& out) {
       << "      lowest critical load factors (default 3) under load case K or a combination of load cases\n"
       << "      (default 1), and the N lowest natural frequencies (default 6) with masses of\n"
       << "      |nodal force| / G from it (default 981 length units/s^2).\n"
+      << "      [--second-order]: after the statics, the second-order (P-Delta) analysis of the load case or\n"
+      << "      combination of --case, iterated until the displacements settle, or the load factor at\n"
+      << "      which the frame loses its stability (exit status 1).\n"
       << "  " << v.name << " --drawing FILE... [--list] [--picture OUT.png] [--size WxH] [--geo OUT.GEO]\n"
       << "      [--ugf OUT.UGF]\n"
       << "      Reads the drawings (.SGA, .DXF, .UGF, .GEO) into one object store; --list prints it,\n"
@@ -196,6 +199,8 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
       calc.json = rest[++i];
     } else if (a == "--buckling") {
       calc.eigen.buckling = CountAfter(rest, i, 3);
+    } else if (a == "--second-order") {
+      calc.secondOrder = true;
     } else if (a == "--modes") {
       calc.eigen.modes = CountAfter(rest, i, 6);
     } else if (auto factors = hasValue ? ParseLoadFactors(rest[i + 1]) : std::nullopt; a == "--case" && factors) {
@@ -216,10 +221,11 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
       parameters.push_back(a);
     }
   }
-  if (eigenSettings && !calc.eigen.Any())
-    return WrongUsage(variant, "--case и --gravity сочетаются только с --buckling и --modes", err);
+  if (eigenSettings && !calc.eigen.Any() && !calc.secondOrder)
+    return WrongUsage(variant, "--case и --gravity сочетаются только с --buckling, --modes и --second-order", err);
+  const bool analyses = calc.eigen.Any() || calc.secondOrder;
   if (drawing) {
-    if (calculate || calc.output || calc.json || calc.memoryLimit || quiet || calc.eigen.Any() || !parameters.empty())
+    if (calculate || calc.output || calc.json || calc.memoryLimit || quiet || analyses || !parameters.empty())
       return WrongUsage(variant,
                         "--drawing сочетается только с --list, --picture, --geo, --ugf, --size и --heap-budget", err);
     if (draw.files.empty()) return WrongUsage(variant, "--drawing: нет файла рисунка", err);
@@ -241,7 +247,7 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
     return WrongUsage(variant, "--view и --windows сочетаются только с --picture", err);
   }
   if (pdf) {
-    if (calculate || calc.output || calc.json || calc.memoryLimit || quiet || calc.eigen.Any() || parameters.size() != 1)
+    if (calculate || calc.output || calc.json || calc.memoryLimit || quiet || analyses || parameters.size() != 1)
       return WrongUsage(variant, "--pdf: нужна одна модель, из ключей только --scale, --sheet и --heap-budget", err);
     pdf->model = parameters.front();
     pdf->scale = scale.value_or(1);
@@ -258,6 +264,7 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
     if (!draw.picture || status != 0) return status;
     return RunPicture(variant, calc.output.value_or(calc.model), picture, calc.heapBudget, out, err);
   }
+  if (calc.secondOrder) return WrongUsage(variant, "--second-order сочетается только с --calc", err);
   if (calc.output || calc.json || calc.memoryLimit || quiet || calc.solver != SolverChoice::Automatic ||
       calc.eigen.Any())
     return WrongUsage(variant, "-o, --solver, --memory-limit, --json, --quiet, --buckling и --modes сочетаются только с --calc",

@@ -50,24 +50,27 @@ void WriteNodeValues(std::ostream& out, const frame::FrameModel& m, const std::v
   }
 }
 
-void WriteCase(std::ostream& out, const frame::FrameModel& m, const solver::CaseResults& r, int number) {
+// The results of a load case from "largestDisplacement" on, each key on a line after indent and
+// each item after two more spaces.
+void WriteCaseValues(std::ostream& out, const frame::FrameModel& m, const solver::CaseResults& r,
+                     const std::string& indent) {
   const int dof = m.dof();
+  const std::string item = indent + "  ";
   const solver::LargestDisplacement largest = solver::LargestTranslation(m, r.displacement);
-  out << "    {\n      \"number\": " << number << ",\n      \"residual\": " << Number(r.residual)
-      << ",\n      \"largestDisplacement\": {\"node\": " << largest.node << ", \"value\": " << Number(largest.value)
-      << "},\n      \"displacements\": [";
-  WriteNodeValues(out, m, r.displacement, "        ");
-  out << "\n      ],\n      \"reactions\": [";
+  out << ",\n" << indent << "\"largestDisplacement\": {\"node\": " << largest.node << ", \"value\": "
+      << Number(largest.value) << "},\n" << indent << "\"displacements\": [";
+  WriteNodeValues(out, m, r.displacement, item.c_str());
+  out << "\n" << indent << "],\n" << indent << "\"reactions\": [";
   for (int s = 1; s <= m.ns; ++s) {
     const int e = m.support(s).equation;
-    out << (s > 1 ? ",\n" : "\n") << "        {\"support\": " << s << ", \"node\": "
+    out << (s > 1 ? ",\n" : "\n") << item << "{\"support\": " << s << ", \"node\": "
         << frame::NodeOfEquation(dof, e) << ", \"direction\": " << frame::DirectionOfEquation(dof, e)
         << ", \"value\": " << Number(r.reaction[static_cast<std::size_t>(s - 1)]) << "}";
   }
-  out << "\n      ],\n      \"barForces\": [";
+  out << "\n" << indent << "],\n" << indent << "\"barForces\": [";
   for (int p = 1; p <= m.nb; ++p) {
     const std::array<double, 6>& f = r.barForces[static_cast<std::size_t>(p - 1)];
-    out << (p > 1 ? ",\n" : "\n") << "        {\"bar\": " << p;
+    out << (p > 1 ? ",\n" : "\n") << item << "{\"bar\": " << p;
     if (dof == 3)
       out << ", \"N\": " << Number(f[0]) << ", \"Q\": " << Number(f[1]) << ", \"M\": " << Number(f[4]);
     else
@@ -75,7 +78,35 @@ void WriteCase(std::ostream& out, const frame::FrameModel& m, const solver::Case
           << ", \"My\": " << Number(f[3]) << ", \"Mz\": " << Number(f[4]) << ", \"Mk\": " << Number(f[5]);
     out << "}";
   }
-  out << "\n      ]\n    }";
+  out << "\n" << indent << "]";
+}
+
+void WriteCase(std::ostream& out, const frame::FrameModel& m, const solver::CaseResults& r, int number) {
+  out << "    {\n      \"number\": " << number << ",\n      \"residual\": " << Number(r.residual);
+  WriteCaseValues(out, m, r, "      ");
+  out << "\n    }";
+}
+
+const char* VerdictName(solver::SecondOrderVerdict verdict) {
+  switch (verdict) {
+    case solver::SecondOrderVerdict::Converged: return "converged";
+    case solver::SecondOrderVerdict::LostStiffness: return "lostStiffness";
+    case solver::SecondOrderVerdict::NoConvergence: return "noConvergence";
+  }
+  return "";
+}
+
+void WriteSecondOrder(std::ostream& out, const frame::FrameModel& m, const SecondOrderReport& report) {
+  const solver::SecondOrderResults& r = report.results;
+  out << ",\n  \"secondOrder\": {\n    \"case\": " << Quoted(report.caseText) << ",\n    \"outcome\": "
+      << Quoted(VerdictName(r.verdict));
+  if (r.verdict == solver::SecondOrderVerdict::Converged) {
+    out << ",\n    \"iterations\": " << r.iterations << ",\n    \"change\": " << Number(r.change);
+    WriteCaseValues(out, m, r.results, "    ");
+  } else {
+    out << ",\n    \"loadFactorReached\": " << Number(r.loadFactor);
+  }
+  out << "\n  }";
 }
 
 const char* OutcomeName(solver::EigenOutcome outcome) {
@@ -112,7 +143,7 @@ void WriteModes(std::ostream& out, const frame::FrameModel& m, const solver::Eig
 
 bool WriteResultsJson(const std::filesystem::path& file, const std::filesystem::path& model,
                       const frame::FrameModel& m, const solver::CalculationResults& results, const RunFigures& figures,
-                      const EigenReport& eigen, std::string& message) {
+                      const EigenReport& eigen, const SecondOrderReport* secondOrder, std::string& message) {
   std::ostringstream out;
   out << "{\n  \"program\": " << Quoted(std::string(m.variant().name)) << ",\n  \"model\": "
       << Quoted(model.string()) << ",\n  \"summary\": {\n    \"nodes\": " << m.nn << ",\n    \"bars\": " << m.nb
@@ -127,6 +158,7 @@ bool WriteResultsJson(const std::filesystem::path& file, const std::filesystem::
   out << "\n  ]";
   if (eigen.buckling) WriteModes(out, m, *eigen.buckling, "buckling", "loadFactor");
   if (eigen.modes) WriteModes(out, m, *eigen.modes, "naturalFrequencies", "frequency");
+  if (secondOrder) WriteSecondOrder(out, m, *secondOrder);
   out << "\n}\n";
   // Whole or not at all: a full disk leaves the old file, not a fragment.
   if (platform::ReplaceFile(file, out.str(), message)) return true;

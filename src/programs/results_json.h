@@ -9,6 +9,7 @@
 #include "frame/model/frame_model.h"
 #include "programs/eigen_run.h"
 #include "programs/run_summary.h"
+#include "programs/second_order_run.h"
 #include "solver/calculation_results.h"
 
 namespace programs {
@@ -16,6 +17,6 @@ namespace programs {
 // False with a message naming the file when it cannot be written.
 bool WriteResultsJson(const std::filesystem::path& file, const std::filesystem::path& model,
                       const frame::FrameModel& m, const solver::CalculationResults& results, const RunFigures& figures,
-                      const EigenReport& eigen, std::string& message);
+                      const EigenReport& eigen, const SecondOrderReport* secondOrder, std::string& message);
 
 }  // namespace programs

@@ -15,6 +15,7 @@
 #include "programs/result_check.h"
 #include "programs/results_json.h"
 #include "programs/run_summary.h"
+#include "programs/second_order_run.h"
 #include "programs/stage_display.h"
 #include "solver/calculation.h"
 #include "solver/sparse_calculation.h"
@@ -104,8 +105,7 @@ int ReportRefusal(const frame::Variant& variant, const frame::FrameModel& model,
   return 1;
 }
 
-solver::CalculationOutcome RunSparse(frame::FrameModel& model, std::optional<std::int64_t> memoryLimit,
-                                     ConsoleHost& host, StageDisplay& stages, solver::CalculationResults& results) {
+solver::SparseOptions SparseOptionsFor(std::optional<std::int64_t> memoryLimit) {
   solver::SparseOptions sparseOptions;
   // The BLAS threads take their work buffers when they start; under an address-space limit one
   // that got none waits for memory for ever, and so would the work handed to it.
@@ -115,7 +115,7 @@ solver::CalculationOutcome RunSparse(frame::FrameModel& model, std::optional<std
     sparseOptions.memoryLimit = *memoryLimit;
   else if (available > 0)
     sparseOptions.memoryLimit = available;
-  return solver::RunSparseCalculation(model, host, sparseOptions, stages, results);
+  return sparseOptions;
 }
 
 }  // namespace
@@ -178,7 +178,8 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
         out << exactLines.str();
         exactLines.str("");
       }
-      if (sparse) outcome = RunSparse(model, options.memoryLimit, host, stages, results);
+      if (sparse)
+        outcome = solver::RunSparseCalculation(model, host, SparseOptionsFor(options.memoryLimit), stages, results);
     } catch (const base::IoError& e) {
       stages.End();
       showExact();
@@ -220,13 +221,30 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
   out << "Результаты записаны в " << target.string() << '\n';
   EigenReport eigen;
   if (const std::string missing = MissingLoadCase(options.eigen.factors, model.nlc); !missing.empty()) {
-    out << "Собственные формы не определены: " << missing << '\n';
+    out << (options.eigen.Any() ? "Собственные формы не определены: " : "Расчет второго порядка не выполнен: ")
+        << missing << '\n';
     return 1;
   }
   const bool eigenFound = RunEigenAnalyses(model, results, options.eigen, out, eigen);
+  std::optional<SecondOrderReport> secondOrder;
+  bool stable = true;
+  try {
+    if (options.secondOrder) {
+      secondOrder.emplace().caseText = options.eigen.caseText;
+      stable = RunSecondOrderAnalysis(model, results, sparse ? nullptr : &store, SparseOptionsFor(options.memoryLimit),
+                                      options.eigen.factors, out, *secondOrder);
+    }
+  } catch (const base::IoError& e) {
+    err << e.place() << ": " << e.what() << '\n';
+    return 2;
+  } catch (const std::bad_alloc&) {
+    out << "Расчет второго порядка не выполнен: не хватило памяти\n";
+    return 1;
+  }
   if (options.json) {
     stages.Begin(solver::Stage::Writing);
-    const bool written = WriteResultsJson(*options.json, options.model, model, results, figures, eigen, message);
+    const bool written = WriteResultsJson(*options.json, options.model, model, results, figures, eigen,
+                                          secondOrder ? &*secondOrder : nullptr, message);
     stages.End();
     if (!written) {
       err << message << '\n';
@@ -234,7 +252,7 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
     }
     out << "Результаты для программ записаны в " << options.json->string() << '\n';
   }
-  return eigenFound ? 0 : 1;
+  return eigenFound && stable ? 0 : 1;
 }
 
 }  // namespace programs

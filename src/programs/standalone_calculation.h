@@ -28,9 +28,11 @@ struct CalculationOptions {
   std::optional<std::filesystem::path> json;  // the results for scripts
   bool showProgress = false;  // stages of a long run on standard error
   EigenRequest eigen;         // the analyses after the linear statics
+  bool secondOrder = false;   // and the second-order one of the same load case or combination
 };
 
-// Exit status: 0 solved; 1 the model was refused, or an eigenvalue analysis found no modes; 2 a file could not be read or written.
+// Exit status: 0 solved; 1 the model was refused, an eigenvalue analysis found no modes or the frame
+// lost its stability in the second-order analysis; 2 a file could not be read or written.
 int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOptions& options,
                              std::ostream& out, std::ostream& err);
 
