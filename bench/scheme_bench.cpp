@@ -13,18 +13,11 @@
 #include "platform/headless_window.h"
 #include "programs/instant_clock.h"
 #include "programs/picture_session.h"
+#include "quiet_host.h"
 #include "solver/calculation.h"
 #include "storage/matrix_store.h"
 
 namespace {
-
-class QuietHost : public solver::CalculationHost {
- public:
-  void ShowMessage(int, std::string_view) override {}
-  void WaitForKey() override {}
-  void PollCommandKey() override {}
-  void WriteLine(std::string_view) override {}
-};
 
 void BM_FullRedrawOfTheCalculatedSpaceFrame(benchmark::State& state) {
   std::ostringstream messages;
@@ -42,7 +35,7 @@ void BM_FullRedrawOfTheCalculatedSpaceFrame(benchmark::State& state) {
   }
   storage::MatrixStore store(frame::kSpaceFrame.store, storage::kDefaultHeapBudget);
   store.Allocate();
-  QuietHost host;
+  bench::QuietHost host;
   solver::RunCalculation(session.model, store, host);
   session.FitAndRedraw();
   for (auto _ : state) {

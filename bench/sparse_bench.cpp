@@ -18,6 +18,8 @@
 #include <string>
 
 #include "frame/model/frame_model.h"
+#include "grid_frame.h"
+#include "quiet_host.h"
 #include "platform/process_memory.h"
 #include "solver/calculation_host.h"
 #include "solver/sparse_assembly.h"
@@ -27,14 +29,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class QuietHost : public solver::CalculationHost {
- public:
-  void ShowMessage(int, std::string_view) override {}
-  void WaitForKey() override {}
-  void PollCommandKey() override {}
-  void WriteLine(std::string_view) override {}
-};
 
 // Processor time of the whole process: on a shared, busy machine it tells a one-thread run's
 // work where the wall clock tells mostly the neighbours'.
@@ -50,47 +44,6 @@ std::int64_t PeakSinceReset() { return platform::PeakMemory(); }
 void ResetPeak() {
   malloc_trim(0);
   std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-frame::FrameModel Grid(int nx, int ny, int nz) {
-  frame::FrameModel m(frame::kSpaceFrame);
-  const int nodes = nx * ny * nz;
-  const int bars = nx * (ny - 1) * nz + (ny - 1) * ((nx - 1) * nz + nx * (nz - 1));
-  m.Reserve(nodes, bars, 0, 6 * nx * nz, 1, 1);
-  const auto at = [&](int i, int j, int k) { return 1 + i + nx * (k + nz * j); };
-  m.nn = nodes;
-  for (int j = 0; j < ny; ++j)
-    for (int k = 0; k < nz; ++k)
-      for (int i = 0; i < nx; ++i) {
-        const int node = at(i, j, k);
-        m.node(node) = {6.0f * i, 3.5f * j, 6.0f * k};
-        for (int d = 1; d <= 6; ++d)
-          m.load(1, frame::EquationNumber(6, node, d)) = d == 2 ? -50.0f : d == 1 ? 5.0f : d == 3 ? 2.0f : 0.0f;
-      }
-  m.nb = 0;
-  const auto bar = [&](int a, int b, float f, float jy, float jz, float jk) {
-    frame::Bar& x = m.bar(++m.nb);
-    x.start = a;
-    x.end = b;
-    x.f = f;
-    x.jy = jy;
-    x.jz = jz;
-    x.jk = jk;
-  };
-  for (int j = 0; j < ny; ++j)
-    for (int k = 0; k < nz; ++k)
-      for (int i = 0; i < nx; ++i) {
-        if (j + 1 < ny) bar(at(i, j, k), at(i, j + 1, k), 0.16f, 2.1e-3f, 2.1e-3f, 3.6e-3f);
-        if (j == 0) continue;
-        if (i + 1 < nx) bar(at(i, j, k), at(i + 1, j, k), 0.12f, 9e-4f, 3.6e-3f, 1.2e-3f);
-        if (k + 1 < nz) bar(at(i, j, k), at(i, j, k + 1), 0.12f, 9e-4f, 3.6e-3f, 1.2e-3f);
-      }
-  m.ns = 0;
-  for (int k = 0; k < nz; ++k)
-    for (int i = 0; i < nx; ++i)
-      for (int d = 1; d <= 6; ++d) m.support(++m.ns).equation = frame::EquationNumber(6, at(i, 0, k), d);
-  m.modulus(1) = 3e7f;
-  return m;
 }
 
 // Each stage's time and peak memory.
@@ -173,7 +126,7 @@ struct Run {
 
 Run Ours(const frame::FrameModel& grid, solver::Ordering ordering) {
   frame::FrameModel model = grid;
-  QuietHost host;
+  bench::QuietHost host;
   StageClock stages;
   solver::CalculationResults results;
   solver::SparseOptions options;
@@ -193,7 +146,7 @@ Run Ours(const frame::FrameModel& grid, solver::Ordering ordering) {
 // The machine is shared: each figure is the best of a few runs, ours and the bare one taking
 // turns, except for the largest frames.
 void Calculate(benchmark::State& state, int nx, int ny, int nz, solver::Ordering ordering) {
-  const frame::FrameModel grid = Grid(nx, ny, nz);
+  const frame::FrameModel grid = bench::Grid(nx, ny, nz);
   const int repeats = grid.nn < 20000 ? 3 : 1;
 
   Run ours;

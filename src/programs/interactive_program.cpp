@@ -19,6 +19,7 @@
 #include "frame/app/main_menu.h"
 #include "frame/app/model_file_hooks.h"
 #include "frame/app/node_bar_picker.h"
+#include "frame/app/result_sets_menu.h"
 #include "frame/app/results_browser.h"
 #include "frame/app/scale_fit.h"
 #include "frame/app/scheme_editor.h"
@@ -80,6 +81,7 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   fileMenu.readModel = [read = fileMenu.readModel, &model, &window](const std::filesystem::path& file,
                                                                      std::string& title, std::string& message) {
     if (!read(file, title, message)) return false;
+    window.settings.shown.reset();
     frame::FitScales(model, window.settings);
     return true;
   };
@@ -125,6 +127,9 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   browser.redraw = redraw;
   menu.schemeEditor = [&editor] { return editor.Run(); };
   menu.resultsBrowser = [&browser] { return browser.Run(); };
+  frame::ResultSetsMenu resultSets(model, window.settings, screen, prompts);
+  resultSets.redraw = redraw;
+  menu.resultSets = [&resultSets] { return resultSets.Run(); };
   for (;;) {
     try {
       if (menu.Run(key) == frame::kEndProgram) break;

@@ -76,11 +76,14 @@ EigenPairs LargestEigenpairs(const SymmetricMatrix& k, SparseCholesky& factor, c
   if (n <= std::max<Index>(denseLimit, 2 * count + 1)) return Dense(k, a, std::min<Index>(count, n));
   ProductOp op{n, &a};
   StiffnessOp kop{&k, &factor};
-  const Index nev = count, ncv = std::min<Index>(n, std::max<Index>(2 * nev + 1, nev + 20));
+  // Each step of the iteration is a solution with the factor, which costs most. A residual of
+  // 1e-6 leaves the values' error at its square; measured on grid frames, 15 vectors beyond
+  // those wanted take the fewest steps.
+  const Index nev = count, ncv = std::min<Index>(n, std::max<Index>(2 * nev + 1, nev + 15));
   Spectra::SymGEigsSolver<ProductOp, StiffnessOp, Spectra::GEigsMode::RegularInverse> eigs(op, kop, nev, ncv);
   try {
     eigs.init();
-    eigs.compute(Spectra::SortRule::LargestAlge, 1000, 1e-12);
+    eigs.compute(Spectra::SortRule::LargestAlge, 1000, 1e-6);
   } catch (const std::runtime_error&) {
     // A breakdown the iteration cannot restart from.
     return {false, {}, {}};

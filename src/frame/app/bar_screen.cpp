@@ -30,7 +30,7 @@ std::string ResultsBrowser::BarMaterial(int bar) const {
 
 void ResultsBrowser::SpaceBarMenu(int bar, double length, bool lengthKnown) {
   const Bar& b = model_.bar(bar);
-  const BarResult& r = model_.loadCase(model_.currentLoadCase).barResults[static_cast<std::size_t>(bar - 1)];
+  const BarResult& r = ShownCase(model_, settings_.shown).barResults[static_cast<std::size_t>(bar - 1)];
   const auto ends = [length](float m, float q) {
     const double half = static_cast<double>(q) * length / 2;
     return FormatReal(m - half, 6, 0) + " " + FormatReal(m + half, 6, 0);
@@ -51,7 +51,7 @@ void ResultsBrowser::SpaceBarMenu(int bar, double length, bool lengthKnown) {
 
 void ResultsBrowser::PlaneBarMenu(int bar, double length, bool lengthKnown) {
   const Bar& b = model_.bar(bar);
-  const BarResult& r = model_.loadCase(model_.currentLoadCase).barResults[static_cast<std::size_t>(bar - 1)];
+  const BarResult& r = ShownCase(model_, settings_.shown).barResults[static_cast<std::size_t>(bar - 1)];
   const double half = static_cast<double>(r.qy) * length / 2;
   screen_.SetMenuItem(0, std::string("Элемент "_cp) + FormatInt(bar, 3) + std::string("   Узлы "_cp) +
                              FormatInt(std::abs(b.start), 3) + FormatInt(std::abs(b.end), 3) +

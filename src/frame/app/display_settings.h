@@ -1,9 +1,13 @@
 #pragma once
-// How the scheme and its results are drawn: scales, the side of the moment diagrams and the
-// diagram switches (the load case shown is the model's CurrentLoadCase). Kept for the whole run, never saved with the
-// model; the results browser and the main menu change it, the scheme drawing reads it.
+// How the scheme and its results are drawn: scales, the side of the moment diagrams, the
+// diagram switches and the result set shown (the model's CurrentLoadCase unless another is
+// chosen). Kept for the whole run, never saved with the model; the results browser and the
+// main menu change it, the scheme drawing reads it.
 
 #include <cstdint>
+#include <optional>
+
+#include "frame/app/shown_results.h"
 
 namespace frame {
 
@@ -20,6 +24,8 @@ struct DisplaySettings {
   float nScale = 0.1f, qScale = 0.1f, mScale = 0.001f, mkScale = 0.001f;
   // What the user typed is kept by every later fit.
   bool forceTyped = false, momentTyped = false, displacementTyped = false, supportTyped = false;
+  // A set built in memory shown in place of the model's load case; none shows that case.
+  std::optional<ShownResults> shown;
 
   void FlipDiagramSide() { diagramSide = diagramSide > 0 ? -1.0f : 1.0f; }
   static void Toggle(std::int16_t& diagramSwitch) { diagramSwitch = static_cast<std::int16_t>(1 - diagramSwitch); }

@@ -32,7 +32,7 @@ std::string CalculationSummary(const FrameModel& model, const solver::CaseResult
 MainMenu::MainMenu(FrameModel& model, DisplaySettings& settings, storage::MatrixStore& store, ui::TextScreen& screen,
                    std::ostream& lines)
     : model_(model), settings_(settings), store_(store), screen_(screen), lines_(lines) {
-  schemeEditor = resultsBrowser = [this] { return NotBuiltYet(); };
+  schemeEditor = resultsBrowser = resultSets = [this] { return NotBuiltYet(); };
   fileMenu = [this](std::uint8_t) { return NotBuiltYet(); };
   redraw = [] {};
 }
@@ -57,7 +57,10 @@ std::uint8_t MainMenu::Calculate() {
   solver::CalculationResults results;
   const solver::CalculationOutcome outcome = solver::RunCalculation(model_, store_, host, &results);
   const bool solved = outcome.result == solver::CalculationResult::Solved;
-  if (solved) FitScales(model_, settings_);
+  if (solved) {
+    settings_.shown.reset();  // a set built from the earlier results
+    FitScales(model_, settings_);
+  }
   redraw();
   if (!solved) return 0;
   screen_.ShowMessage(0, CalculationSummary(model_, results.cases[static_cast<std::size_t>(model_.ShownLoadCase() - 1)]));
@@ -73,6 +76,7 @@ void SetMainMenuItems(ui::TextScreen& screen, const Variant& variant, const Disp
   screen.SetMenuItem(3, "Результаты"_cp);
   screen.SetMenuItem(4, "Файл"_cp);
   screen.SetMenuItem(5, settings.diagramSide > 0 ? "Эпюра M на сжатых волокнах"_cp : "Эпюра M на растянутых волокнах"_cp);
+  screen.SetMenuItem(6, "Нагружения и сочетания"_cp);
 }
 
 std::uint8_t MainMenu::Run(std::uint8_t key) {
@@ -97,6 +101,9 @@ std::uint8_t MainMenu::Run(std::uint8_t key) {
         break;
       case '3':
         returned = resultsBrowser();
+        break;
+      case '6':
+        returned = resultSets();
         break;
       case '2':
         key = Calculate();

@@ -1,5 +1,6 @@
 #pragma once
-// The main menu: scheme, calculation, results, file and the side of the moment diagrams.
+// The main menu: scheme, calculation, results, file, the side of the moment diagrams and the
+// result sets shown.
 
 #include <cstdint>
 #include <functional>
@@ -16,7 +17,7 @@
 namespace frame {
 
 inline constexpr std::uint8_t kEndProgram = exchange::kEndProgram;
-inline constexpr int kMainMenuItems = 5;
+inline constexpr int kMainMenuItems = 6;
 
 // The line that ends a calculation: the node that moves most, by how much, and the equilibrium
 // residual max|Ku-p|/max|p| of the load case shown.
@@ -32,7 +33,7 @@ class MainMenu {
 
   // The parts the menu opens; each returns the key it ended with. Until they are built they say
   // so and return Enter.
-  std::function<std::uint8_t()> schemeEditor, resultsBrowser;
+  std::function<std::uint8_t()> schemeEditor, resultsBrowser, resultSets;
   // The File menu with the key that opened it (Ctrl-Z goes straight to the exit question);
   // "~" ends the program.
   std::function<std::uint8_t(std::uint8_t key)> fileMenu;
@@ -44,7 +45,7 @@ class MainMenu {
   std::uint8_t Run(std::uint8_t key);
 
  private:
-  // The calculation item. A solved model fits the scales, is redrawn and ends with its summary
+  // The calculation item. A solved model shows its load case again, fits the scales, is redrawn and ends with its summary
   // on row 0; returns the key read after it when that chooses a menu item (Ctrl-Z after a
   // refusal), or 0 to show the menu.
   std::uint8_t Calculate();

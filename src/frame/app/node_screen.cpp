@@ -21,9 +21,9 @@ std::string Pair(std::string_view a, float x, std::string_view b, float y, int d
 
 void ResultsBrowser::SpaceNodeMenu(int node) {
   const Node& n = model_.node(node);
-  const int c = model_.currentLoadCase;
-  const auto load = [&](int d) { return model_.load(c, EquationNumber(6, node, d)); };
-  const auto moved = [&](int d) { return model_.displacement(c, EquationNumber(6, node, d)); };
+  const LoadCase& c = ShownCase(model_, settings_.shown);
+  const auto load = [&](int d) { return c.load[static_cast<std::size_t>(EquationNumber(6, node, d) - 1)]; };
+  const auto moved = [&](int d) { return c.displacement[static_cast<std::size_t>(EquationNumber(6, node, d) - 1)]; };
   screen_.SetMenuItem(0, std::string("Узел "_cp) + FormatInt(node, 3));
   screen_.SetMenuItem(1, std::string("Координата X= "_cp) + FormatReal(n.x, 6, 1));
   screen_.SetMenuItem(2, std::string("Координата Y= "_cp) + FormatReal(n.y, 6, 1));
@@ -38,18 +38,18 @@ void ResultsBrowser::SpaceNodeMenu(int node) {
 
 void ResultsBrowser::PlaneNodeMenu(int node) {
   const Node& n = model_.node(node);
-  const int c = model_.currentLoadCase;
-  const auto at = [&](int d) { return EquationNumber(3, node, d); };
+  const LoadCase& c = ShownCase(model_, settings_.shown);
+  const auto at = [&](int d) { return static_cast<std::size_t>(EquationNumber(3, node, d) - 1); };
   screen_.SetMenuItemValue(0, "Узел "_cp, node, 4, 0);
   screen_.SetMenuItemValue(1, "Координата X="_cp, n.x, 6, 1);
   screen_.SetMenuItemValue(2, "Координата Y="_cp, n.y, 6, 1);
   screen_.SetMenuItemValue(3, "Координата Z="_cp, 0, 6, 1);
-  screen_.SetMenuItemValue(4, "Нагрузка по X="_cp, model_.load(c, at(1)), 6, 1);
-  screen_.SetMenuItemValue(5, "Нагрузка по Y="_cp, model_.load(c, at(2)), 6, 1);
-  screen_.SetMenuItemValue(6, "Момент"_cp, model_.load(c, at(3)), 6, 1);
-  screen_.SetMenuItemValue(7, "Смещение по X="_cp, model_.displacement(c, at(1)), 6, 3);
-  screen_.SetMenuItemValue(8, "Смещение по Y="_cp, model_.displacement(c, at(2)), 6, 3);
-  screen_.SetMenuItemValue(9, "Угол поворота="_cp, model_.displacement(c, at(3)) * kDegreesPerRadian, 6, 3);
+  screen_.SetMenuItemValue(4, "Нагрузка по X="_cp, c.load[at(1)], 6, 1);
+  screen_.SetMenuItemValue(5, "Нагрузка по Y="_cp, c.load[at(2)], 6, 1);
+  screen_.SetMenuItemValue(6, "Момент"_cp, c.load[at(3)], 6, 1);
+  screen_.SetMenuItemValue(7, "Смещение по X="_cp, c.displacement[at(1)], 6, 3);
+  screen_.SetMenuItemValue(8, "Смещение по Y="_cp, c.displacement[at(2)], 6, 3);
+  screen_.SetMenuItemValue(9, "Угол поворота="_cp, c.displacement[at(3)] * kDegreesPerRadian, 6, 3);
 }
 
 std::uint8_t ResultsBrowser::NodeScreen(int node) {
@@ -62,6 +62,8 @@ std::uint8_t ResultsBrowser::NodeScreen(int node) {
     model_.variant().HasZ() ? SpaceNodeMenu(node) : PlaneNodeMenu(node);
     const std::uint8_t key = screen_.RunMenu(9);
     if (key < '1' || key > '9') return key;
+    // The loads of a set built in memory are sums of the model's: they are corrected in a load case.
+    if (key >= '4' && key <= '6' && !ShowsModelCase(model_, settings_.shown)) continue;
     if (!model_.variant().HasZ()) {
       switch (key) {
         case '1': prompts_.PromptNumber("Координата X"_cp, n.x); break;

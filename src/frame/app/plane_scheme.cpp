@@ -49,27 +49,32 @@ void PlaneScheme::DrawBar(int bar) {
     Shape(kSchemeColour, [&] { Line(p1, p2); });
     return;
   }
-  const BarResult& r = Case().barResults[static_cast<std::size_t>(bar - 1)];
   const Vec3 normal{static_cast<double>(-g.s), static_cast<double>(g.c), 0};
   const double half = g.length / 2.0;
   const double bending = settings_.mScale * settings_.diagramSide;
-  if (settings_.mDiagram > 0)
-    Shape(kMomentColour,
-          [&] { Diagram(p1, p2, normal, (r.mz - r.qy * half) * bending, (r.mz + r.qy * half) * bending); });
-  if (settings_.qDiagram > 0)
-    Shape(kShearColour, [&] { Diagram(p1, p2, normal, r.qy * settings_.qScale, r.qy * settings_.qScale); });
-  if (settings_.nDiagram > 0)
-    Shape(kNormalColour, [&] { Diagram(p1, p2, normal, r.n * settings_.nScale, r.n * settings_.nScale); });
-
   const double s = NonZero(settings_.displacementScale, 1);
-  const LoadCase& c = Case();
-  const auto moved = [&](int node) { return At(node) + s * Translation(c, node, 2); };
-  Shape(kSchemeColour, [&] {
-    if (g.startHinged) HingeCircle(p1, NonZero(settings_.supportSize, 2));
-    if (g.endHinged) HingeCircle(p2, NonZero(settings_.supportSize, 2));
-    Line(p1, p2);
-    Line(moved(g.start), moved(g.end));
-  });
+  // The diagrams and the deformed bar of one result set; the bar and its hinges are drawn once.
+  const auto results = [&](const LoadCase& c, bool withBar) {
+    const BarResult& r = c.barResults[static_cast<std::size_t>(bar - 1)];
+    if (settings_.mDiagram > 0)
+      Shape(kMomentColour,
+            [&] { Diagram(p1, p2, normal, (r.mz - r.qy * half) * bending, (r.mz + r.qy * half) * bending); });
+    if (settings_.qDiagram > 0)
+      Shape(kShearColour, [&] { Diagram(p1, p2, normal, r.qy * settings_.qScale, r.qy * settings_.qScale); });
+    if (settings_.nDiagram > 0)
+      Shape(kNormalColour, [&] { Diagram(p1, p2, normal, r.n * settings_.nScale, r.n * settings_.nScale); });
+    const auto moved = [&](int node) { return At(node) + s * Translation(c, node, 2); };
+    Shape(kSchemeColour, [&] {
+      if (withBar) {
+        if (g.startHinged) HingeCircle(p1, NonZero(settings_.supportSize, 2));
+        if (g.endHinged) HingeCircle(p2, NonZero(settings_.supportSize, 2));
+        Line(p1, p2);
+      }
+      Line(moved(g.start), moved(g.end));
+    });
+  };
+  results(Case(), true);
+  if (const LoadCase* other = SecondCase()) results(*other, false);
 }
 
 void PlaneScheme::DrawSupport(int support) {
@@ -79,23 +84,30 @@ void PlaneScheme::DrawSupport(int support) {
   const int d = DirectionOfEquation(kDof, e);
   const double size = NonZero(settings_.supportSize, 2);
   const double forceScale = NonZero(settings_.forceScale, 1);
-  const double reaction = Case().reaction[static_cast<std::size_t>(support - 1)];
   const Vec3 p = At(node);
+  const Vec3 along = GlobalAxis(d), foot = p - size * along;
+  const auto reactionOf = [&](const LoadCase& c) {
+    const double reaction = c.reaction[static_cast<std::size_t>(support - 1)];
+    if (d == 3)
+      MomentSymbol(p, reaction * settings_.momentScale / 2);
+    else
+      Arrow(foot, foot + reaction * forceScale * along);
+  };
+  if (const LoadCase* other = SecondCase()) Shape(kPlaneSupportColour, [&] { reactionOf(*other); });
   Shape(kPlaneSupportColour, [&] {
     if (d == 3) {
       Polyline({p - Vec3{0, size, 0}, p + Vec3{size / 2, -size / 2, 0}, p + Vec3{-size / 2, size / 2, 0},
                 p - Vec3{size, 0, 0}});
-      MomentSymbol(p, reaction * settings_.momentScale / 2);
+      reactionOf(Case());
       return;
     }
     // The post against the direction, the strokes across it (the other axis, then Z) and the
     // reaction from its foot.
-    const Vec3 along = GlobalAxis(d), across = GlobalAxis(3 - d), depth = GlobalAxis(3);
-    const Vec3 foot = p - size * along;
+    const Vec3 across = GlobalAxis(3 - d), depth = GlobalAxis(3);
     Line(p, foot);
     Line(foot - size / 2 * across, foot + size / 2 * across);
     Line(foot - size / 2 * depth, foot + size / 2 * depth);
-    Arrow(foot, foot + reaction * forceScale * along);
+    reactionOf(Case());
   });
   device_.SetColour(kSchemeColour);
 }

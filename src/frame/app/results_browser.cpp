@@ -37,7 +37,9 @@ ResultsBrowser::ResultsBrowser(FrameModel& model, DisplaySettings& settings, ui:
     : model_(model), settings_(settings), screen_(screen), prompts_(prompts), picker_(picker), painter_(painter) {}
 
 void ResultsBrowser::SetMenu() {
-  screen_.SetMenuItem(0, "Результаты"_cp);
+  // Row 0 names the set shown wherever more than one can be.
+  const bool named = model_.nlc > 1 || !ShowsModelCase(model_, settings_.shown);
+  screen_.SetMenuItem(0, std::string("Результаты"_cp) + (named ? ": " + ShownTitle(model_, settings_.shown) : ""));
   const DisplaySettings& s = settings_;
   if (PlaneForces()) {
     screen_.SetMenuItem(1, Switched("Эпюра N"_cp, s.nDiagram));

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "base/code_page.h"
+#include "frame/model/combination_file.h"
 #include "frame/model/model_file.h"
 #include "ui/key_codes.h"
 
@@ -13,7 +14,8 @@ std::string SavedModelText::TextOf(const FrameModel& model) {
   FrameModel written = model;
   std::ostringstream text;
   WriteModel(text, written, model.title);
-  return text.str();
+  // The combinations are saved with the model: a change of them is unsaved work too.
+  return text.str() + CombinationsText(model.combinations);
 }
 
 bool MayLeave(ui::TextScreen& screen, const SavedModelText& saved, const FrameModel& model,

@@ -1,6 +1,6 @@
 #pragma once
-// Whether leaving the program would lose work: the model file text of the model as last read or
-// written, against the text the model would write now. Whatever changes the model (an edit, a
+// Whether leaving the program would lose work: the model file text of the model (and of its
+// combinations) as last read or written, against the text the model would write now. Whatever changes the model (an edit, a
 // results screen, a calculation, whose results the file carries) shows in that text, so no
 // edit needs to report itself.
 

@@ -96,10 +96,14 @@ float NiceScale(double value) {
 bool FitScales(const FrameModel& model, DisplaySettings& s) {
   const double size = ModelSize(model);
   if (!(size > 0)) return false;
-  const LoadCase& c = model.loadCase(model.ShownLoadCase());
   Largest largest;
-  LoadsAndReactions(model, c, largest);
-  Diagrams(model, c, largest);
+  double deformation = 0;
+  for (const LoadCase* c : {&ShownCase(model, s.shown), SecondShownCase(model, s.shown)}) {
+    if (!c) continue;
+    LoadsAndReactions(model, *c, largest);
+    Diagrams(model, *c, largest);
+    deformation = std::max(deformation, LargestDeformation(model, *c));
+  }
   bool changed = false;
   if (!s.forceTyped) {
     Fit(s.forceScale, size * kArrowShare, largest.force, changed);
@@ -111,7 +115,7 @@ bool FitScales(const FrameModel& model, DisplaySettings& s) {
     Fit(s.mScale, size * kDiagramShare, largest.m, changed);
     Fit(s.mkScale, size * kDiagramShare, largest.mk, changed);
   }
-  if (!s.displacementTyped) Fit(s.displacementScale, size * kDeformationShare, LargestDeformation(model, c), changed);
+  if (!s.displacementTyped) Fit(s.displacementScale, size * kDeformationShare, deformation, changed);
   if (!s.supportTyped) Fit(s.supportSize, size * kSupportShare, 1, changed);
   return changed;
 }

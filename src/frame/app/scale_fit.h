@@ -13,7 +13,7 @@ namespace frame {
 float NiceScale(double value);
 
 // Sizes every scale the user has not typed to the model, its loads and the results of the
-// load case shown. A scale with nothing to measure (no loads, no results, no extent) keeps
+// set shown (both of a set drawn with a second one). A scale with nothing to measure (no loads, no results, no extent) keeps
 // its value. Returns whether any scale changed.
 bool FitScales(const FrameModel& model, DisplaySettings& settings);
 

@@ -45,9 +45,9 @@ display::Vec3 SchemeDrawing::GlobalAxis(int axis) {
   return {axis == 1 ? 1.0 : 0.0, axis == 2 ? 1.0 : 0.0, axis == 3 ? 1.0 : 0.0};
 }
 
-const LoadCase& SchemeDrawing::Case() const {
-  return model_.loadCase(model_.ShownLoadCase());
-}
+const LoadCase& SchemeDrawing::Case() const { return ShownCase(model_, settings_.shown); }
+
+const LoadCase* SchemeDrawing::SecondCase() const { return SecondShownCase(model_, settings_.shown); }
 
 double SchemeDrawing::NodeLoad(int node, int direction) const {
   return static_cast<double>(Case().load[static_cast<std::size_t>(EquationNumber(model_.dof(), node, direction) - 1)]);

@@ -64,8 +64,9 @@ class SchemeDrawing {
   static display::Vec3 GlobalAxis(int axis);
 
   bool NodeInModel(int node) const { return node >= 1 && node <= model_.nn; }
-  // The load case shown, held inside the model's cases.
+  // The result set shown (ShownCase), and the second one drawn over it, if any.
   const LoadCase& Case() const;
+  const LoadCase* SecondCase() const;
   // The nodal load of `direction` (1..dof) in the case shown.
   double NodeLoad(int node, int direction) const;
   // Arrows of a node's first `translations` loads in the case shown, each of at least one unit.

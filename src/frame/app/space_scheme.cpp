@@ -69,31 +69,34 @@ void SpaceScheme::DrawBar(int bar) {
     Shape(kSchemeColour, [&] { Line(p1, p2); });
     return;
   }
-  const BarResult& r = Case().barResults[static_cast<std::size_t>(bar - 1)];
   const Vec3 y = AxisOf(g.lambda, 1), z = AxisOf(g.lambda, 2);
   const double half = g.length / 2.0, shear = settings_.qScale, normal = settings_.nScale;
   const double torsion = settings_.mkScale, bending = settings_.mScale * settings_.diagramSide;
-  if (settings_.mDiagram > 0)
-    Shape(kMomentColour, [&] {
-      Diagram(p1, p2, y, (r.mz - r.qy * half) * bending, (r.mz + r.qy * half) * bending);
-      Diagram(p1, p2, z, (r.my - r.qz * half) * bending, (r.my + r.qz * half) * bending);
-    });
-  if (settings_.qDiagram > 0)
-    Shape(kShearColour, [&] {
-      Diagram(p1, p2, y, r.qy * shear, r.qy * shear);
-      Diagram(p1, p2, z, r.qz * shear, r.qz * shear);
-    });
-  if (settings_.nDiagram > 0) Shape(kNormalColour, [&] { Diagram(p1, p2, y, r.n * normal, r.n * normal); });
-  if (settings_.mkDiagram > 0)
-    Shape(kTorsionColour, [&] { Diagram(p1, p2, z, r.mk * torsion, r.mk * torsion); });
-
   const double s = NonZero(settings_.displacementScale, 1);
-  const LoadCase& c = Case();
-  const auto moved = [&](int node) { return At(node) + s * Translation(c, node, 3); };
-  Shape(kSchemeColour, [&] {
-    Line(p1, p2);
-    Line(moved(g.start), moved(g.end));
-  });
+  // The diagrams and the deformed bar of one result set; the bar itself is drawn once.
+  const auto results = [&](const LoadCase& c, bool withBar) {
+    const BarResult& r = c.barResults[static_cast<std::size_t>(bar - 1)];
+    if (settings_.mDiagram > 0)
+      Shape(kMomentColour, [&] {
+        Diagram(p1, p2, y, (r.mz - r.qy * half) * bending, (r.mz + r.qy * half) * bending);
+        Diagram(p1, p2, z, (r.my - r.qz * half) * bending, (r.my + r.qz * half) * bending);
+      });
+    if (settings_.qDiagram > 0)
+      Shape(kShearColour, [&] {
+        Diagram(p1, p2, y, r.qy * shear, r.qy * shear);
+        Diagram(p1, p2, z, r.qz * shear, r.qz * shear);
+      });
+    if (settings_.nDiagram > 0) Shape(kNormalColour, [&] { Diagram(p1, p2, y, r.n * normal, r.n * normal); });
+    if (settings_.mkDiagram > 0)
+      Shape(kTorsionColour, [&] { Diagram(p1, p2, z, r.mk * torsion, r.mk * torsion); });
+    const auto moved = [&](int node) { return At(node) + s * Translation(c, node, 3); };
+    Shape(kSchemeColour, [&] {
+      if (withBar) Line(p1, p2);
+      Line(moved(g.start), moved(g.end));
+    });
+  };
+  results(Case(), true);
+  if (const LoadCase* other = SecondCase()) results(*other, false);
 }
 
 void SpaceScheme::DrawPanel(int panel) {
@@ -116,16 +119,20 @@ void SpaceScheme::DrawSupport(int support) {
   int d = DirectionOfEquation(kDof, e);
   const double size = NonZero(settings_.supportSize, 2);
   const double forceScale = NonZero(settings_.forceScale, 1);
-  const double reaction = Case().reaction[static_cast<std::size_t>(support - 1)];
   const Vec3 p = At(node);
-  Shape(kSpaceSupportColour, [&] {
+  const auto reactionOf = [&](const LoadCase& c) {
+    const double reaction = c.reaction[static_cast<std::size_t>(support - 1)];
     if (d <= 3) {
       const Vec3 foot = p - size * GlobalAxis(d);
       Arrow(foot, foot + reaction * forceScale * GlobalAxis(d));
     } else {
-      d -= 3;
-      MomentSymbol(d, p, reaction * settings_.momentScale / 2, 1.5 * size);
+      MomentSymbol(d - 3, p, reaction * settings_.momentScale / 2, 1.5 * size);
     }
+  };
+  if (const LoadCase* other = SecondCase()) Shape(kSpaceSupportColour, [&] { reactionOf(*other); });
+  Shape(kSpaceSupportColour, [&] {
+    reactionOf(Case());
+    if (d > 3) d -= 3;
     // The post, and at its foot the strokes along the other two axes: X (Y, Z), Y (X, Z),
     // Z (Y, X).
     const Vec3 foot = p - size * GlobalAxis(d);

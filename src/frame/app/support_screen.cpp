@@ -21,7 +21,7 @@ std::array<std::string, 2> ResultsBrowser::SupportRows(int support) const {
   const int e = model_.support(support).equation;
   const int node = (e - 1) / dof + 1;
   const int d = (e - 1) % dof + 1;
-  const LoadCase& c = model_.loadCase(model_.currentLoadCase);
+  const LoadCase& c = ShownCase(model_, settings_.shown);
   const float prescribed = c.supportDisplacement[static_cast<std::size_t>(support - 1)];
   const std::string reaction = FormatReal(c.reaction[static_cast<std::size_t>(support - 1)], 10, 2);
   std::string head = std::string("Опора "_cp) + FormatInt(support, 5) + std::string(" Узел "_cp) +

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/model/combination.h"
 #include "frame/model/variant.h"
 
 namespace frame {
@@ -106,6 +107,8 @@ class FrameModel {
   std::vector<Support> supports;
   std::vector<float> moduli;
   std::vector<LoadCase> cases;
+  // Kept beside the model file, in its combinations file; the model file's tables never hold them.
+  std::vector<Combination> combinations;
 
  private:
   const Variant* variant_;

@@ -43,8 +43,9 @@ void ClearModel(FrameModel& model);
 
 // File helpers: the model is written to a temporary file beside the target and renamed over it,
 // so a failed write never destroys an existing model; text after the model in the file
-// replaced (notes below its closing line) is kept after the new model. Return false with a
-// message (UTF-8).
+// replaced (notes below its closing line) is kept after the new model. The model's
+// combinations go to and come from the combinations file beside it (combination_file.h); a
+// refused combinations file refuses the read. Return false with a message (UTF-8).
 bool SaveModelFile(const std::filesystem::path& path, FrameModel& model, const std::string& title,
                    std::string& message);
 bool LoadModelFile(const std::filesystem::path& path, FrameModel& model, ReadError& error,

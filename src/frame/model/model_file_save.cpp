@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "base/io_cause.h"
+#include "frame/model/combination_file.h"
 #include "frame/model/model_file.h"
 #include "platform/replace_file.h"
 
@@ -46,9 +47,11 @@ bool SaveModelFile(const std::filesystem::path& path, FrameModel& model, const s
   WriteModel(text, model, title);
   // Notes kept after the model in the file replaced stay, after the new model.
   text << TextAfterModel(path, model.variant());
-  if (platform::ReplaceFile(path, text.str(), message)) return true;
-  message = "Модель не записана в " + Utf8(path) + ": " + message;
-  return false;
+  if (!platform::ReplaceFile(path, text.str(), message)) {
+    message = "Модель не записана в " + Utf8(path) + ": " + message;
+    return false;
+  }
+  return SaveCombinationFile(CombinationFilePath(path), model.combinations, message);
 }
 
 bool LoadModelFile(const std::filesystem::path& path, FrameModel& model, ReadError& error, int* textAfterLine) {
@@ -57,7 +60,12 @@ bool LoadModelFile(const std::filesystem::path& path, FrameModel& model, ReadErr
     error = ReadError{Utf8(path), 0, "файл не открывается: " + base::IoCause(errno)};
     return false;
   }
-  return ReadModel(in, model, Utf8(path), error, textAfterLine);
+  // A combinations file that is refused leaves the model as it was, as a refused model does.
+  std::vector<Combination> combinations;
+  if (!LoadCombinationFile(CombinationFilePath(path), combinations, error)) return false;
+  if (!ReadModel(in, model, Utf8(path), error, textAfterLine)) return false;
+  model.combinations = std::move(combinations);
+  return true;
 }
 
 }  // namespace frame

@@ -94,6 +94,27 @@ TEST(MainMenuCalculation, ASolvedModelIsFittedAndEndsWithItsSummary) {
   EXPECT_NE(settings.mScale, DisplaySettings{}.mScale);
 }
 
+// Item 6 opens the result sets; a calculation shows the model's load case again, since a set
+// built in memory holds the earlier results.
+TEST(MainMenuResultSets, ItemSixOpensThemAndACalculationShowsTheLoadCaseAgain) {
+  FrameModel model = Cantilever();
+  storage::MatrixStore store(kPlaneFrame.store, storage::kDefaultHeapBudget);
+  store.Allocate();
+  ui::testing::HeadlessScreen s("text 6\ntext 2\ntext 6\n");
+  DisplaySettings settings;
+  settings.shown = ShownResults{"", BlankCase(model), std::nullopt};
+  std::ostringstream lines;
+  MainMenu menu(model, settings, store, s.screen, lines);
+  std::vector<bool> shownAtOpening;
+  menu.resultSets = [&] {
+    shownAtOpening.push_back(settings.shown.has_value());
+    return shownAtOpening.size() == 2 ? kEndProgram : ui::key::kEscape;
+  };
+  EXPECT_EQ(menu.Run(0), kEndProgram);
+  EXPECT_EQ(shownAtOpening, (std::vector<bool>{true, false}));
+  EXPECT_EQ(s.screen.MenuItem(6), std::string("Нагружения и сочетания"_cp));
+}
+
 TEST(MainMenuScheme, AnEditedModelIsRedrawnAtScalesFittedToIt) {
   // Two visits to the editor: the first adds a load, the second changes nothing.
   ui::testing::HeadlessScreen s("text 1\ntext 1\ntext 4\n");

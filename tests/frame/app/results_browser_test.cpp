@@ -4,6 +4,7 @@
 
 #include "base/code_page.h"
 #include "editor_fixture.h"
+#include "frame/app/shown_results.h"
 #include "frame/app/scheme_edits.h"
 
 namespace frame::testing {
@@ -127,6 +128,59 @@ TEST(ResultsBrowser, SpaceNodeScreenShowsAndEditsTheNode) {
   EXPECT_EQ(e.s.screen.MenuItem(9), "Uz= 0.000 Wz=-0.500");
   // Drawn twice for each showing of the screen: once to show, once to take away.
   EXPECT_EQ(std::count(e.drawn.begin(), e.drawn.end(), "node 1"), 6);
+}
+
+// A set built in memory is what the screens show; its loads are sums of the model's, so the
+// screen corrects loads only while the model's own case is shown.
+TEST(ResultsBrowser, ScreensShowTheSetShownAndLeaveItsLoadsAlone) {
+  for (const bool built : {false, true}) {
+    SCOPED_TRACE(built ? "a set built in memory" : "the model's case");
+    // Shown in memory, "4" leaves the screen as it is for the Esc after it.
+    EditorScreen e(kSpaceFrame, "text 4\n" + (built ? "" : Number("12.5") + Number("-3")) + "key Esc\nkey Esc\n");
+    AppendNode(e.model, {0, 0, 0});
+    AppendNode(e.model, {0, 0, 7.5});
+    AppendBar(e.model, 1, 2, {1, 2, 3, 4});
+    AppendSupport(e.model, 1, 2);
+    e.model.displacement(1, 2) = 0.25f;
+    e.model.loadCase(1).barResults[0].n = 10;
+    e.model.loadCase(1).reaction[0] = 7;
+    if (built) {
+      e.settings.shown = ShownResults{Cp("Сочетание А"_cp), BlankCase(e.model), std::nullopt};
+      e.settings.shown->values.displacement[1] = 0.5f;
+      e.settings.shown->values.barResults[0].n = -30;
+      e.settings.shown->values.reaction[0] = 21;
+    }
+    EXPECT_EQ(e.browser.NodeScreen(1), 27);
+    EXPECT_EQ(e.model.load(1, 1), built ? 0 : 12.5f);
+    EXPECT_EQ(e.s.screen.MenuItem(8), built ? "Uy= 0.500 Wy= 0.000" : "Uy= 0.250 Wy= 0.000");
+    e.browser.BarScreen(1);
+    EXPECT_EQ(e.s.screen.MenuItem(4), Cp(built ? "Продольная сила N=  -30.00"_cp : "Продольная сила N=   10.00"_cp));
+    EXPECT_EQ(e.browser.SupportRows(1)[1].substr(e.browser.SupportRows(1)[1].size() - 6), built ? " 21.00" : "  7.00");
+  }
+}
+
+// Row 0 of the results menu says what is shown wherever more than one set can be.
+TEST(ResultsBrowser, TitleNamesTheSetShown) {
+  struct Case {
+    int loadCases;
+    bool built;
+    std::string title;
+  };
+  const Case cases[] = {
+      {1, false, Cp("Результаты"_cp)},
+      {3, false, Cp("Результаты: Нагружение 2"_cp)},
+      {1, true, Cp("Результаты: Огибающая"_cp)},
+  };
+  for (const Case& c : cases) {
+    EditorScreen e(kPlaneFrame, "key Esc\n");
+    AppendNode(e.model, {});
+    e.model.Reserve(1, 0, 0, 0, c.loadCases, 1);
+    e.model.nlc = c.loadCases;
+    e.model.currentLoadCase = 2;
+    if (c.built) e.settings.shown = ShownResults{Cp("Огибающая"_cp), BlankCase(e.model), std::nullopt};
+    e.browser.Run();
+    EXPECT_EQ(e.s.screen.MenuItem(0), c.title);
+  }
 }
 
 TEST(ResultsBrowser, PlaneNodeScreenHasNoZToEdit) {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "frame/app/scale_fit.h"
+#include "frame/app/shown_results.h"
 #include "frame_builder.h"
 
 namespace frame {
@@ -79,6 +80,27 @@ TEST(FitScalesTest, TheLoadCaseShownCounts) {
     p.m().currentLoadCase = static_cast<std::int16_t>(shown);  // beyond the cases: the last one
     FitScales(p.m(), s);
     EXPECT_FLOAT_EQ(s.forceScale, scale) << shown;
+  }
+}
+
+// A set built in memory counts in place of the model's case, and its second set with it.
+TEST(FitScalesTest, TheSetShownAndItsSecondSetCount) {
+  struct Case {
+    float first, second;  // the N of bar 2 in each set; 0 leaves the second out
+    float nScale;
+  } cases[] = {{40, 0, 0.5f}, {40, -200, 0.1f}, {400, 20, 0.05f}};
+  for (const Case& c : cases) {
+    Portal p;
+    p.result(2).n = 1;
+    DisplaySettings s;
+    s.shown = ShownResults{"", BlankCase(p.m()), std::nullopt};
+    s.shown->values.barResults[1].n = c.first;
+    if (c.second != 0) {
+      s.shown->second = BlankCase(p.m());
+      s.shown->second->barResults[1].n = c.second;
+    }
+    FitScales(p.m(), s);
+    EXPECT_FLOAT_EQ(s.nScale, c.nScale) << c.first << " " << c.second;  // 26.7 over the largest N
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "frame/app/shown_results.h"
 #include "frame_builder.h"
 #include "shape_recorder.h"
 
@@ -305,6 +306,49 @@ TEST(SchemeBarTest, EachDiagramHasItsOwnScale) {
   }
 }
 
+// A set built in memory is drawn in place of the model's case, and a second set over it with
+// its own diagrams and deformed bar (the bar itself once); a set that no longer fits the model
+// (an edit added a node) gives way to the model's case.
+TEST(SchemeBarTest, TheSetShownAndItsSecondSet) {
+  struct Case {
+    const char* what;
+    bool built, second, stale;
+    std::vector<double> moments;  // the ordinate of each moment diagram drawn
+    std::size_t deformedLines;    // lines of the scheme colour: the bar and the deformed bars
+  } cases[] = {
+      {"the model's case", false, false, false, {20}, 2},
+      {"a set built in memory", true, false, false, {-30}, 2},
+      {"with a second set", true, true, false, {-30, 50}, 3},
+      {"a set left behind by an edit", true, true, true, {20}, 2},
+  };
+  for (const Variant* v : {&kSpaceFrame, &kPlaneFrame})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      BarScene scene(*v);
+      scene.result().mz = 20000;
+      SchemeRecorder r(scene.b.model());
+      if (c.built) {
+        r.settings.shown = ShownResults{"", BlankCase(scene.b.model()), std::nullopt};
+        r.settings.shown->values.barResults[0].mz = -30000;
+      }
+      if (c.second) {
+        r.settings.shown->second = BlankCase(scene.b.model());
+        r.settings.shown->second->barResults[0].mz = 50000;
+      }
+      if (c.stale) scene.b.Node(0, 100, 0);
+      r.Drawing().DrawBar(1);
+      std::vector<double> moments;
+      std::size_t lines = 0;
+      for (const RecordedShape& s : r.Take()) {
+        if (s.colour == kMomentColour) moments.push_back(s.sections.at(0).points.at(1).y);
+        if (s.colour == kSchemeColour) lines += s.sections.size();
+      }
+      ASSERT_EQ(moments.size(), c.moments.size());
+      for (std::size_t k = 0; k < moments.size(); ++k) EXPECT_NEAR(moments[k], c.moments[k], kTolerance);
+      EXPECT_EQ(lines, c.deformedLines);
+    }
+}
+
 TEST(SchemeBarTest, DeformedShapeFromTheEndTranslations) {
   for (const Variant* v : {&kSpaceFrame, &kPlaneFrame}) {
     BarScene scene(*v);
@@ -427,6 +471,27 @@ TEST(SchemeSupportTest, SpaceDirectionFiveShiftsTheMomentAlongMinusY) {
   ExpectNear({10, 12.5, 33}, arrows[0].from);  // the 0 degree point lies along Z
   const std::vector<Stroke> lines = Lines(shape);
   ExpectNear({10, 15, 30}, lines[lines.size() - 3].to);
+}
+
+// The second set's reaction is drawn in a shape of its own, before the support and its
+// first reaction.
+TEST(SchemeSupportTest, SecondSetReaction) {
+  for (const Variant* v : {&kSpaceFrame, &kPlaneFrame}) {
+    FrameBuilder b(*v);
+    b.Node(0, 0, 0);
+    b.Support(1, 2);
+    SchemeRecorder r(b.model());
+    r.settings.shown = ShownResults{"", BlankCase(b.model()), BlankCase(b.model())};
+    r.settings.shown->values.reaction[0] = 30;
+    r.settings.shown->second->reaction[0] = -20;
+    r.Drawing().DrawSupport(1);
+    const std::vector<RecordedShape> shapes = r.Take();
+    ASSERT_EQ(shapes.size(), 2u);
+    ASSERT_EQ(Arrows(shapes[0]).size(), 1u);
+    EXPECT_TRUE(Lines(shapes[0]).empty());
+    ExpectNear({0, -7, 0}, Arrows(shapes[0])[0].to);
+    ExpectNear({0, -2, 0}, Arrows(shapes[1]).at(0).to);
+  }
 }
 
 TEST(SchemeSupportTest, PlaneSupports) {

@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
+#include "base/code_page.h"
+#include "frame/model/combination_file.h"
 #include "frame/model/model_file.h"
 #include "model_fixtures.h"
 
@@ -179,6 +182,76 @@ TEST_F(ModelFileSaveTest, AFileThatDoesNotOpenLeavesTheModel) {
   EXPECT_FALSE(LoadModelFile(dir_ / "NONE.SFK", model_, error));
   EXPECT_NE(error.Describe().find("NONE.SFK: "), std::string::npos) << error.Describe();
   EXPECT_EQ(testing::Write(model_, model_.title), before);
+}
+
+// --- The combinations file beside the model ---
+
+TEST(CombinationFilePath, BesideTheModelInItsCase) {
+  EXPECT_EQ(CombinationFilePath("/a/FRAME.SFK"), fs::path("/a/FRAME.CMB"));
+  EXPECT_EQ(CombinationFilePath("portal.plk"), fs::path("portal.cmb"));
+  EXPECT_EQ(CombinationFilePath("x.y/MODEL"), fs::path("x.y/MODEL.CMB"));
+}
+
+TEST_F(ModelFileSaveTest, CombinationsSavedWithTheModelAndReadBackWithIt) {
+  model_.combinations = {{std::string("ОСН"_cp), {{1.35, 1}, {1.5, 2}}}, {"B", {{-0.5, 1}}}};
+  ASSERT_TRUE(SaveModelFile(target_, model_, model_.title, message_)) << message_;
+  EXPECT_EQ(Contents(dir_ / "FRAME.CMB"), std::string("ОСН=1.35*1 + 1.5*2\r\nB=-0.5*1\r\n"_cp));
+
+  FrameModel back(model_.variant());
+  ReadError error;
+  ASSERT_TRUE(LoadModelFile(target_, back, error)) << error.Describe();
+  ASSERT_EQ(back.combinations.size(), 2u);
+  EXPECT_EQ(CombinationsText(back.combinations), CombinationsText(model_.combinations));
+
+  // No combinations: the file goes, so that the old ones do not come back with the model_.
+  model_.combinations.clear();
+  ASSERT_TRUE(SaveModelFile(target_, model_, model_.title, message_)) << message_;
+  EXPECT_FALSE(fs::exists(dir_ / "FRAME.CMB"));
+  ASSERT_TRUE(LoadModelFile(target_, back, error)) << error.Describe();
+  EXPECT_TRUE(back.combinations.empty());
+}
+
+TEST(CombinationFile, LinesEndingInLineFeedOnlyAndBlankLinesRead) {
+  std::istringstream in("A=1*1\n\n   \nB=2*2\r\n");
+  std::vector<Combination> read;
+  ReadError error;
+  ASSERT_TRUE(ReadCombinations(in, "F.CMB", read, error)) << error.Describe();
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[1].name, "B");
+}
+
+TEST_F(ModelFileSaveTest, CombinationsAMalformedFileIsRefusedByLineAndTheModelKept) {
+  struct Case {
+    std::string text;
+    std::string error;  // after the file name
+  } cases[] = {
+      {"A=1*1\r\nB=1.5\r\n", ":2: слагаемое 1: после множителя ожидается *"},
+      {"A=1*1\r\n\r\nA=2*2\r\n", ":3: сочетание A уже есть выше"},
+      {"1*1+2*2\r\n", ":1: ожидается ИМЯ=множитель*нагружение+..."},
+  };
+  ASSERT_TRUE(SaveModelFile(target_, model_, model_.title, message_)) << message_;
+  for (const Case& c : cases) {
+    std::ofstream(dir_ / "FRAME.CMB", std::ios::binary) << c.text;
+    FrameModel model(model_.variant());
+    model.title = "in memory";
+    model.combinations = {{"KEPT", {{1, 1}}}};
+    ReadError error;
+    EXPECT_FALSE(LoadModelFile(target_, model, error));
+    EXPECT_EQ(error.Describe(), (dir_ / "FRAME.CMB").string() + c.error);
+    EXPECT_EQ(model.title, "in memory");
+    EXPECT_EQ(model.nn, 0);
+    ASSERT_EQ(model.combinations.size(), 1u);
+    EXPECT_EQ(model.combinations[0].name, "KEPT");
+    EXPECT_EQ(Contents(dir_ / "FRAME.CMB"), c.text) << "the refused file is left as it was";
+  }
+}
+
+TEST_F(ModelFileSaveTest, CombinationsAFailedWriteKeepsTheOldFile) {
+  model_.combinations = {{"A", {{1, 1}}}};
+  fs::create_directories(dir_ / "FRAME.CMB");  // a directory where the file goes
+  EXPECT_FALSE(SaveModelFile(target_, model_, model_.title, message_));
+  EXPECT_NE(message_.find("Сочетания не записаны в"), std::string::npos) << message_;
+  EXPECT_TRUE(fs::is_directory(dir_ / "FRAME.CMB"));
 }
 
 }  // namespace

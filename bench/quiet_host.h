@@ -1,0 +1,18 @@
+#pragma once
+// A calculation host for the benchmarks: it shows nothing and never waits.
+
+#include <string_view>
+
+#include "solver/calculation_host.h"
+
+namespace bench {
+
+class QuietHost : public solver::CalculationHost {
+ public:
+  void ShowMessage(int, std::string_view) override {}
+  void WaitForKey() override {}
+  void PollCommandKey() override {}
+  void WriteLine(std::string_view) override {}
+};
+
+}  // namespace bench

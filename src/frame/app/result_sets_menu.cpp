@@ -1,0 +1,116 @@
+#include "frame/app/result_sets_menu.h"
+
+#include <algorithm>
+
+#include "base/code_page.h"
+#include "base/fixed_width.h"
+#include "frame/app/result_sets.h"
+#include "frame/app/scale_fit.h"
+#include "solver/combination_results.h"
+#include "ui/key_codes.h"
+
+namespace frame {
+namespace {
+
+// The rows a page of the list takes.
+constexpr int kListRows = 4;
+
+}  // namespace
+
+ResultSetsMenu::ResultSetsMenu(FrameModel& model, DisplaySettings& settings, ui::TextScreen& screen,
+                               ui::Prompts& prompts)
+    : model_(model), settings_(settings), screen_(screen), prompts_(prompts) {}
+
+void ResultSetsMenu::SetMenu() {
+  screen_.SetMenuItem(0, "Нагружения и сочетания"_cp);
+  screen_.SetMenuItem(1, std::string("Показать: "_cp) + ShownTitle(model_, settings_.shown));
+  screen_.SetMenuItem(2, "Новое сочетание"_cp);
+  screen_.SetMenuItem(3, std::string("Список сочетаний "_cp) + text::FormatInt(std::ssize(model_.combinations), 3));
+  screen_.SetMenuItem(4, "Удалить сочетание"_cp);
+}
+
+int ResultSetsMenu::ShownPosition() const {
+  if (ShowsModelCase(model_, settings_.shown)) return model_.ShownLoadCase() - 1;
+  return position_;
+}
+
+void ResultSetsMenu::Show(int position) {
+  const ResultSets sets(model_);
+  position = position % std::max(sets.Count(), 1);
+  if (const int c = sets.LoadCase(position); c > 0 || sets.Count() == 0) {
+    model_.currentLoadCase = static_cast<std::int16_t>(std::max(c, 1));
+    settings_.shown.reset();
+  } else {
+    settings_.shown = sets.Built(position);
+    position_ = position;
+  }
+  FitScales(model_, settings_);
+  redraw();
+}
+
+void ResultSetsMenu::Tell(std::string_view message) {
+  screen_.ShowMessage(0, message);
+  if (screen_.Device().ReadKey() == ui::key::kExtended) screen_.Device().ReadRawKey();
+}
+
+void ResultSetsMenu::Define() {
+  if (!prompts_.PromptTextOrCancel("Сочетание ИМЯ=1.35*1+1.5*2 :"_cp, typed_)) return;
+  Combination c;
+  std::string error;
+  if (!ParseCombination(typed_, c, error)) return Tell(text::Utf8ToCp866(error));
+  if (const std::optional<std::string> missing = solver::MissingLoadCase(c, model_.nlc))
+    return Tell(text::Utf8ToCp866(*missing));
+  if (std::any_of(model_.combinations.begin(), model_.combinations.end(),
+                  [&](const Combination& earlier) { return earlier.name == c.name; }))
+    return Tell(std::string("Сочетание "_cp) + c.name + std::string(" уже есть"_cp));
+  model_.combinations.push_back(std::move(c));
+  // The new one is shown at once.
+  const ResultSets sets(model_);
+  for (int p = model_.nlc; p < sets.Count(); ++p)
+    if (sets.Title(p) == std::string("Сочетание "_cp) + model_.combinations.back().name) return Show(p);
+}
+
+void ResultSetsMenu::List() {
+  const std::vector<Combination>& all = model_.combinations;
+  if (all.empty()) return Tell("Сочетаний нет"_cp);
+  for (std::size_t first = 0; first < all.size(); first += kListRows) {
+    for (std::size_t k = first; k < std::min(all.size(), first + kListRows); ++k) {
+      std::string row = text::FormatInt(static_cast<int>(k + 1), 3) + " " + CombinationText(all[k]);
+      if (const std::optional<std::string> missing = solver::MissingLoadCase(all[k], model_.nlc))
+        row += " (" + text::Utf8ToCp866(*missing) + ")";
+      screen_.ShowMessage(static_cast<int>(k - first), row);
+    }
+    const std::uint8_t key = screen_.Device().ReadKey();
+    if (key == ui::key::kExtended) screen_.Device().ReadRawKey();
+    if (ui::key::Cancels(key)) return;
+  }
+}
+
+void ResultSetsMenu::Delete() {
+  const auto count = static_cast<int>(model_.combinations.size());
+  if (count == 0) return Tell("Сочетаний нет"_cp);
+  lastDeleted_ = static_cast<std::int16_t>(std::clamp<int>(lastDeleted_, 1, count));
+  const std::string title = std::string("Сочетаний "_cp) + text::FormatInt(count, 3) + std::string(" Номер ="_cp);
+  if (prompts_.PromptInteger(title, lastDeleted_) != ui::PromptStatus::kEntered) return;
+  if (lastDeleted_ < 1 || lastDeleted_ > count) return;
+  const std::string deleted = std::string("Сочетание "_cp) + model_.combinations[static_cast<std::size_t>(lastDeleted_ - 1)].name;
+  model_.combinations.erase(model_.combinations.begin() + (lastDeleted_ - 1));
+  // The sets made with it are gone: the model's case is shown.
+  if (settings_.shown && (settings_.shown->title == deleted || settings_.shown->second)) Show(model_.ShownLoadCase() - 1);
+}
+
+std::uint8_t ResultSetsMenu::Run() {
+  for (;;) {
+    SetMenu();
+    const std::uint8_t key = screen_.RunMenu(4);
+    switch (key) {
+      case '1': Show(ShownPosition() + 1); break;
+      case '2': Define(); break;
+      case '3': List(); break;
+      case '4': Delete(); break;
+      default: return key;
+    }
+  }
+}
+
+}  // namespace frame

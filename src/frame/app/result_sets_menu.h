@@ -1,0 +1,48 @@
+#pragma once
+// The menu of the result sets: which one the window shows (see ResultSets), stepped through by
+// its first item, and the model's load combinations, defined, listed and deleted there.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "frame/app/display_settings.h"
+#include "frame/model/frame_model.h"
+#include "ui/prompts.h"
+#include "ui/text_screen.h"
+
+namespace frame {
+
+class ResultSetsMenu {
+ public:
+  ResultSetsMenu(FrameModel& model, DisplaySettings& settings, ui::TextScreen& screen, ui::Prompts& prompts);
+
+  std::function<void()> redraw = [] {};
+
+  // The menu until a key outside its items; returns that key.
+  std::uint8_t Run();
+
+ private:
+  void SetMenu();
+  // Shows the set at a position of ResultSets, fits the scales and redraws.
+  void Show(int position);
+  // The position of the set shown; a set built elsewhere counts as the last one.
+  int ShownPosition() const;
+  // "Новое сочетание": typed as NAME=1.35*1+1.5*2; a refused one says why, and nothing changes.
+  void Define();
+  void List();
+  void Delete();
+  // Row 0, then a key.
+  void Tell(std::string_view message);
+
+  FrameModel& model_;
+  DisplaySettings& settings_;
+  ui::TextScreen& screen_;
+  ui::Prompts& prompts_;
+  int position_ = 0;  // of the set built in memory that this menu showed
+  std::string typed_;  // the last combination typed, offered again
+  std::int16_t lastDeleted_ = 1;
+};
+
+}  // namespace frame
