@@ -8,18 +8,6 @@ namespace {
 
 float Rounded(double value) { return static_cast<float>(value); }
 
-// The values of a set of results in a case sized for the model; its loads are left to the caller.
-LoadCase CaseOf(const FrameModel& model, const solver::CaseResults& r) {
-  LoadCase c = BlankCase(model);
-  for (std::size_t i = 0; i < c.displacement.size(); ++i) c.displacement[i] = Rounded(r.displacement[i]);
-  for (std::size_t i = 0; i < c.reaction.size(); ++i) c.reaction[i] = Rounded(r.reaction[i]);
-  for (std::size_t b = 0; b < c.barResults.size(); ++b) {
-    const auto& f = r.barForces[b];
-    c.barResults[b] = {Rounded(f[0]), Rounded(f[1]), Rounded(f[2]), Rounded(f[3]), Rounded(f[4]), Rounded(f[5])};
-  }
-  return c;
-}
-
 // One side of the envelope as a case of its values.
 LoadCase CaseOf(const FrameModel& model, const solver::EnvelopeSide& side) {
   solver::CaseResults r;
@@ -39,6 +27,17 @@ std::vector<solver::CaseResults> TableCases(const FrameModel& model) {
 }
 
 }  // namespace
+
+LoadCase CaseOf(const FrameModel& model, const solver::CaseResults& r) {
+  LoadCase c = BlankCase(model);
+  for (std::size_t i = 0; i < c.displacement.size(); ++i) c.displacement[i] = Rounded(r.displacement[i]);
+  for (std::size_t i = 0; i < c.reaction.size(); ++i) c.reaction[i] = Rounded(r.reaction[i]);
+  for (std::size_t b = 0; b < c.barResults.size(); ++b) {
+    const auto& f = r.barForces[b];
+    c.barResults[b] = {Rounded(f[0]), Rounded(f[1]), Rounded(f[2]), Rounded(f[3]), Rounded(f[4]), Rounded(f[5])};
+  }
+  return c;
+}
 
 ResultSets::ResultSets(const FrameModel& model) : model_(model) {
   for (int c = 1; c <= model.nlc; ++c) titles_.push_back(std::string("Нагружение "_cp) + std::to_string(c));

@@ -9,8 +9,12 @@
 
 #include "frame/app/shown_results.h"
 #include "frame/model/frame_model.h"
+#include "solver/calculation_results.h"
 
 namespace frame {
+
+// The values of a set of results in a case sized for the model; its loads are left to the caller.
+LoadCase CaseOf(const FrameModel& model, const solver::CaseResults& r);
 
 class ResultSets {
  public:
