@@ -216,5 +216,53 @@ TEST(SecondOrder, SparseAndExactPathsAgree) {
     EXPECT_NEAR(y.barForces[p][0], x.barForces[p][0], 1e-6 * reactions) << p + 1;
 }
 
+// A system that stands up to a load factor and beyond it either loses its stiffness or swings
+// between two states for ever.
+class StandsUpTo : public TangentSystem {
+ public:
+  StandsUpTo(double limit, SecondOrderVerdict beyond) : limit_(limit), beyond_(beyond) {}
+  bool Solve(std::span<const double>, double factor, std::vector<long double>& u) override {
+    if (factor <= limit_) {
+      u = {factor};  // the linear solution times the factor: settled at once
+      return true;
+    }
+    swing_ = -swing_;
+    u = {swing_};
+    return beyond_ != SecondOrderVerdict::LostStiffness;
+  }
+  std::vector<double> Reactions(const std::vector<long double>&) override { return {}; }
+
+ private:
+  double limit_;
+  SecondOrderVerdict beyond_;
+  long double swing_ = 1;
+};
+
+// The load steps find the largest factor that stands from below, to 1/320 of the load.
+TEST(SecondOrder, LoadStepsFindTheFactorReachedFromBelow) {
+  const frame::FrameModel model(frame::kPlaneFrame);
+  CaseResults linear;
+  linear.displacement = {1};
+  struct Case {
+    double limit;
+    SecondOrderVerdict beyond;
+  };
+  for (const Case c : {Case{0.55, SecondOrderVerdict::LostStiffness}, Case{0.37, SecondOrderVerdict::NoConvergence},
+                       Case{0.05, SecondOrderVerdict::LostStiffness}, Case{0.999, SecondOrderVerdict::NoConvergence}}) {
+    SCOPED_TRACE(c.limit);
+    StandsUpTo system(c.limit, c.beyond);
+    const SecondOrderResults r = IterateSecondOrder(model, linear, system);
+    EXPECT_EQ(r.verdict, c.beyond);
+    EXPECT_LE(r.loadFactor, c.limit);
+    EXPECT_GT(r.loadFactor, c.limit - 0.1 / 32);
+    EXPECT_TRUE(r.results.displacement.empty());
+  }
+  StandsUpTo stands(1, SecondOrderVerdict::NoConvergence);
+  const SecondOrderResults r = IterateSecondOrder(model, linear, stands);
+  EXPECT_EQ(r.verdict, SecondOrderVerdict::Converged);
+  EXPECT_EQ(r.iterations, 1);
+  EXPECT_EQ(r.results.displacement, std::vector<double>{1});
+}
+
 }  // namespace
 }  // namespace solver
