@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "solver/bar_element.h"
+#include "solver/combination_results.h"
 
 namespace solver {
 namespace {
@@ -79,21 +80,11 @@ double LoadFactorReached(const frame::FrameModel& model, const CaseResults& line
 }  // namespace
 
 CaseResults Combine(const CalculationResults& linear, std::span<const double> factors) {
-  CaseResults sum;
-  if (linear.cases.empty()) return sum;
-  const CaseResults& first = linear.cases.front();
-  sum.displacement.assign(first.displacement.size(), 0);
-  sum.reaction.assign(first.reaction.size(), 0);
-  sum.barForces.assign(first.barForces.size(), {});
-  for (std::size_t c = 0; c < factors.size() && c < linear.cases.size(); ++c) {
-    const CaseResults& one = linear.cases[c];
-    const double f = factors[c];
-    for (std::size_t i = 0; i < sum.displacement.size(); ++i) sum.displacement[i] += f * one.displacement[i];
-    for (std::size_t i = 0; i < sum.reaction.size(); ++i) sum.reaction[i] += f * one.reaction[i];
-    for (std::size_t p = 0; p < sum.barForces.size(); ++p)
-      for (std::size_t k = 0; k < 6; ++k) sum.barForces[p][k] += f * one.barForces[p][k];
-  }
-  return sum;
+  if (linear.cases.empty()) return {};
+  frame::Combination combination;
+  for (std::size_t c = 0; c < factors.size() && c < linear.cases.size(); ++c)
+    if (factors[c] != 0) combination.terms.push_back({factors[c], static_cast<int>(c + 1)});
+  return CombinedResults(linear.cases, combination);
 }
 
 SecondOrderResults IterateSecondOrder(const frame::FrameModel& model, const CaseResults& linear,

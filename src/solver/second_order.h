@@ -49,7 +49,8 @@ class TangentSystem {
   virtual std::vector<double> Reactions(const std::vector<long double>& u) = 0;
 };
 
-// The linear results of the combination: the load cases' results times factors[case - 1].
+// The linear results of the combination: the load cases' results times factors[case - 1], the
+// factors beyond the cases counting for nothing.
 CaseResults Combine(const CalculationResults& linear, std::span<const double> factors);
 
 // The iteration, and the load steps when the full load fails, from the combination's linear

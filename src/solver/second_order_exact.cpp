@@ -39,7 +39,7 @@ class StoreTangent : public TangentSystem {
     ApplySupports(store_, model_, n_, b, host_);
     if (!SolveEquations(store_, n_, b, host_).solved) return false;
     u.assign(static_cast<std::size_t>(n_), 0);
-    for (std::size_t c = 0; c < factors_.size(); ++c)
+    for (std::size_t c = 0; c < factors_.size() && c < static_cast<std::size_t>(model_.nlc); ++c)
       for (int i = 1; i <= n_; ++i)
         u[static_cast<std::size_t>(i - 1)] += factor * factors_[c] * b.at(i, static_cast<int>(c + 1));
     return true;

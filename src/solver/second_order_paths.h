@@ -14,8 +14,8 @@
 namespace solver {
 
 // In the matrix store, which the static calculation left set up for the model. factors are by
-// load case - 1, at most NLC of them. The host only serves view commands: a lost pivot is a
-// verdict here, not a message.
+// load case - 1; those beyond NLC count for nothing. The host only serves view commands: a lost
+// pivot is a verdict here, not a message.
 SecondOrderResults RunSecondOrder(const frame::FrameModel& model, storage::MatrixStore& store,
                                   const CalculationResults& linear, std::span<const double> factors,
                                   CalculationHost& host);

@@ -43,7 +43,7 @@ class SparseTangent : public TangentSystem {
       Refine(sum_.free, factor_, rhs, solution, model_.nlc);
     }
     u.assign(At(sum_.equations), 0);
-    for (std::size_t c = 0; c < factors_.size(); ++c) {
+    for (std::size_t c = 0; c < factors_.size() && c < static_cast<std::size_t>(model_.nlc); ++c) {
       const std::vector<long double> one = Displacements(sum_, solution, prescribed_, static_cast<int>(c + 1));
       for (std::size_t i = 0; i < u.size(); ++i) u[i] += factor * factors_[c] * one[i];
     }

@@ -162,6 +162,17 @@ TEST(SecondOrder, ColumnAboveItsEulerLoadIsUnstableAtTheFactorReached) {
     }
 }
 
+// A factor on a load case the model lacks reads nothing beyond its tables.
+TEST(SecondOrder, FactorsBeyondTheLoadCasesCountForNothing) {
+  const frame::FrameModel model = Cantilever(frame::kPlaneFrame, 0.001, 0, 0.5 * EulerCantilever());
+  for (const Path path : {Path::Exact, Path::Sparse}) {
+    SCOPED_TRACE(Name(path));
+    const Analysis two = Analyse(model, {1, 1}, path), more = Analyse(model, {1, 1, 4}, path);
+    ASSERT_EQ(more.second.verdict, SecondOrderVerdict::Converged);
+    EXPECT_EQ(more.second.results.displacement, two.second.results.displacement);
+  }
+}
+
 // A braced space frame under a combination: both paths find the same second-order state.
 TEST(SecondOrder, SparseAndExactPathsAgree) {
   FrameBuilder b(frame::kSpaceFrame, 2.1e8f);
