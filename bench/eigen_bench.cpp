@@ -1,8 +1,9 @@
 // The eigenvalue analyses of the 20x10x20 grid frame (24,000 equations) against its linear
 // calculation, timed side by side in one run: the six lowest natural frequencies (masses from
 // the nodal loads, g = 9.81 m/s^2) and the three lowest critical load factors (from the axial
-// forces of the linear calculation, which they take as given). Each reports its own seconds,
-// the linear calculation's, and the ratio of the two.
+// forces of the linear calculation, which they take as given), both solving with the linear
+// calculation's factor as --calc does. Each reports its own seconds, the linear calculation's,
+// and the ratio of the two.
 
 #include <benchmark/benchmark.h>
 
@@ -25,12 +26,12 @@ double SecondsOf(const std::function<void()>& work) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The linear calculation of a fresh copy of the grid, its time and its results.
-double Linear(const frame::FrameModel& grid, solver::CalculationResults& results) {
+// The linear calculation of a fresh copy of the grid, its time, its results and its factor.
+double Linear(const frame::FrameModel& grid, solver::CalculationResults& results, solver::FactoredStiffness& stiffness) {
   frame::FrameModel m = grid;
   bench::QuietHost host;
   solver::StageObserver stages;
-  return SecondsOf([&] { solver::RunSparseCalculation(m, host, {}, stages, results); });
+  return SecondsOf([&] { solver::RunSparseCalculation(m, host, {}, stages, results, &stiffness); });
 }
 
 // The averages over the iterations.
@@ -56,15 +57,16 @@ struct Figures {
 void TimeAgainstLinear(
     benchmark::State& state,
     const std::function<solver::EigenResults(const frame::FrameModel&, const solver::CalculationResults&,
-                                             solver::CalculationHost&)>& analysis) {
+                                             solver::CalculationHost&, const solver::EigenSetup&)>& analysis) {
   const frame::FrameModel grid = bench::Grid(20, 10, 20);
   Figures figures;
   for (auto _ : state) {
     solver::CalculationResults results;
-    const double linear = Linear(grid, results);
+    solver::FactoredStiffness stiffness;
+    const double linear = Linear(grid, results, stiffness);
     bench::QuietHost host;
     solver::EigenResults r;
-    const double seconds = SecondsOf([&] { r = analysis(grid, results, host); });
+    const double seconds = SecondsOf([&] { r = analysis(grid, results, host, {&stiffness}); });
     figures.Add(state, seconds, linear, r.values.size());
   }
   figures.Report(state);
@@ -72,14 +74,16 @@ void TimeAgainstLinear(
 
 void Frequencies(benchmark::State& state) {
   TimeAgainstLinear(state, [](const frame::FrameModel& grid, const solver::CalculationResults&,
-                              solver::CalculationHost& host) { return solver::NaturalFrequencies(grid, {1}, 9.81, 6, host); });
+                              solver::CalculationHost& host, const solver::EigenSetup& setup) {
+    return solver::NaturalFrequencies(grid, {1}, 9.81, 6, host, setup);
+  });
 }
 
 // The axial forces of the linear calculation are taken as given.
 void Buckling(benchmark::State& state) {
   TimeAgainstLinear(state, [](const frame::FrameModel& grid, const solver::CalculationResults& results,
-                              solver::CalculationHost& host) {
-    return solver::BucklingFactors(grid, solver::CombinedAxialForces(results, {1}), 3, host);
+                              solver::CalculationHost& host, const solver::EigenSetup& setup) {
+    return solver::BucklingFactors(grid, solver::CombinedAxialForces(results, {1}), 3, host, setup);
   });
 }
 

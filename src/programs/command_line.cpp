@@ -33,7 +33,7 @@ void PrintUsage(const frame::Variant& v, std::ostream& out) {
       << "      matrix store; sparse is a sparse factorization for models of any size, the default\n"
       << "      otherwise. --memory-limit: the memory the sparse factor may take (default: what is\n"
       << "      free). --json: the results in full precision for scripts. --quiet: no progress display.\n"
-      << "      [--buckling [N]] [--modes [N]] [--case K|F*K+...] [--gravity G]: after the statics, the N\n"
+      << "      [--buckling [N]] [--modes [N]] [--case K|F*K+F*K...] [--gravity G]: after the statics, the N\n"
       << "      lowest critical load factors (default 3) under load case K or a combination of load cases\n"
       << "      (default 1), and the N lowest natural frequencies (default 6) with masses of\n"
       << "      |nodal force| / G from it (default 981 length units/s^2).\n"

@@ -32,14 +32,16 @@ bool RunOne(std::ostream& out, int wanted, std::optional<solver::EigenResults>& 
 }  // namespace
 
 bool RunEigenAnalyses(const frame::FrameModel& model, const solver::CalculationResults& results,
-                      const EigenRequest& request, std::ostream& out, EigenReport& report) {
+                      solver::FactoredStiffness& stiffness, const EigenRequest& request, std::ostream& out,
+                      EigenReport& report) {
   bool found = true;
+  const solver::EigenSetup setup{&stiffness};
   const std::string of = " (нагружение " + request.caseText;
   if (request.buckling > 0) {
     const std::vector<double> axial = solver::CombinedAxialForces(results, request.factors);
     found &= RunOne(
         out, request.buckling, report.buckling,
-        [&](solver::CalculationHost& host) { return solver::BucklingFactors(model, axial, request.buckling, host); },
+        [&](solver::CalculationHost& host) { return solver::BucklingFactors(model, axial, request.buckling, host, setup); },
         "Критические коэффициенты нагрузки" + of + ")",
         [&](double factor) { out << "коэффициент " << Scientific(factor); });
   }
@@ -49,7 +51,7 @@ bool RunEigenAnalyses(const frame::FrameModel& model, const solver::CalculationR
     found &= RunOne(
         out, request.modes, report.modes,
         [&](solver::CalculationHost& host) {
-          return solver::NaturalFrequencies(model, request.factors, request.gravity, request.modes, host);
+          return solver::NaturalFrequencies(model, request.factors, request.gravity, request.modes, host, setup);
         },
         "Собственные частоты" + of + ", массы P/g, g = " + g.str() + ")",
         [&](double f) { out << "частота " << Scientific(f) << " Гц, период " << Scientific(1 / f) << " с"; });

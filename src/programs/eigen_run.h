@@ -10,6 +10,7 @@
 #include "frame/model/frame_model.h"
 #include "solver/calculation_results.h"
 #include "solver/eigen_analysis.h"
+#include "solver/factored_stiffness.h"
 #include "solver/natural_frequencies.h"
 
 namespace programs {
@@ -30,7 +31,9 @@ struct EigenReport {
 };
 
 // Prints each analysis's results or why it has none; false when one of them has none.
+// stiffness: the linear calculation's factor when it had one, solved with again.
 bool RunEigenAnalyses(const frame::FrameModel& model, const solver::CalculationResults& results,
-                      const EigenRequest& request, std::ostream& out, EigenReport& report);
+                      solver::FactoredStiffness& stiffness, const EigenRequest& request, std::ostream& out,
+                      EigenReport& report);
 
 }  // namespace programs

@@ -16,6 +16,7 @@
 #include "display/device/window_device.h"
 #include "frame/model/frame_model.h"
 #include "frame/app/banner.h"
+#include "frame/app/eigen_menu.h"
 #include "frame/app/main_menu.h"
 #include "frame/app/model_file_hooks.h"
 #include "frame/app/node_bar_picker.h"
@@ -130,6 +131,9 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   frame::ResultSetsMenu resultSets(model, window.settings, screen, prompts);
   resultSets.redraw = redraw;
   menu.resultSets = [&resultSets] { return resultSets.Run(); };
+  frame::EigenMenu eigen(model, window.settings, screen, prompts, out);
+  eigen.redraw = redraw;
+  menu.eigenAnalyses = [&eigen] { return eigen.Run(); };
   for (;;) {
     try {
       if (menu.Run(key) == frame::kEndProgram) break;

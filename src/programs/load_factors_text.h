@@ -1,6 +1,6 @@
 #pragma once
-// A load case or a combination of load cases as typed on the command line: "2" or
-// "1.35*1 + 1.5*2", a factor times a load case number per term.
+// A load case or a combination of load cases as typed on the command line: "2", or the terms
+// of a combination, "1.35*1 + 1.5*2".
 
 #include <optional>
 #include <string>
@@ -11,7 +11,7 @@
 namespace programs {
 
 // The factors by load case - 1, as long as the largest case named; nullopt when the text is
-// not such a sum or names case 0.
+// neither.
 std::optional<solver::LoadFactors> ParseLoadFactors(std::string_view text);
 
 // A refusal when the factors name a case the model lacks, empty otherwise.

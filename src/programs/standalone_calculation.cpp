@@ -150,6 +150,9 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
 
   solver::CalculationOutcome outcome;
   solver::CalculationResults results;
+  // The sparse path's factor, which the eigenvalue analyses solve with again; kept only for them,
+  // since it outlives the solution.
+  solver::FactoredStiffness stiffness;
   storage::MatrixStore store(variant.store, options.heapBudget);
   bool sparse = options.solver == SolverChoice::Sparse;
   {
@@ -179,7 +182,8 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
         exactLines.str("");
       }
       if (sparse)
-        outcome = solver::RunSparseCalculation(model, host, SparseOptionsFor(options.memoryLimit), stages, results);
+        outcome = solver::RunSparseCalculation(model, host, SparseOptionsFor(options.memoryLimit), stages, results,
+                                               options.eigen.Any() ? &stiffness : nullptr);
     } catch (const base::IoError& e) {
       stages.End();
       showExact();
@@ -225,7 +229,7 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
         << missing << '\n';
     return 1;
   }
-  const bool eigenFound = RunEigenAnalyses(model, results, options.eigen, out, eigen);
+  const bool eigenFound = RunEigenAnalyses(model, results, stiffness, options.eigen, out, eigen);
   std::optional<SecondOrderReport> secondOrder;
   bool stable = true;
   try {

@@ -21,7 +21,7 @@ std::vector<double> CombinedAxialForces(const CalculationResults& results, const
 }
 
 EigenResults BucklingFactors(const frame::FrameModel& model, std::span<const double> axialForce, int count,
-                             CalculationHost& host, int denseLimit) {
+                             CalculationHost& host, const EigenSetup& setup) {
   const auto operatorOf = [&model, axialForce](const SparseSystem& s) -> EigenOperator {
     if (std::all_of(axialForce.begin(), axialForce.end(), [](double n) { return n == 0; })) return {};
     // -K_G: compression makes it positive, and its largest mu the lowest factors.
@@ -35,7 +35,7 @@ EigenResults BucklingFactors(const frame::FrameModel& model, std::span<const dou
             },
             scale};
   };
-  return LowestModes(model, count, {operatorOf, LoadFactor, EigenOutcome::NoCompression, denseLimit}, host);
+  return LowestModes(model, count, {operatorOf, LoadFactor, EigenOutcome::NoCompression, setup}, host);
 }
 
 }  // namespace solver

@@ -19,6 +19,6 @@ std::vector<double> CombinedAxialForces(const CalculationResults& results, const
 // The count lowest positive load factors with their shapes, axialForce by bar number - 1
 // (tension positive). Fewer when fewer modes lose stability under the load.
 EigenResults BucklingFactors(const frame::FrameModel& model, std::span<const double> axialForce, int count,
-                             CalculationHost& host, int denseLimit = kDenseEigenLimit);
+                             CalculationHost& host, const EigenSetup& setup = {});
 
 }  // namespace solver

@@ -46,6 +46,15 @@ std::vector<double> Shape(const frame::FrameModel& model, const SparseSystem& s,
 
 }  // namespace
 
+LoadFactors FactorsOf(const std::vector<frame::CombinationTerm>& terms) {
+  LoadFactors factors;
+  for (const frame::CombinationTerm& t : terms) {
+    if (factors.size() < At(t.loadCase)) factors.resize(At(t.loadCase), 0);
+    factors[At(t.loadCase - 1)] += t.factor;
+  }
+  return factors;
+}
+
 std::vector<double> CombinedLoads(const frame::FrameModel& model, const LoadFactors& factors) {
   std::vector<double> p(At(model.Equations()), 0);
   for (int c = 1; c <= std::min<int>(model.nlc, static_cast<int>(factors.size())); ++c) {
@@ -64,20 +73,28 @@ double ScaleAgainstStiffness(const SparseSystem& s, const std::function<double(s
 
 EigenResults LowestModes(const frame::FrameModel& model, int count, const EigenProblem& problem,
                          CalculationHost& host) {
-  if (CheckModel(model, host) > 0 || CheckElementLengths(model, host) > 0 || CheckStiffnessValues(model, host) > 0)
-    return {EigenOutcome::ModelErrors, 0, {}, {}};
-  StageObserver quiet;
-  const SparseSystem s = AssembleSparse(model, quiet);
-  for (std::int64_t f = 0; f < s.free.size; ++f)
-    if (!(s.free.Diagonal(f) > 0)) return Mechanism(model.variant(), s.freeEquation[At(f)], host);
-  SparseCholesky factor(Ordering::Metis);
-  factor.Analyze(s.free);
-  const FactorizeResult factored = factor.Factorize(kTinyPivot);
-  if (!factored.factored) return Mechanism(model.variant(), s.freeEquation[At(factored.failedColumn)], host);
+  FactoredStiffness own;
+  FactoredStiffness* given = problem.setup.stiffness;
+  const bool reuse = given && given->factor;
+  if (!reuse) {
+    if (CheckModel(model, host) > 0 || CheckElementLengths(model, host) > 0 || CheckStiffnessValues(model, host) > 0)
+      return {EigenOutcome::ModelErrors, 0, {}, {}};
+    StageObserver quiet;
+    own.system = AssembleSparse(model, quiet);
+    const SparseSystem& s = own.system;
+    for (std::int64_t f = 0; f < s.free.size; ++f)
+      if (!(s.free.Diagonal(f) > 0)) return Mechanism(model.variant(), s.freeEquation[At(f)], host);
+    own.factor = std::make_unique<SparseCholesky>(Ordering::Metis);
+    own.factor->Analyze(s.free);
+    const FactorizeResult factored = own.factor->Factorize(kTinyPivot);
+    if (!factored.factored) return Mechanism(model.variant(), s.freeEquation[At(factored.failedColumn)], host);
+  }
+  const SparseSystem& s = reuse ? given->system : own.system;
+  SparseCholesky& factor = reuse ? *given->factor : *own.factor;
 
   EigenResults results;
   if (const EigenOperator a = problem.operatorOf(s); a.product) {
-    const EigenPairs pairs = LargestEigenpairs(s.free, factor, a.product, count, problem.denseLimit);
+    const EigenPairs pairs = LargestEigenpairs(s.free, factor, a.product, count, problem.setup.denseLimit);
     if (!pairs.converged)
       return Refused(EigenOutcome::NotConverged, " Собственные значения не найдены: итерации не сошлись"_cp, host);
     for (std::size_t j = 0; j < pairs.values.size(); ++j) {

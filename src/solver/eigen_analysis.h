@@ -7,9 +7,11 @@
 #include <functional>
 #include <vector>
 
+#include "frame/model/combination.h"
 #include "frame/model/frame_model.h"
 #include "solver/calculation_host.h"
 #include "solver/eigen_solver.h"
+#include "solver/factored_stiffness.h"
 #include "solver/sparse_assembly.h"
 
 namespace solver {
@@ -36,6 +38,9 @@ struct EigenResults {
 // Load factors on the model's load cases, by load case - 1: a load case is one factor 1.
 using LoadFactors = std::vector<double>;
 
+// A combination's factors, as long as the largest case it names.
+LoadFactors FactorsOf(const std::vector<frame::CombinationTerm>& terms);
+
 // A over the system's free columns: its product (empty when A vanishes there) and its scale
 // against K, the largest |A(i, i)| / K(i, i). No mu is below that scale, where A reaches; a mu
 // far below it is rounding in a direction A does not reach.
@@ -44,12 +49,19 @@ struct EigenOperator {
   double scale = 0;
 };
 
+// How the analyses solve. A stiffness given with its factor, from the linear calculation of
+// the same model, is taken as checked and solved with as it is.
+struct EigenSetup {
+  FactoredStiffness* stiffness = nullptr;
+  int denseLimit = kDenseEigenLimit;
+};
+
 // What an analysis puts into the common path: its operator and a mode's value from mu.
 struct EigenProblem {
   std::function<EigenOperator(const SparseSystem&)> operatorOf;
   double (*valueOf)(double mu);
   EigenOutcome none;  // when no mu is positive
-  int denseLimit = kDenseEigenLimit;
+  EigenSetup setup;
 };
 
 // The lowest count modes; the refusals are shown on message row 1 and waited for. Modes whose

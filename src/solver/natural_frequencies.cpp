@@ -27,7 +27,7 @@ std::vector<double> LumpedMasses(const frame::FrameModel& model, const LoadFacto
 }
 
 EigenResults NaturalFrequencies(const frame::FrameModel& model, const LoadFactors& factors, double gravity, int count,
-                                CalculationHost& host, int denseLimit) {
+                                CalculationHost& host, const EigenSetup& setup) {
   const std::vector<double> mass = LumpedMasses(model, factors, gravity);
   const auto operatorOf = [&mass](const SparseSystem& s) -> EigenOperator {
     std::vector<double> free(At(s.free.size));
@@ -39,7 +39,7 @@ EigenResults NaturalFrequencies(const frame::FrameModel& model, const LoadFactor
             },
             scale};
   };
-  return LowestModes(model, count, {operatorOf, Frequency, EigenOutcome::NoMass, denseLimit}, host);
+  return LowestModes(model, count, {operatorOf, Frequency, EigenOutcome::NoMass, setup}, host);
 }
 
 }  // namespace solver

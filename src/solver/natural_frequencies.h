@@ -20,6 +20,6 @@ std::vector<double> LumpedMasses(const frame::FrameModel& model, const LoadFacto
 // The count lowest frequencies in Hz with their shapes; fewer when fewer free translations
 // carry a mass. The model must hold the nodal forces of the cases the factors name.
 EigenResults NaturalFrequencies(const frame::FrameModel& model, const LoadFactors& factors, double gravity, int count,
-                                CalculationHost& host, int denseLimit = kDenseEigenLimit);
+                                CalculationHost& host, const EigenSetup& setup = {});
 
 }  // namespace solver

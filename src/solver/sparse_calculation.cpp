@@ -85,7 +85,8 @@ int BlasThreadsFor(double operations, int threads) {
 }
 
 CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHost& host, const SparseOptions& options,
-                                        StageObserver& stages, CalculationResults& results) {
+                                        StageObserver& stages, CalculationResults& results,
+                                        FactoredStiffness* keep) {
   if (CheckModel(model, host) > 0) return {CalculationResult::ModelErrors, 0};
   if (CheckElementLengths(model, host) > 0) return {CalculationResult::ZeroLengthBar, 0};
   if (CheckStiffnessValues(model, host) > 0) return {CalculationResult::ModelErrors, 0};
@@ -95,7 +96,11 @@ CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHos
   DefaultMaterials(model);
 
   stages.Begin(Stage::Assembly);
-  const SparseSystem s = AssembleSparse(model, stages);
+  FactoredStiffness local;
+  FactoredStiffness& kept = keep ? *keep : local;
+  kept.factor.reset();
+  kept.system = AssembleSparse(model, stages);
+  const SparseSystem& s = kept.system;
   // A free equation that nothing stiffens.
   for (std::int64_t f = 0; f < s.free.size; ++f)
     if (!(s.free.Diagonal(f) > 0)) return NoSolution(s.freeEquation[At(f)], host);
@@ -105,7 +110,8 @@ CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHos
   std::vector<double> solution = rhs;
   if (s.free.size > 0) {
     stages.Begin(Stage::Ordering);
-    SparseCholesky factor(options.ordering);
+    kept.factor = std::make_unique<SparseCholesky>(options.ordering);
+    SparseCholesky& factor = *kept.factor;
     factor.Analyze(s.free);
     const std::int64_t needed = factor.FactorBytes(model.nlc);
     if (needed > options.memoryLimit) {

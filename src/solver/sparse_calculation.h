@@ -12,6 +12,7 @@
 #include "solver/calculation_host.h"
 #include "solver/calculation_results.h"
 #include "solver/calculation_stages.h"
+#include "solver/factored_stiffness.h"
 #include "solver/sparse_cholesky.h"
 
 namespace solver {
@@ -28,9 +29,11 @@ struct SparseOptions {
 // " Система не имеет решения" and gives the equation whose pivot was not positive or tiny
 // against its diagonal; a solution whose residual stays above kResidualBound after refinement
 // is IllConditioned. Everything but Solved leaves the earlier results in the model.
-// Throws std::bad_alloc when memory runs out all the same.
+// Throws std::bad_alloc when memory runs out all the same. keep, when given, receives the
+// stiffness and its factor; they are whole only when the model is Solved.
 CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHost& host, const SparseOptions& options,
-                                        StageObserver& stages, CalculationResults& results);
+                                        StageObserver& stages, CalculationResults& results,
+                                        FactoredStiffness* keep = nullptr);
 
 // How many threads the BLAS gets for a factorization of about this many operations, given the
 // processors free for it: more threads only oversubscribe the small dense blocks of a frame.

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, EigenBatch, ::testing::Values(&frame::kSpaceFra
                          [](const auto& info) { return std::string(info.param->name); });
 
 TEST(EigenBatchRefusal, CaseTheModelLacks) {
-  const CalcRun run = Calculate(frame::kPlaneFrame, Column(frame::kPlaneFrame), "missing", {"--modes", "--case", "1+3"});
+  const CalcRun run = Calculate(frame::kPlaneFrame, Column(frame::kPlaneFrame), "missing", {"--modes", "--case", "1*1+1*3"});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.out.find("нагружения 3 нет в модели (нагружений 1)"), std::string::npos) << run.out;
 }
@@ -153,10 +153,10 @@ TEST_P(LoadFactorsText, ParsesSumsOfFactoredCases) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, LoadFactorsText,
     ::testing::Values(FactorsCase{"2", std::vector<double>{0, 1}}, FactorsCase{"1.35*1 + 1.5*2", std::vector<double>{1.35, 1.5}},
-                      FactorsCase{" 0.5 * 3+1 ", std::vector<double>{1, 0, 0.5}},
-                      FactorsCase{"1*2+2*2", std::vector<double>{0, 3}}, FactorsCase{"0", std::nullopt},
+                      FactorsCase{" 0.5 * 3 - 2*1 ", std::vector<double>{-2, 0, 0.5}},
+                      FactorsCase{"1*2+2*2", std::nullopt}, FactorsCase{"0", std::nullopt},
                       FactorsCase{"", std::nullopt}, FactorsCase{"1.5*", std::nullopt}, FactorsCase{"*2", std::nullopt},
-                      FactorsCase{"1+", std::nullopt}, FactorsCase{"2.5", std::nullopt},
+                      FactorsCase{"1*1+", std::nullopt}, FactorsCase{"2.5", std::nullopt},
                       FactorsCase{"x*1", std::nullopt}, FactorsCase{"inf*1", std::nullopt}));
 
 }  // namespace

@@ -57,9 +57,9 @@ TEST_P(SecondOrderBatch, ColumnFootMomentIsTheBeamColumnsThroughBothSolvers) {
   const std::string foot = "{\"support\": " + std::to_string(v.dofPerNode == 3 ? 3 : 6);
   for (const char* solver : {"exact", "sparse"}) {
     SCOPED_TRACE(solver);
-    const CalcRun run = CalculateWithSecondOrder(v, std::string(v.name) + solver, {"--case", "1 + 2.5*2", "--solver", solver});
+    const CalcRun run = CalculateWithSecondOrder(v, std::string(v.name) + solver, {"--case", "1*1 + 2.5*2", "--solver", solver});
     ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_NE(run.out.find("Расчет второго порядка (нагружение 1 + 2.5*2): итераций "), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Расчет второго порядка (нагружение 1*1 + 2.5*2): итераций "), std::string::npos) << run.out;
     EXPECT_NE(run.json.find("\"outcome\": \"converged\""), std::string::npos);
     EXPECT_GT(NumberAfter(run.json, "\"secondOrder\"", "\"iterations\": "), 1);
     const double moment = NumberAfter(run.json, "\"secondOrder\"", foot + ", \"node\": 1, \"direction\": " +
@@ -72,7 +72,7 @@ TEST_P(SecondOrderBatch, ColumnFootMomentIsTheBeamColumnsThroughBothSolvers) {
 // 1 / 1.5 of it.
 TEST_P(SecondOrderBatch, LoadAboveTheEulerLoadIsALossOfStability) {
   const frame::Variant& v = *GetParam();
-  const CalcRun run = CalculateWithSecondOrder(v, std::string(v.name) + "_unstable", {"--case", "1+7.5*2"});
+  const CalcRun run = CalculateWithSecondOrder(v, std::string(v.name) + "_unstable", {"--case", "1*1+7.5*2"});
   EXPECT_EQ(run.status, 1) << run.out;
   EXPECT_NE(run.out.find("схема теряет устойчивость, достигнут коэффициент нагрузки 0.66"), std::string::npos)
       << run.out;

@@ -60,23 +60,35 @@ int BuildColumn(FrameBuilder& b, bool cantilever, float force) {
   return last;
 }
 
-std::vector<double> LinearAxialForces(frame::FrameModel& model) {
+// The linear calculation's axial forces; stiffness, when given, keeps its factor.
+std::vector<double> LinearAxialForces(frame::FrameModel& model, FactoredStiffness* stiffness = nullptr) {
   RecordingHost host;
   StageObserver stages;
   CalculationResults results;
-  EXPECT_EQ(RunSparseCalculation(model, host, {}, stages, results).result, CalculationResult::Solved);
+  EXPECT_EQ(RunSparseCalculation(model, host, {}, stages, results, stiffness).result, CalculationResult::Solved);
   return CombinedAxialForces(results, {1});
 }
 
-class Euler : public ::testing::TestWithParam<std::tuple<Column, EigenPath>> {};
+// The dense path and the iteration, each on a factor of its own or on the linear calculation's.
+struct BucklingPath {
+  EigenPath path;
+  bool reused;
+};
+constexpr BucklingPath kBucklingPaths[] = {{testing::kEigenPaths[0], false},
+                                           {testing::kEigenPaths[1], false},
+                                           {testing::kEigenPaths[1], true}};
+
+class Euler : public ::testing::TestWithParam<std::tuple<Column, BucklingPath>> {};
 
 TEST_P(Euler, LowestFactorIsEulersLoadOverTheLoad) {
   const auto& [column, path] = GetParam();
   FrameBuilder b(*column.variant, static_cast<float>(kE));
   const int top = BuildColumn(b, column.cantilever, static_cast<float>(-kLoad));
-  const std::vector<double> n = LinearAxialForces(b.model());
+  FactoredStiffness linear;
+  const std::vector<double> n = LinearAxialForces(b.model(), &linear);
   RecordingHost host;
-  const EigenResults r = BucklingFactors(b.model(), n, 3, host, path.denseLimit);
+  const EigenResults r =
+      BucklingFactors(b.model(), n, 3, host, {path.reused ? &linear : nullptr, path.path.denseLimit});
   ASSERT_EQ(r.outcome, EigenOutcome::Found);
   ASSERT_EQ(r.values.size(), 3u);
   const double effective = column.cantilever ? 2 * kHeight : kHeight;
@@ -100,9 +112,11 @@ constexpr Column kColumns[] = {{"plane_pinned", &frame::kPlaneFrame, false},
                                {"space_pinned", &frame::kSpaceFrame, false},
                                {"space_cantilever", &frame::kSpaceFrame, true}};
 
-INSTANTIATE_TEST_SUITE_P(Columns, Euler, ::testing::Combine(::testing::ValuesIn(kColumns), ::testing::ValuesIn(testing::kEigenPaths)),
+INSTANTIATE_TEST_SUITE_P(Columns, Euler, ::testing::Combine(::testing::ValuesIn(kColumns), ::testing::ValuesIn(kBucklingPaths)),
                          [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                           const BucklingPath& path = std::get<1>(info.param);
+                           return std::string(std::get<0>(info.param).name) + "_" + path.path.name +
+                                  (path.reused ? "_reused" : "");
                          });
 
 // A column pulled at the top, and one pushed sideways only, do not lose stability.

@@ -35,7 +35,7 @@ constexpr Frame kFrames[] = {{"plane", &frame::kPlaneFrame}, {"space", &frame::k
 class Frequencies : public ::testing::TestWithParam<std::tuple<Frame, EigenPath>> {
  protected:
   const frame::Variant& variant() const { return *std::get<0>(GetParam()).variant; }
-  int denseLimit() const { return std::get<1>(GetParam()).denseLimit; }
+  EigenSetup setup() const { return {.denseLimit = std::get<1>(GetParam()).denseLimit}; }
 };
 
 // A horizontal cantilever along X fixed at node 1, bending in X-Y under weights along -Y.
@@ -63,7 +63,7 @@ TEST_P(Frequencies, CantileverBendingWithSpreadMass) {
   b.model().Reserve(b.model().nn, b.model().nb, 0, b.model().ns, 1, 1);
   for (int k = 2; k <= tip; ++k) b.Load(k, 2, static_cast<float>(-weightPerLength * h * (k == tip ? 0.5 : 1)));
   RecordingHost host;
-  const EigenResults r = NaturalFrequencies(b.model(), {1}, kGravity, 3, host, denseLimit());
+  const EigenResults r = NaturalFrequencies(b.model(), {1}, kGravity, 3, host, setup());
   ASSERT_EQ(r.outcome, EigenOutcome::Found);
   ASSERT_EQ(r.values.size(), 3u);
   const double m = weightPerLength / kGravity;
@@ -85,7 +85,7 @@ TEST_P(Frequencies, MasslessCantileverWithTipMass) {
   const double weight = 3;
   b.Load(tip, 2, static_cast<float>(-weight));
   RecordingHost host;
-  const EigenResults r = NaturalFrequencies(b.model(), {1}, kGravity, 6, host, denseLimit());
+  const EigenResults r = NaturalFrequencies(b.model(), {1}, kGravity, 6, host, setup());
   ASSERT_EQ(r.outcome, EigenOutcome::Found);
   const double m = weight / kGravity;
   const auto frequency = [m](double stiffness) { return std::sqrt(stiffness / m) / (2 * kPi); };
@@ -105,7 +105,7 @@ TEST_P(Frequencies, MechanismIsReported) {
     for (int d = 2; d <= (variant().dofPerNode == 6 ? 4 : 2); ++d) b.Support(node, d);
   b.Load(tip / 2, 2, -1);
   RecordingHost host;
-  const EigenResults r = NaturalFrequencies(b.model(), {1}, kGravity, 3, host, denseLimit());
+  const EigenResults r = NaturalFrequencies(b.model(), {1}, kGravity, 3, host, setup());
   EXPECT_EQ(r.outcome, EigenOutcome::Mechanism);
   EXPECT_TRUE(r.values.empty());
   ASSERT_EQ(host.messages.size(), 1u);
@@ -120,7 +120,7 @@ TEST_P(Frequencies, NoMassIsReported) {
     Cantilever(b, 40);
     if (loadOnSupport) b.Load(1, 2, -5);
     RecordingHost host;
-    const EigenResults r = NaturalFrequencies(b.model(), {1}, kGravity, 3, host, denseLimit());
+    const EigenResults r = NaturalFrequencies(b.model(), {1}, kGravity, 3, host, setup());
     EXPECT_EQ(r.outcome, EigenOutcome::NoMass);
     EXPECT_TRUE(r.values.empty());
     ASSERT_EQ(host.messages.size(), 1u);

@@ -37,7 +37,7 @@ std::string CalculationSummary(const FrameModel& model, const solver::CaseResult
 MainMenu::MainMenu(FrameModel& model, DisplaySettings& settings, storage::MatrixStore& store, ui::TextScreen& screen,
                    std::ostream& lines)
     : model_(model), settings_(settings), store_(store), screen_(screen), lines_(lines) {
-  schemeEditor = resultsBrowser = resultSets = [this] { return NotBuiltYet(); };
+  schemeEditor = resultsBrowser = resultSets = eigenAnalyses = [this] { return NotBuiltYet(); };
   fileMenu = [this](std::uint8_t) { return NotBuiltYet(); };
   redraw = [] {};
 }
@@ -110,7 +110,8 @@ void SetMainMenuItems(ui::TextScreen& screen, const Variant& variant, const Disp
   screen.SetMenuItem(4, "Файл"_cp);
   screen.SetMenuItem(5, settings.diagramSide > 0 ? "Эпюра M на сжатых волокнах"_cp : "Эпюра M на растянутых волокнах"_cp);
   screen.SetMenuItem(6, "Нагружения и сочетания"_cp);
-  screen.SetMenuItem(7, "Расчет второго порядка"_cp);
+  screen.SetMenuItem(7, "Устойчивость и колебания"_cp);
+  screen.SetMenuItem(8, "Расчет второго порядка"_cp);
 }
 
 std::uint8_t MainMenu::Run(std::uint8_t key) {
@@ -139,11 +140,14 @@ std::uint8_t MainMenu::Run(std::uint8_t key) {
       case '6':
         returned = resultSets();
         break;
+      case '7':
+        returned = eigenAnalyses();
+        break;
       case '2':
         key = Calculate();
         chosen = key != 0;
         continue;
-      case '7':
+      case '8':
         key = SecondOrder();
         chosen = key != 0;
         continue;

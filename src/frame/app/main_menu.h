@@ -1,6 +1,6 @@
 #pragma once
 // The main menu: scheme, calculation, results, file, the side of the moment diagrams, the
-// result sets shown and the second-order calculation.
+// result sets shown, buckling and vibrations, and the second-order calculation.
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +18,7 @@
 namespace frame {
 
 inline constexpr std::uint8_t kEndProgram = exchange::kEndProgram;
-inline constexpr int kMainMenuItems = 7;
+inline constexpr int kMainMenuItems = 8;
 
 // The line that ends a calculation: the node that moves most, by how much, and the equilibrium
 // residual max|Ku-p|/max|p| of the load case shown.
@@ -34,7 +34,7 @@ class MainMenu {
 
   // The parts the menu opens; each returns the key it ended with. Until they are built they say
   // so and return Enter.
-  std::function<std::uint8_t()> schemeEditor, resultsBrowser, resultSets;
+  std::function<std::uint8_t()> schemeEditor, resultsBrowser, resultSets, eigenAnalyses;
   // The File menu with the key that opened it (Ctrl-Z goes straight to the exit question);
   // "~" ends the program.
   std::function<std::uint8_t(std::uint8_t key)> fileMenu;

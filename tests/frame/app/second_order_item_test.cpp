@@ -55,7 +55,7 @@ struct ItemRun {
   DisplaySettings settings;
 };
 
-// Item 7 with the set at `position` of the result sets shown (the model's case when it is one);
+// Item 8 with the set at `position` of the result sets shown (the model's case when it is one);
 // the run ends at the wait after the verdict, which must be that of `expected`.
 ItemRun RunItem(double press, int position, const solver::SecondOrderResults& expected) {
   ItemRun run{Column(press), {}};
@@ -66,11 +66,11 @@ ItemRun RunItem(double press, int position, const solver::SecondOrderResults& ex
     run.settings.shown = sets.Built(position);
   storage::MatrixStore store(kPlaneFrame.store, storage::kDefaultHeapBudget);
   store.Allocate();
-  ui::testing::HeadlessScreen s("text 7\n");
+  ui::testing::HeadlessScreen s("text 8\n");
   std::ostringstream lines;
   MainMenu menu(run.model, run.settings, store, s.screen, lines);
   EXPECT_THROW(menu.Run(0), platform::ProgramEnd);
-  EXPECT_EQ(s.screen.MenuItem(7), std::string("Расчет второго порядка"_cp));
+  EXPECT_EQ(s.screen.MenuItem(8), std::string("Расчет второго порядка"_cp));
   const solver::SecondOrderText said = solver::DescribeSecondOrder(expected);
   EXPECT_TRUE(s.TextAreaShows({std::string("Расчет второго порядка: "_cp) + said.headline, said.detail}));
   return run;
