@@ -1,5 +1,6 @@
 #include "programs/standalone_calculation.h"
 
+#include <algorithm>
 #include <chrono>
 #include <new>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "base/code_page.h"
 #include "base/io_error.h"
 #include "frame/model/model_file.h"
 #include "platform/process_memory.h"
@@ -16,6 +18,7 @@
 #include "programs/run_summary.h"
 #include "programs/stage_display.h"
 #include "solver/calculation.h"
+#include "solver/combination_results.h"
 #include "solver/sparse_calculation.h"
 #include "storage/matrix_store.h"
 
@@ -117,6 +120,19 @@ solver::CalculationOutcome RunSparse(frame::FrameModel& model, std::optional<std
   return solver::RunSparseCalculation(model, host, sparseOptions, stages, results);
 }
 
+// The model's combinations with those of the command line, which replace any of their name.
+std::vector<frame::Combination> CombinationsOfTheRun(const frame::FrameModel& model, const CalculationOptions& options) {
+  std::vector<frame::Combination> all = model.combinations;
+  for (const frame::Combination& c : options.combinations) {
+    const auto same = std::find_if(all.begin(), all.end(), [&](const frame::Combination& k) { return k.name == c.name; });
+    if (same != all.end())
+      *same = c;
+    else
+      all.push_back(c);
+  }
+  return all;
+}
+
 }  // namespace
 
 int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOptions& options,
@@ -146,6 +162,13 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
     out << "Расчет не выполнен: в модели нет узлов\n";
     return 1;
   }
+  const std::vector<frame::Combination> combinations = CombinationsOfTheRun(model, options);
+  for (const frame::Combination& c : combinations)
+    if (const std::optional<std::string> missing = solver::MissingLoadCase(c, model.nlc)) {
+      err << "сочетание " << text::Cp866ToUtf8(c.name) << ": " << *missing << " (нагружений в модели " << model.nlc
+          << ")\n";
+      return 2;
+    }
 
   solver::CalculationOutcome outcome;
   solver::CalculationResults results;
@@ -215,11 +238,16 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
   const RunFigures figures{sparse ? "sparse" : "exact",
                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
                            platform::PeakMemory()};
+  std::vector<solver::CaseResults> combined;
+  std::string unused;
+  solver::CombineAll(results.cases, combinations, combined, unused);  // every case was checked above
   PrintSummary(model, results, figures, out);
+  PrintCombinationSummary(model, {combinations, combined}, out);
   out << "Результаты записаны в " << target.string() << '\n';
   if (options.json) {
     stages.Begin(solver::Stage::Writing);
-    const bool written = WriteResultsJson(*options.json, options.model, model, results, figures, message);
+    const bool written = WriteResultsJson(*options.json, options.model, model, results, figures,
+                                          {combinations, combined}, message);
     stages.End();
     if (!written) {
       err << message << '\n';

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <vector>
 
+#include "frame/model/combination.h"
 #include "frame/model/variant.h"
 
 namespace programs {
@@ -26,9 +28,12 @@ struct CalculationOptions {
   std::optional<std::int64_t> memoryLimit;  // for the sparse factor; the available memory when absent
   std::optional<std::filesystem::path> json;  // the results for scripts
   bool showProgress = false;  // stages of a long run on standard error
+  // Besides the model's own, for this run only; one of a name the model has replaces its own.
+  std::vector<frame::Combination> combinations;
 };
 
-// Exit status: 0 solved; 1 the model was refused; 2 a file could not be read or written.
+// Exit status: 0 solved; 1 the model was refused; 2 a file could not be read or written, or a
+// combination names a load case the model does not have.
 int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOptions& options,
                              std::ostream& out, std::ostream& err);
 
