@@ -48,8 +48,8 @@ ResultSets::ResultSets(const FrameModel& model) : model_(model) {
     titles_.push_back(std::string("Сочетание "_cp) + model.combinations[j].name);
   }
   if (titles_.size() >= 2) {
-    titles_.push_back(std::string("Огибающая: наибольшие"_cp));
-    titles_.push_back(std::string("Огибающая: наименьшие"_cp));
+    titles_.push_back(std::string("Огибающая, наибольшие"_cp));
+    titles_.push_back(std::string("Огибающая, наименьшие"_cp));
   }
 }
 

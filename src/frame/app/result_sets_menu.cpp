@@ -22,8 +22,9 @@ ResultSetsMenu::ResultSetsMenu(FrameModel& model, DisplaySettings& settings, ui:
     : model_(model), settings_(settings), screen_(screen), prompts_(prompts) {}
 
 void ResultSetsMenu::SetMenu() {
-  screen_.SetMenuItem(0, "Нагружения и сочетания"_cp);
-  screen_.SetMenuItem(1, std::string("Показать: "_cp) + ShownTitle(model_, settings_.shown));
+  // Row 0 names the set shown: the items' columns are too narrow for a combination's name.
+  screen_.SetMenuItem(0, std::string("Показано: "_cp) + ShownTitle(model_, settings_.shown));
+  screen_.SetMenuItem(1, "Показать следующее"_cp);
   screen_.SetMenuItem(2, "Новое сочетание"_cp);
   screen_.SetMenuItem(3, std::string("Список сочетаний "_cp) + text::FormatInt(std::ssize(model_.combinations), 3));
   screen_.SetMenuItem(4, "Удалить сочетание"_cp);
@@ -64,6 +65,7 @@ void ResultSetsMenu::Define() {
                   [&](const Combination& earlier) { return earlier.name == c.name; }))
     return Tell(std::string("Сочетание "_cp) + c.name + std::string(" уже есть"_cp));
   model_.combinations.push_back(std::move(c));
+  typed_.clear();  // a refused text stays to be corrected, an accepted one is done
   // The new one is shown at once.
   const ResultSets sets(model_);
   for (int p = model_.nlc; p < sets.Count(); ++p)

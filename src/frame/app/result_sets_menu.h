@@ -41,7 +41,7 @@ class ResultSetsMenu {
   ui::TextScreen& screen_;
   ui::Prompts& prompts_;
   int position_ = 0;  // of the set built in memory that this menu showed
-  std::string typed_;  // the last combination typed, offered again
+  std::string typed_;  // a refused combination, offered again to be corrected
   std::int16_t lastDeleted_ = 1;
 };
 

@@ -39,7 +39,7 @@ TEST(ResultSets, TheCasesThenTheCombinationsThatCanBeFormedThenTheEnvelope) {
   TwoCases(m);
   const ResultSets sets(m);
   const std::string titles[] = {Cp("Нагружение 1"_cp), Cp("Нагружение 2"_cp), Cp("Сочетание A"_cp),
-                                Cp("Огибающая: наибольшие"_cp), Cp("Огибающая: наименьшие"_cp)};
+                                Cp("Огибающая, наибольшие"_cp), Cp("Огибающая, наименьшие"_cp)};
   ASSERT_EQ(sets.Count(), 5);
   for (int p = 0; p < 5; ++p) EXPECT_EQ(sets.Title(p), titles[p]);
   EXPECT_EQ(sets.LoadCase(1), 2);
@@ -91,8 +91,8 @@ TEST(ResultSetsMenu, FirstItemStepsThroughTheSets) {
   const Case cases[] = {
       {1, false, 2, Cp("Нагружение 2"_cp)},
       {2, false, 0, Cp("Сочетание A"_cp)},
-      {3, false, 0, Cp("Огибающая: наибольшие"_cp)},
-      {4, false, 0, Cp("Огибающая: наименьшие"_cp)},
+      {3, false, 0, Cp("Огибающая, наибольшие"_cp)},
+      {4, false, 0, Cp("Огибающая, наименьшие"_cp)},
       {5, false, 1, Cp("Нагружение 1"_cp)},
       {1, true, 2, Cp("Нагружение 2"_cp)},
   };
@@ -113,7 +113,7 @@ TEST(ResultSetsMenu, FirstItemStepsThroughTheSets) {
       EXPECT_EQ(e.model.currentLoadCase, c.loadCase);
     }
     EXPECT_EQ(redraws, c.steps);
-    EXPECT_EQ(e.s.screen.MenuItem(1), Cp("Показать: "_cp) + c.title);
+    EXPECT_EQ(e.s.screen.MenuItem(0), Cp("Показано: "_cp) + c.title);
   }
 }
 
