@@ -9,30 +9,18 @@
 #include <sstream>
 #include <string>
 
-#include "display/device/palette.h"
 #include "frame/model/combination_file.h"
 #include "frame/model/model_file.h"
 #include "platform/png_file.h"
 #include "programs/command_line.h"
+#include "drawing_pixels.h"
 #include "run_folder.h"
-#include "ui/screen_metrics.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr int kMomentColour = 9;
-
-// Pixels of a palette colour inside the single drawing window, clear of its frame.
-int CountInDrawing(const platform::Framebuffer& p, int colour) {
-  const display::Palette palette;
-  const int top = ui::ComputeMetrics(static_cast<std::int16_t>(p.width()), static_cast<std::int16_t>(p.height()))
-                      .text_area_top;
-  int n = 0;
-  for (int y = 4; y < top - 4; ++y)
-    for (int x = 4; x < p.width() - 4; ++x) n += p.At(x, y) == palette[colour];
-  return n;
-}
 
 std::string Shot(const std::string& what) { return (fs::path(SCREENS_DIR) / ("combinations_" + what + ".png")).string(); }
 
