@@ -18,6 +18,12 @@ std::vector<std::pair<const char*, std::size_t>> BarComponents(const frame::Fram
   return {{"N", 0}, {"Qy", 1}, {"Qz", 2}, {"My", 3}, {"Mz", 4}, {"Mk", 5}};
 }
 
+// The bending moments at the bars' ends, by name and index into solver::EndMoments.
+std::vector<std::pair<const char*, std::size_t>> EndMomentNames(const frame::FrameModel& m) {
+  if (m.dof() == 3) return {{"M1", 0}, {"M2", 1}};
+  return {{"Mz1", 0}, {"Mz2", 1}, {"My1", 2}, {"My2", 3}};
+}
+
 // "[a, b, c]" of `count` items written by `item`.
 void List(std::ostream& out, std::size_t count, const std::function<void(std::size_t)>& item) {
   out << "[";
@@ -100,7 +106,7 @@ void WriteCombinations(std::ostream& out, const frame::FrameModel& m, const RunC
 
 void WriteEnvelope(std::ostream& out, const frame::FrameModel& m, const solver::CalculationResults& results,
                    const RunCombinations& run) {
-  const solver::Envelope e = solver::EnvelopeOf(solver::EnvelopeSets(results.cases, run.results));
+  const solver::Envelope e = solver::EnvelopeOf(solver::EnvelopeSets(results.cases, run.results), solver::BarLengths(m));
   out << "  \"envelope\": {\n      \"sources\": ";
   List(out, results.cases.size() + run.combinations.size(), [&](std::size_t s) {
     if (s < results.cases.size())
@@ -139,6 +145,10 @@ void WriteEnvelope(std::ostream& out, const frame::FrameModel& m, const solver::
       for (std::size_t i = 0; i < components.size(); ++i) {
         out << (i > 0 ? ", " : "") << "\"" << components[i].first << "\": ";
         write(side.barForces[Index(b)][components[i].second], value);
+      }
+      for (const auto& [name, k] : EndMomentNames(m)) {
+        out << ", \"" << name << "\": ";
+        write(side.endMoments[Index(b)][k], value);
       }
       out << "}";
     }, e);

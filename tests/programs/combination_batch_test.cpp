@@ -82,6 +82,9 @@ TEST_F(CombinationBatch, ResultsAndEnvelopeOfTheFileAndTheCommandLine) {
       {"\"envelope\"", "{\"node\": 3, \"max\": [", 2 * kTipU},
       {"\"envelope\"", "{\"bar\": 1, \"max\": {\"N\": ", 8},
       {"\"envelope\"", "\"min\": {\"N\": ", 0},
+      // Bar 1's moment at its start: -20 in case 1, so 20 in Б at most and -27 in A at least.
+      {"\"envelope\"", "\"M1\": ", 20},
+      {"\"min\": {", "\"M1\": ", -27},
   };
   for (const Value& v : values)
     EXPECT_NEAR(NumberAfter(text, v.from, v.key), v.expected, 1e-9 * std::max(1.0, std::abs(v.expected)))

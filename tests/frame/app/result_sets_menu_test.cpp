@@ -30,6 +30,9 @@ void TwoCases(FrameModel& m) {
     m.displacement(c, 5) = c == 1 ? -0.5f : 0.25f;
     m.loadCase(c).reaction[0] = c == 1 ? 10.0f : -4.0f;
     m.loadCase(c).barResults[0].n = c == 1 ? 3.0f : -8.0f;
+    // Mz at the bar's ends (100 long): -3 and 7 in case 1, 1 and -3 in case 2, -2.5 and 4.5 in A.
+    m.loadCase(c).barResults[0].mz = c == 1 ? 2.0f : -1.0f;
+    m.loadCase(c).barResults[0].qy = c == 1 ? 0.1f : -0.04f;
   }
   m.combinations = {{"A", {{1.5, 1}, {2, 2}}}, {"BAD", {{1, 5}}}};
 }
@@ -76,6 +79,16 @@ TEST(ResultSets, BuiltSetsHoldTheFactoredSumsAndTheExtremes) {
     ASSERT_EQ(shown.second.has_value(), c.second);
     if (c.second) {
       EXPECT_FLOAT_EQ(shown.second->displacement[4], c.secondDisplacement);
+      // Each end's extreme on its own: the largest 1 (case 2) and 7 (case 1), the smallest -3, -3.
+      const bool largest = c.position == 3;
+      ASSERT_EQ(shown.endMoments.size(), 1u);
+      ASSERT_EQ(shown.secondEndMoments.size(), 1u);
+      const std::array<float, 4>& ends = largest ? shown.endMoments[0] : shown.secondEndMoments[0];
+      const std::array<float, 4>& other = largest ? shown.secondEndMoments[0] : shown.endMoments[0];
+      EXPECT_NEAR(ends[0], 1, 1e-5);
+      EXPECT_NEAR(ends[1], 7, 1e-5);
+      EXPECT_NEAR(other[0], -3, 1e-5);
+      EXPECT_NEAR(other[1], -3, 1e-5);
     }
   }
 }
