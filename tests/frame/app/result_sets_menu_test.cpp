@@ -93,7 +93,7 @@ TEST(ResultSets, BuiltSetsHoldTheFactoredSumsAndTheExtremes) {
   }
 }
 
-// Each "1" shows the next set, the first after the last; a set built elsewhere counts as the last.
+// Each "1" shows the next set, the first after the last or after a set built elsewhere.
 TEST(ResultSetsMenu, FirstItemStepsThroughTheSets) {
   struct Case {
     int steps;
@@ -107,7 +107,7 @@ TEST(ResultSetsMenu, FirstItemStepsThroughTheSets) {
       {3, false, 0, Cp("Огибающая, наибольшие"_cp)},
       {4, false, 0, Cp("Огибающая, наименьшие"_cp)},
       {5, false, 1, Cp("Нагружение 1"_cp)},
-      {1, true, 2, Cp("Нагружение 2"_cp)},
+      {1, true, 1, Cp("Нагружение 1"_cp)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.steps << " steps");
@@ -195,21 +195,24 @@ TEST(ResultSetsMenu, ListShowsTheCombinationsByNumber) {
   }
 }
 
-TEST(ResultSetsMenu, DeletingTheCombinationShownShowsTheModelsCase) {
+// A deleted combination's set gives way to the model's case; the envelope is made again
+// without it; another set stays.
+TEST(ResultSetsMenu, DeletingACombinationRemakesOrLeavesTheSetsMadeWithIt) {
   struct Case {
     int number;
-    int stepsBefore;  // 2 shows combination A, 3 the envelope
+    int stepsBefore;  // 2 shows combination A, 4 the envelope's smallest values
     std::vector<std::string> left;
     bool stillBuilt;
+    float n;  // of bar 1 in the set still shown
   };
   const Case cases[] = {
-      {1, 2, {"BAD"}, false},
-      {2, 2, {"A"}, true},
-      {2, 3, {"A"}, false},  // the envelope was made with the combinations
-      {3, 0, {"A", "BAD"}, false},
+      {1, 2, {"BAD"}, false, 0},
+      {2, 2, {"A"}, true, -11.5f},
+      {1, 4, {"BAD"}, true, -8},  // A's -11.5 was the smallest N: now case 2's
+      {3, 0, {"A", "BAD"}, false, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.number);
+    SCOPED_TRACE(::testing::Message() << c.number << " after " << c.stepsBefore);
     std::string script;
     for (int k = 0; k < c.stepsBefore; ++k) script += "text 1\n";
     EditorScreen e(kSpaceFrame, script + "text 4\ntext " + std::to_string(c.number) + "\nkey Enter\nkey Esc\n");
@@ -220,7 +223,10 @@ TEST(ResultSetsMenu, DeletingTheCombinationShownShowsTheModelsCase) {
     std::vector<std::string> left;
     for (const Combination& k : e.model.combinations) left.push_back(k.name);
     EXPECT_EQ(left, c.left);
-    EXPECT_EQ(e.settings.shown.has_value(), c.stillBuilt);
+    ASSERT_EQ(e.settings.shown.has_value(), c.stillBuilt);
+    if (c.stillBuilt) {
+      EXPECT_FLOAT_EQ(e.settings.shown->values.barResults[0].n, c.n);
+    }
   }
 }
 
