@@ -5,6 +5,8 @@
 #include <optional>
 #include <iostream>
 
+#include "base/code_page.h"
+#include "frame/model/combination.h"
 #include "platform/process_memory.h"
 #include "platform/program_end.h"
 #include "platform/program_options.h"
@@ -28,6 +30,7 @@ void PrintUsage(const frame::Variant& v, std::ostream& out) {
       << "      one is named; --keys plays a key script, --screenshot writes the picture at the end.\n"
       << "  " << v.name << " --calc MODEL" << ext << " [-o OUT" << ext
       << "] [--solver exact|sparse] [--memory-limit BYTES] [--json FILE] [--quiet]\n"
+      << "      [--combination NAME=1.35*1+1.5*2]...\n"
       << "      Calculates the model and writes it with its results to OUT, or back over MODEL.\n"
       << "      --solver: exact is the main menu's elimination, the default for a model that fits its\n"
       << "      matrix store; sparse is a sparse factorization for models of any size, the default\n"
@@ -40,6 +43,8 @@ void PrintUsage(const frame::Variant& v, std::ostream& out) {
       << "      [--second-order]: after the statics, the second-order (P-Delta) analysis of the load case or\n"
       << "      combination of --case, iterated until the displacements settle, or the load factor at\n"
       << "      which the frame loses its stability (exit status 1).\n"
+      << "      --combination: a load combination besides those of MODEL.CMB (one of the same name is\n"
+      << "      replaced), for this run; its results and the envelope go to --json.\n"
       << "  " << v.name << " --drawing FILE... [--list] [--picture OUT.png] [--size WxH] [--geo OUT.GEO]\n"
       << "      [--ugf OUT.UGF]\n"
       << "      Reads the drawings (.SGA, .DXF, .UGF, .GEO) into one object store; --list prints it,\n"
@@ -100,6 +105,7 @@ const char* ValueTaken(const std::string& option) {
       {"--calc", "имя файла модели"},
       {"-o", "имя файла"},
       {"--json", "имя файла"},
+      {"--combination", "ИМЯ=множитель*нагружение+... (например ОСН=1.35*1+1.5*2)"},
       {"--solver", "exact или sparse"},
       {"--memory-limit", "целое число байт не меньше 0"},
       {"--heap-budget", "целое число байт не меньше 0"},
@@ -150,6 +156,7 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
   std::optional<float> scale;
   std::optional<exchange::SheetSize> sheet;
   std::vector<std::string> parameters;
+  std::string why;  // a refused combination's reason
   const std::vector<std::string>& rest = window.rest;
   for (std::size_t i = 0; i < rest.size(); ++i) {
     const std::string& a = rest[i];
@@ -211,6 +218,12 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
       calc.eigen.gravity = g;
       eigenSettings = true;
       ++i;
+    } else if (frame::Combination c; a == "--combination" && hasValue &&
+                                     frame::ParseCombination(text::Utf8ToCp866(rest[i + 1]), c, why)) {
+      calc.combinations.push_back(std::move(c));
+      ++i;
+    } else if (a == "--combination" && hasValue) {
+      return WrongUsage(variant, a + ": " + rest[i + 1] + ": " + why, err);
     } else if (a == "--quiet") {
       quiet = true;
     } else if (const char* taken = ValueTaken(a)) {
@@ -265,10 +278,11 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
     return RunPicture(variant, calc.output.value_or(calc.model), picture, calc.heapBudget, out, err);
   }
   if (calc.secondOrder) return WrongUsage(variant, "--second-order сочетается только с --calc", err);
+  if (calc.eigen.Any()) return WrongUsage(variant, "--buckling и --modes сочетаются только с --calc", err);
   if (calc.output || calc.json || calc.memoryLimit || quiet || calc.solver != SolverChoice::Automatic ||
-      calc.eigen.Any())
-    return WrongUsage(variant, "-o, --solver, --memory-limit, --json, --quiet, --buckling и --modes сочетаются только с --calc",
-                      err);
+      !calc.combinations.empty())
+    return WrongUsage(variant,
+                      "-o, --solver, --memory-limit, --json, --quiet и --combination сочетаются только с --calc", err);
   window.rest = parameters;
   return RunInteractive(variant, window, calc.heapBudget, out, err);
 }

@@ -1,5 +1,6 @@
 #include "programs/standalone_calculation.h"
 
+#include <algorithm>
 #include <chrono>
 #include <new>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "base/code_page.h"
 #include "base/io_error.h"
 #include "frame/model/model_file.h"
 #include "platform/process_memory.h"
@@ -18,6 +20,7 @@
 #include "programs/second_order_run.h"
 #include "programs/stage_display.h"
 #include "solver/calculation.h"
+#include "solver/combination_results.h"
 #include "solver/sparse_calculation.h"
 #include "storage/matrix_store.h"
 
@@ -118,6 +121,19 @@ solver::SparseOptions SparseOptionsFor(std::optional<std::int64_t> memoryLimit) 
   return sparseOptions;
 }
 
+// The model's combinations with those of the command line, which replace any of their name.
+std::vector<frame::Combination> CombinationsOfTheRun(const frame::FrameModel& model, const CalculationOptions& options) {
+  std::vector<frame::Combination> all = model.combinations;
+  for (const frame::Combination& c : options.combinations) {
+    const auto same = std::find_if(all.begin(), all.end(), [&](const frame::Combination& k) { return k.name == c.name; });
+    if (same != all.end())
+      *same = c;
+    else
+      all.push_back(c);
+  }
+  return all;
+}
+
 }  // namespace
 
 int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOptions& options,
@@ -147,6 +163,13 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
     out << "Расчет не выполнен: в модели нет узлов\n";
     return 1;
   }
+  const std::vector<frame::Combination> combinations = CombinationsOfTheRun(model, options);
+  for (const frame::Combination& c : combinations)
+    if (const std::optional<std::string> missing = solver::MissingLoadCase(c, model.nlc)) {
+      err << "сочетание " << text::Cp866ToUtf8(c.name) << ": " << *missing << " (нагружений в модели " << model.nlc
+          << ")\n";
+      return 2;
+    }
 
   solver::CalculationOutcome outcome;
   solver::CalculationResults results;
@@ -221,7 +244,11 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
   const RunFigures figures{sparse ? "sparse" : "exact",
                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
                            platform::PeakMemory()};
+  std::vector<solver::CaseResults> combined;
+  std::string unused;
+  solver::CombineAll(results.cases, combinations, combined, unused);  // every case was checked above
   PrintSummary(model, results, figures, out);
+  PrintCombinationSummary(model, {combinations, combined}, out);
   out << "Результаты записаны в " << target.string() << '\n';
   EigenReport eigen;
   if (const std::string missing = MissingLoadCase(options.eigen.factors, model.nlc); !missing.empty()) {
@@ -247,8 +274,9 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
   }
   if (options.json) {
     stages.Begin(solver::Stage::Writing);
-    const bool written = WriteResultsJson(*options.json, options.model, model, results, figures, eigen,
-                                          secondOrder ? &*secondOrder : nullptr, message);
+    const bool written = WriteResultsJson(*options.json, options.model, model, results, figures,
+                                          {combinations, combined}, eigen, secondOrder ? &*secondOrder : nullptr,
+                                          message);
     stages.End();
     if (!written) {
       err << message << '\n';

@@ -20,6 +20,14 @@ LoadCase CaseOf(const FrameModel& model, const solver::EnvelopeSide& side) {
   return CaseOf(model, r);
 }
 
+// The extremes of the moments at the bars' ends, as drawn.
+std::vector<std::array<float, 4>> EndMomentsOf(const solver::EnvelopeSide& side) {
+  std::vector<std::array<float, 4>> ends;
+  for (const auto& bar : side.endMoments)
+    ends.push_back({Rounded(bar[0].value), Rounded(bar[1].value), Rounded(bar[2].value), Rounded(bar[3].value)});
+  return ends;
+}
+
 std::vector<solver::CaseResults> TableCases(const FrameModel& model) {
   std::vector<solver::CaseResults> cases;
   for (int c = 1; c <= model.nlc; ++c) cases.push_back(solver::TableResults(model, c));
@@ -47,8 +55,8 @@ ResultSets::ResultSets(const FrameModel& model) : model_(model) {
     titles_.push_back(std::string("Сочетание "_cp) + model.combinations[j].name);
   }
   if (titles_.size() >= 2) {
-    titles_.push_back(std::string("Огибающая: наибольшие"_cp));
-    titles_.push_back(std::string("Огибающая: наименьшие"_cp));
+    titles_.push_back(std::string("Огибающая, наибольшие"_cp));
+    titles_.push_back(std::string("Огибающая, наименьшие"_cp));
   }
 }
 
@@ -78,10 +86,10 @@ ShownResults ResultSets::Built(int position) const {
   std::vector<solver::CaseResults> combined;
   for (std::size_t k = 0; k < combinations_.size(); ++k)
     combined.push_back(solver::CombinedResults(cases, combination(static_cast<int>(k))));
-  const solver::Envelope e = solver::EnvelopeOf(solver::EnvelopeSets(cases, combined));
+  const solver::Envelope e = solver::EnvelopeOf(solver::EnvelopeSets(cases, combined), solver::BarLengths(model_));
   const bool largest = position == Count() - 2;
-  return {Title(position), CaseOf(model_, largest ? e.largest : e.smallest),
-          CaseOf(model_, largest ? e.smallest : e.largest)};
+  const solver::EnvelopeSide &shown = largest ? e.largest : e.smallest, &other = largest ? e.smallest : e.largest;
+  return {Title(position), CaseOf(model_, shown), CaseOf(model_, other), EndMomentsOf(shown), EndMomentsOf(other)};
 }
 
 }  // namespace frame
