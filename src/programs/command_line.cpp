@@ -5,6 +5,8 @@
 #include <optional>
 #include <iostream>
 
+#include "base/code_page.h"
+#include "frame/model/combination.h"
 #include "platform/media_module.h"
 #include "platform/process_memory.h"
 #include "platform/program_end.h"
@@ -29,7 +31,7 @@ void PrintUsage(const frame::Variant& v, std::ostream& out) {
       << "      one is named; --keys plays a key script, --screenshot writes the picture at the end.\n"
       << "  " << v.name << " --calc MODEL" << ext << " [-o OUT" << ext
       << "] [--solver exact|sparse] [--memory-limit BYTES] [--json FILE] [--report OUT.pdf]\n"
-      << "      [--quiet]\n"
+      << "      [--quiet] [--combination NAME=1.35*1+1.5*2]...\n"
       << "      Calculates the model and writes it with its results to OUT, or back over MODEL.\n"
       << "      --solver: exact is the main menu's elimination, the default for a model that fits its\n"
       << "      matrix store; sparse is a sparse factorization for models of any size, the default\n"
@@ -40,6 +42,11 @@ void PrintUsage(const frame::Variant& v, std::ostream& out) {
       << "      lowest critical load factors (default 3) under load case K or a combination of load cases\n"
       << "      (default 1), and the N lowest natural frequencies (default 6) with masses of\n"
       << "      |nodal force| / G from it (default 981 length units/s^2).\n"
+      << "      [--second-order]: after the statics, the second-order (P-Delta) analysis of the load case or\n"
+      << "      combination of --case, iterated until the displacements settle, or the load factor at\n"
+      << "      which the frame loses its stability (exit status 1).\n"
+      << "      --combination: a load combination besides those of MODEL.CMB (one of the same name is\n"
+      << "      replaced), for this run; its results and the envelope go to --json.\n"
       << "  " << v.name << " --drawing FILE... [--list] [--picture OUT.png] [--size WxH] [--geo OUT.GEO]\n"
       << "      [--ugf OUT.UGF]\n"
       << "      Reads the drawings (.SGA, .DXF, .UGF, .GEO) into one object store; --list prints it,\n"
@@ -101,6 +108,7 @@ const char* ValueTaken(const std::string& option) {
       {"-o", "имя файла"},
       {"--json", "имя файла"},
       {"--report", "имя файла PDF"},
+      {"--combination", "ИМЯ=множитель*нагружение+... (например ОСН=1.35*1+1.5*2)"},
       {"--solver", "exact или sparse"},
       {"--memory-limit", "целое число байт не меньше 0"},
       {"--heap-budget", "целое число байт не меньше 0"},
@@ -127,7 +135,8 @@ std::string WrongValue(const std::string& option, const std::string* value, cons
 
 // Whether an option that only a calculation takes was given.
 bool CalculationOnly(const CalculationOptions& calc, bool quiet) {
-  return calc.output || calc.json || calc.report || calc.memoryLimit || quiet || calc.eigen.Any();
+  return calc.output || calc.json || calc.report || calc.memoryLimit || quiet || calc.eigen.Any() ||
+         calc.secondOrder;
 }
 
 int WrongUsage(const frame::Variant& v, const std::string& why, std::ostream& err) {
@@ -168,6 +177,7 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
   std::optional<float> scale;
   std::optional<exchange::SheetSize> sheet;
   std::vector<std::string> parameters;
+  std::string why;  // a refused combination's reason
   const std::vector<std::string>& rest = window.rest;
   for (std::size_t i = 0; i < rest.size(); ++i) {
     const std::string& a = rest[i];
@@ -219,6 +229,8 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
       calc.report = rest[++i];
     } else if (a == "--buckling") {
       calc.eigen.buckling = CountAfter(rest, i, 3);
+    } else if (a == "--second-order") {
+      calc.secondOrder = true;
     } else if (a == "--modes") {
       calc.eigen.modes = CountAfter(rest, i, 6);
     } else if (auto factors = hasValue ? ParseLoadFactors(rest[i + 1]) : std::nullopt; a == "--case" && factors) {
@@ -229,6 +241,12 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
       calc.eigen.gravity = g;
       eigenSettings = true;
       ++i;
+    } else if (frame::Combination c; a == "--combination" && hasValue &&
+                                     frame::ParseCombination(text::Utf8ToCp866(rest[i + 1]), c, why)) {
+      calc.combinations.push_back(std::move(c));
+      ++i;
+    } else if (a == "--combination" && hasValue) {
+      return WrongUsage(variant, a + ": " + rest[i + 1] + ": " + why, err);
     } else if (a == "--quiet") {
       quiet = true;
     } else if (const char* taken = ValueTaken(a)) {
@@ -239,8 +257,8 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
       parameters.push_back(a);
     }
   }
-  if (eigenSettings && !calc.eigen.Any())
-    return WrongUsage(variant, "--case и --gravity сочетаются только с --buckling и --modes", err);
+  if (eigenSettings && !calc.eigen.Any() && !calc.secondOrder)
+    return WrongUsage(variant, "--case и --gravity сочетаются только с --buckling, --modes и --second-order", err);
   if (drawing) {
     if (calculate || CalculationOnly(calc, quiet) || !parameters.empty())
       return WrongUsage(variant,
@@ -285,10 +303,12 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
     if (!draw.picture || status != 0) return status;
     return RunPicture(variant, calc.output.value_or(calc.model), picture, calc.heapBudget, out, err);
   }
-  if (CalculationOnly(calc, quiet) || calc.solver != SolverChoice::Automatic)
+  if (calc.secondOrder) return WrongUsage(variant, "--second-order сочетается только с --calc", err);
+  if (calc.eigen.Any()) return WrongUsage(variant, "--buckling и --modes сочетаются только с --calc", err);
+  if (CalculationOnly(calc, quiet) || calc.solver != SolverChoice::Automatic || !calc.combinations.empty())
     return WrongUsage(variant,
-                      "-o, --solver, --memory-limit, --json, --report, --quiet, --buckling и --modes сочетаются "
-                      "только с --calc",
+                      "-o, --solver, --memory-limit, --json, --report, --quiet и --combination сочетаются только с "
+                      "--calc",
                       err);
   window.rest = parameters;
   return RunInteractive(variant, window, calc.heapBudget, out, err);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/code_page.h"
 #include "base/fixed_width.h"
 #include "solver/largest_translation.h"
 
@@ -25,6 +26,15 @@ void PrintSummary(const frame::FrameModel& m, const solver::CalculationResults& 
   std::snprintf(time, sizeof time, "%.2f с", figures.seconds);
   out << "Решатель " << (figures.solver == "exact" ? "точный" : "разреженный") << ", время " << time
       << ", наибольшая занятая память " << (figures.peakBytes + (1 << 19)) / (1 << 20) << " МБ\n";
+}
+
+void PrintCombinationSummary(const frame::FrameModel& model, const RunCombinations& run, std::ostream& out) {
+  for (std::size_t j = 0; j < run.combinations.size(); ++j) {
+    const frame::Combination& c = run.combinations[j];
+    const solver::LargestDisplacement largest = solver::LargestTranslation(model, run.results[j].displacement);
+    out << "Сочетание " << text::Cp866ToUtf8(c.name) << " = " << frame::TermsText(c.terms)
+        << ": наибольшее перемещение " << Scientific(largest.value) << " в узле " << largest.node << '\n';
+  }
 }
 
 }  // namespace programs

@@ -5,7 +5,9 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "frame/model/combination.h"
 #include "frame/model/frame_model.h"
 #include "solver/calculation_results.h"
 
@@ -17,6 +19,12 @@ struct RunFigures {
   std::int64_t peakBytes = 0;
 };
 
+// The load combinations of a run and their results, in the same order.
+struct RunCombinations {
+  const std::vector<frame::Combination>& combinations;
+  const std::vector<solver::CaseResults>& results;
+};
+
 // "1.570e+02": the summary's figures.
 std::string Scientific(double value);
 
@@ -24,5 +32,7 @@ std::string Scientific(double value);
 // solver, the time and the peak memory.
 void PrintSummary(const frame::FrameModel& model, const solver::CalculationResults& results, const RunFigures& figures,
                   std::ostream& out);
+// Per combination its terms and its largest displacement.
+void PrintCombinationSummary(const frame::FrameModel& model, const RunCombinations& run, std::ostream& out);
 
 }  // namespace programs

@@ -1,5 +1,6 @@
 #include "programs/standalone_calculation.h"
 
+#include <algorithm>
 #include <chrono>
 #include <new>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "base/code_page.h"
 #include "base/io_error.h"
 #include "frame/model/model_file.h"
 #include "platform/process_memory.h"
@@ -16,8 +18,10 @@
 #include "programs/result_check.h"
 #include "programs/results_json.h"
 #include "programs/run_summary.h"
+#include "programs/second_order_run.h"
 #include "programs/stage_display.h"
 #include "solver/calculation.h"
+#include "solver/combination_results.h"
 #include "solver/sparse_calculation.h"
 #include "storage/matrix_store.h"
 
@@ -105,9 +109,7 @@ int ReportRefusal(const frame::Variant& variant, const frame::FrameModel& model,
   return 1;
 }
 
-solver::CalculationOutcome RunSparse(frame::FrameModel& model, std::optional<std::int64_t> memoryLimit,
-                                     ConsoleHost& host, StageDisplay& stages, solver::CalculationResults& results,
-                                     solver::FactoredStiffness* stiffness) {
+solver::SparseOptions SparseOptionsFor(std::optional<std::int64_t> memoryLimit) {
   solver::SparseOptions sparseOptions;
   // The BLAS threads take their work buffers when they start; under an address-space limit one
   // that got none waits for memory for ever, and so would the work handed to it.
@@ -117,7 +119,20 @@ solver::CalculationOutcome RunSparse(frame::FrameModel& model, std::optional<std
     sparseOptions.memoryLimit = *memoryLimit;
   else if (available > 0)
     sparseOptions.memoryLimit = available;
-  return solver::RunSparseCalculation(model, host, sparseOptions, stages, results, stiffness);
+  return sparseOptions;
+}
+
+// The model's combinations with those of the command line, which replace any of their name.
+std::vector<frame::Combination> CombinationsOfTheRun(const frame::FrameModel& model, const CalculationOptions& options) {
+  std::vector<frame::Combination> all = model.combinations;
+  for (const frame::Combination& c : options.combinations) {
+    const auto same = std::find_if(all.begin(), all.end(), [&](const frame::Combination& k) { return k.name == c.name; });
+    if (same != all.end())
+      *same = c;
+    else
+      all.push_back(c);
+  }
+  return all;
 }
 
 }  // namespace
@@ -149,6 +164,13 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
     out << "Расчет не выполнен: в модели нет узлов\n";
     return 1;
   }
+  const std::vector<frame::Combination> combinations = CombinationsOfTheRun(model, options);
+  for (const frame::Combination& c : combinations)
+    if (const std::optional<std::string> missing = solver::MissingLoadCase(c, model.nlc)) {
+      err << "сочетание " << text::Cp866ToUtf8(c.name) << ": " << *missing << " (нагружений в модели " << model.nlc
+          << ")\n";
+      return 2;
+    }
 
   solver::CalculationOutcome outcome;
   solver::CalculationResults results;
@@ -183,8 +205,9 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
         out << exactLines.str();
         exactLines.str("");
       }
-      if (sparse) outcome = RunSparse(model, options.memoryLimit, host, stages, results,
-                                      options.eigen.Any() ? &stiffness : nullptr);
+      if (sparse)
+        outcome = solver::RunSparseCalculation(model, host, SparseOptionsFor(options.memoryLimit), stages, results,
+                                               options.eigen.Any() ? &stiffness : nullptr);
     } catch (const base::IoError& e) {
       stages.End();
       showExact();
@@ -222,17 +245,39 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
   const RunFigures figures{sparse ? "sparse" : "exact",
                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
                            platform::PeakMemory()};
+  std::vector<solver::CaseResults> combined;
+  std::string unused;
+  solver::CombineAll(results.cases, combinations, combined, unused);  // every case was checked above
   PrintSummary(model, results, figures, out);
+  PrintCombinationSummary(model, {combinations, combined}, out);
   out << "Результаты записаны в " << target.string() << '\n';
   EigenReport eigen;
   if (const std::string missing = MissingLoadCase(options.eigen.factors, model.nlc); !missing.empty()) {
-    out << "Собственные формы не определены: " << missing << '\n';
+    out << (options.eigen.Any() ? "Собственные формы не определены: " : "Расчет второго порядка не выполнен: ")
+        << missing << '\n';
     return 1;
   }
   const bool eigenFound = RunEigenAnalyses(model, results, stiffness, options.eigen, out, eigen);
+  std::optional<SecondOrderReport> secondOrder;
+  bool stable = true;
+  try {
+    if (options.secondOrder) {
+      secondOrder.emplace().caseText = options.eigen.caseText;
+      stable = RunSecondOrderAnalysis(model, results, sparse ? nullptr : &store, SparseOptionsFor(options.memoryLimit),
+                                      options.eigen.factors, out, *secondOrder);
+    }
+  } catch (const base::IoError& e) {
+    err << e.place() << ": " << e.what() << '\n';
+    return 2;
+  } catch (const std::bad_alloc&) {
+    out << "Расчет второго порядка не выполнен: не хватило памяти\n";
+    return 1;
+  }
   if (options.json) {
     stages.Begin(solver::Stage::Writing);
-    const bool written = WriteResultsJson(*options.json, options.model, model, results, figures, eigen, message);
+    const bool written = WriteResultsJson(*options.json, options.model, model, results, figures,
+                                          {combinations, combined}, eigen, secondOrder ? &*secondOrder : nullptr,
+                                          message);
     stages.End();
     if (!written) {
       err << message << '\n';
@@ -251,7 +296,7 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
     }
     out << "Отчет записан в " << options.report->string() << '\n';
   }
-  return eigenFound ? 0 : 1;
+  return eigenFound && stable ? 0 : 1;
 }
 
 }  // namespace programs

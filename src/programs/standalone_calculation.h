@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <vector>
 
+#include "frame/model/combination.h"
 #include "frame/model/variant.h"
 #include "programs/eigen_run.h"
 
@@ -29,9 +31,14 @@ struct CalculationOptions {
   std::optional<std::filesystem::path> report;  // the printable report (PDF)
   bool showProgress = false;  // stages of a long run on standard error
   EigenRequest eigen;         // the analyses after the linear statics
+  bool secondOrder = false;   // and the second-order one of the same load case or combination
+  // Besides the model's own, for this run only; one of a name the model has replaces its own.
+  std::vector<frame::Combination> combinations;
 };
 
-// Exit status: 0 solved; 1 the model was refused, or an eigenvalue analysis found no modes; 2 a file could not be read or written.
+// Exit status: 0 solved; 1 the model was refused, an eigenvalue analysis found no modes or the frame
+// lost its stability in the second-order analysis; 2 a file could not be read or written, or a
+// combination names a load case the model does not have.
 int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOptions& options,
                              std::ostream& out, std::ostream& err);
 

@@ -22,6 +22,14 @@ void AssembleElement(storage::MatrixStore& k, int dofPerNode, std::span<const in
     }
 }
 
+void AssembleFrame(storage::MatrixStore& k, const frame::FrameModel& model, int n, CalculationHost& host) {
+  ZeroMatrix(k, n);
+  ForEachElement(model, [&](std::span<const int> nodes, const ElementMatrix& m) {
+    host.PollCommandKey();
+    AssembleElement(k, model.dof(), nodes, m);
+  });
+}
+
 void AddGeometricStiffness(storage::MatrixStore& k, const frame::FrameModel& model,
                            std::span<const double> axialForce) {
   ForEachGeometricElement(model, axialForce, [&](std::span<const int> nodes, const ElementMatrix& m) {

@@ -8,7 +8,6 @@
 #include "base/code_page.h"
 #include "solver/assembly.h"
 #include "solver/bar_element.h"
-#include "solver/element_loop.h"
 #include "solver/equilibrium.h"
 #include "solver/equation_solver.h"
 #include "solver/model_check.h"
@@ -24,14 +23,6 @@ CalculationOutcome Refuse(CalculationResult result, std::string_view message, Ca
   host.ShowMessage(0, message);
   host.WaitForKey();
   return {result, 0, {0, 0}};
-}
-
-void Assemble(const frame::FrameModel& model, storage::MatrixStore& store, int n, CalculationHost& host) {
-  ZeroMatrix(store, n);
-  ForEachElement(model, [&](std::span<const int> nodes, const ElementMatrix& m) {
-    host.PollCommandKey();
-    AssembleElement(store, model.dof(), nodes, m);
-  });
 }
 
 SolutionVectors Loads(const frame::FrameModel& model, int n) {
@@ -104,7 +95,7 @@ CalculationOutcome RunCalculation(frame::FrameModel& model, storage::MatrixStore
   if (CheckStiffnessValues(model, host) > 0) return {CalculationResult::ModelErrors, 0, {0, 0}};
 
   DefaultMaterials(model);
-  Assemble(model, store, n, host);
+  AssembleFrame(store, model, n, host);
   SolutionVectors u = Loads(model, n);
   ApplySupports(store, model, n, u, host);
   const SolveResult solved = SolveEquations(store, n, u, host);

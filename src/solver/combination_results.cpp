@@ -3,6 +3,8 @@
 #include <cstddef>
 
 #include "base/code_page.h"
+#include "solver/bar_axes.h"
+#include "solver/plane_bar.h"
 
 namespace solver {
 namespace {
@@ -68,7 +70,20 @@ CaseResults TableResults(const frame::FrameModel& model, int loadCase) {
   return r;
 }
 
-Envelope EnvelopeOf(const std::vector<const CaseResults*>& sets) {
+std::array<double, 4> EndMoments(const std::array<double, 6>& f, double length) {
+  const double half = length / 2;
+  return {f[4] - f[1] * half, f[4] + f[1] * half, f[3] - f[2] * half, f[3] + f[2] * half};
+}
+
+std::vector<double> BarLengths(const frame::FrameModel& model) {
+  std::vector<double> lengths;
+  const bool plane = model.variant().bar == frame::BarKind::PlaneWithHinges;
+  for (int b = 1; b <= model.nb; ++b)
+    lengths.push_back(static_cast<double>(plane ? PlaneBarGeometry(model, b).length : BarAxes(model, b).length));
+  return lengths;
+}
+
+Envelope EnvelopeOf(const std::vector<const CaseResults*>& sets, const std::vector<double>& barLengths) {
   Envelope e;
   if (sets.empty()) return e;
   const CaseResults& first = *sets.front();
@@ -76,6 +91,7 @@ Envelope EnvelopeOf(const std::vector<const CaseResults*>& sets) {
     side->displacement.resize(first.displacement.size());
     side->reaction.resize(first.reaction.size());
     side->barForces.resize(first.barForces.size());
+    side->endMoments.resize(first.barForces.size());
   }
   for (std::size_t s = 0; s < sets.size(); ++s) {
     const CaseResults& r = *sets[s];
@@ -84,9 +100,12 @@ Envelope EnvelopeOf(const std::vector<const CaseResults*>& sets) {
       Take(e.largest.displacement[i], e.smallest.displacement[i], r.displacement[i], source);
     for (std::size_t i = 0; i < r.reaction.size(); ++i)
       Take(e.largest.reaction[i], e.smallest.reaction[i], r.reaction[i], source);
-    for (std::size_t b = 0; b < r.barForces.size(); ++b)
+    for (std::size_t b = 0; b < r.barForces.size(); ++b) {
       for (std::size_t k = 0; k < 6; ++k)
         Take(e.largest.barForces[b][k], e.smallest.barForces[b][k], r.barForces[b][k], source);
+      const std::array<double, 4> ends = EndMoments(r.barForces[b], barLengths[b]);
+      for (std::size_t k = 0; k < 4; ++k) Take(e.largest.endMoments[b][k], e.smallest.endMoments[b][k], ends[k], source);
+    }
   }
   return e;
 }

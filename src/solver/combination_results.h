@@ -41,15 +41,24 @@ struct EnvelopeSide {
   std::vector<Extreme> displacement;              // by equation number - 1
   std::vector<Extreme> reaction;                  // by support number - 1
   std::vector<std::array<Extreme, 6>> barForces;  // by bar number - 1: N, Qy, Qz, My, Mz, Mk
+  // By bar number - 1: EndMoments, each end on its own, since the extreme at one end of a bar
+  // and at its other end may come from different sets.
+  std::vector<std::array<Extreme, 4>> endMoments;
 };
 
 struct Envelope {
   EnvelopeSide largest, smallest;
 };
 
+// The bending moments at a bar's ends from its forces (moments at the middle): Mz at the start
+// and at the end, then My; M -+ Q L / 2, the bar carrying no load between its nodes.
+std::array<double, 4> EndMoments(const std::array<double, 6>& forces, double length);
+// Every bar's length, 0 for one whose nodes lie outside the model.
+std::vector<double> BarLengths(const frame::FrameModel& model);
+
 // Over the result sets in order, numbered from 1; the first set that reaches an extreme keeps
-// it. Every set has the sizes of the first.
-Envelope EnvelopeOf(const std::vector<const CaseResults*>& sets);
+// it. Every set has the sizes of the first; barLengths holds a length for each of its bars.
+Envelope EnvelopeOf(const std::vector<const CaseResults*>& sets, const std::vector<double>& barLengths);
 
 // The sets the envelope runs over: the load cases, then the combinations.
 std::vector<const CaseResults*> EnvelopeSets(const std::vector<CaseResults>& cases,

@@ -10,6 +10,7 @@
 #include "solver/refinement.h"
 #include "solver/solution_check.h"
 #include "solver/sparse_assembly.h"
+#include "solver/sparse_solution_steps.h"
 #include "solver/supports.h"
 #include "solver/symmetric_matrix.h"
 
@@ -22,75 +23,6 @@ CalculationOutcome NoSolution(int equation, CalculationHost& host) {
   host.ShowMessage(1, " Система не имеет решения"_cp);
   host.WaitForKey();
   return {CalculationResult::NoSolution, equation};
-}
-
-// The prescribed displacement of each supported equation in every load case, by row of the
-// system: of two supports on one equation the later one wins.
-std::vector<double> Prescribed(const frame::FrameModel& model, const SparseSystem& s) {
-  const std::size_t rows = s.supportedEquation.size();
-  std::vector<double> value(rows * At(model.nlc), 0);
-  for (int k = 1; k <= model.ns; ++k) {
-    const int e = model.support(k).equation;
-    if (!SupportIsValid(e, s.equations)) continue;
-    const auto r = At(std::lower_bound(s.supportedEquation.begin(), s.supportedEquation.end(), e) -
-                      s.supportedEquation.begin());
-    for (int c = 1; c <= model.nlc; ++c)
-      value[At(c - 1) * rows + r] = model.loadCase(c).supportDisplacement[At(k - 1)];
-  }
-  return value;
-}
-
-// The loads on the free equations less what the prescribed displacements pull on them.
-std::vector<double> RightHandSides(const frame::FrameModel& model, const SparseSystem& s,
-                                   const std::vector<double>& prescribed) {
-  const auto n = At(s.free.size), rows = s.supportedEquation.size();
-  std::vector<double> b(n * At(model.nlc));
-  for (int c = 1; c <= model.nlc; ++c) {
-    double* column = b.data() + At(c - 1) * n;
-    for (std::size_t f = 0; f < n; ++f) column[f] = model.load(c, s.freeEquation[f]);
-    for (std::size_t r = 0; r < rows; ++r) {
-      const double u = prescribed[At(c - 1) * rows + r];
-      if (u == 0) continue;
-      for (auto k = At(s.rowStart[r]); k < At(s.rowStart[r + 1]); ++k) {
-        const std::int64_t f = s.freeColumn[At(s.rowColumn[k])];
-        if (f >= 0) column[At(f)] -= s.rowValue[k] * u;
-      }
-    }
-  }
-  return b;
-}
-
-// Every equation's displacement of load case c.
-std::vector<long double> Displacements(const SparseSystem& s, const std::vector<double>& solution,
-                                       const std::vector<double>& prescribed, int c) {
-  const auto n = At(s.free.size), rows = s.supportedEquation.size();
-  std::vector<long double> u(At(s.equations));
-  for (std::size_t f = 0; f < n; ++f) u[At(s.freeEquation[f] - 1)] = solution[At(c - 1) * n + f];
-  for (std::size_t r = 0; r < rows; ++r) u[At(s.supportedEquation[r] - 1)] = prescribed[At(c - 1) * rows + r];
-  return u;
-}
-
-double RowTimes(const SparseSystem& s, std::size_t r, const std::vector<long double>& u) {
-  long double sum = 0;
-  for (auto k = At(s.rowStart[r]); k < At(s.rowStart[r + 1]); ++k) sum += s.rowValue[k] * u[At(s.rowColumn[k])];
-  return static_cast<double>(sum);
-}
-
-// Each support's reaction: the assembled row of its equation times the displacements. A second
-// support on an equation finds the row already replaced by the unit row, as in the exact
-// calculation, and one outside the equations gets 0.
-std::vector<double> Reactions(const frame::FrameModel& model, const SparseSystem& s, const std::vector<long double>& u) {
-  std::vector<double> reaction(At(model.ns), 0);
-  std::vector<bool> taken(s.supportedEquation.size(), false);
-  for (int k = 1; k <= model.ns; ++k) {
-    const int e = model.support(k).equation;
-    if (!SupportIsValid(e, s.equations)) continue;
-    const auto r = At(std::lower_bound(s.supportedEquation.begin(), s.supportedEquation.end(), e) -
-                      s.supportedEquation.begin());
-    reaction[At(k - 1)] = taken[r] ? static_cast<double>(u[At(e - 1)]) : RowTimes(s, r, u);
-    taken[r] = true;
-  }
-  return reaction;
 }
 
 // max |K u - p| over the free equations, summed in extended precision, over max |p| over all

@@ -5,14 +5,13 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <numbers>
 #include <sstream>
 
 #include "frame/model/model_file.h"
 #include "programs/command_line.h"
 #include "programs/load_factors_text.h"
-#include "run_folder.h"
+#include "calc_run.h"
 
 namespace {
 
@@ -47,26 +46,6 @@ std::vector<double> ValuesAfter(const std::string& text, const std::string& key)
   for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1))
     values.push_back(std::strtod(text.c_str() + at + key.size(), nullptr));
   return values;
-}
-
-struct CalcRun {
-  int status;
-  std::string out, json;
-};
-
-CalcRun Calculate(const frame::Variant& v, frame::FrameModel m, const std::string& name,
-              std::vector<std::string> options) {
-  RunFolder folder("eigen_batch_" + name);
-  const fs::path model = folder.path() / ("m" + std::string(v.extension)), json = folder.path() / "r.json";
-  std::string message;
-  EXPECT_TRUE(frame::SaveModelFile(model, m, m.title, message)) << message;
-  std::vector<std::string> args = {"--calc", model.string(), "--json", json.string()};
-  args.insert(args.end(), options.begin(), options.end());
-  std::ostringstream out, err;
-  CalcRun run{programs::RunProgram(v, args, out, err), out.str() + err.str(), {}};
-  std::ifstream in(json);
-  run.json.assign(std::istreambuf_iterator<char>(in), {});
-  return run;
 }
 
 class EigenBatch : public ::testing::TestWithParam<const frame::Variant*> {};
@@ -158,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OptionCase{"modes_without_calc", {"--modes", "x.PLK"}, "--modes сочетаются только с --calc"},
                       OptionCase{"buckling_without_calc", {"--buckling", "2"}, "--buckling и --modes сочетаются"},
                       OptionCase{"case_without_analysis", {"--calc", "x.PLK", "--case", "2"},
-                                 "--case и --gravity сочетаются только с --buckling и --modes"},
+                                 "--case и --gravity сочетаются только с --buckling, --modes и --second-order"},
                       OptionCase{"case_malformed", {"--calc", "x.PLK", "--modes", "--case", "1.5*"},
                                  "--case: значение '1.5*' не подходит, ожидается номер нагружения или сочетание"},
                       OptionCase{"gravity_zero", {"--calc", "x.PLK", "--modes", "--gravity", "0"},

@@ -10,12 +10,11 @@
 #include <sstream>
 #include <string>
 
-#include "display/device/palette.h"
 #include "platform/png_file.h"
 #include "platform/window.h"
 #include "programs/command_line.h"
+#include "drawing_pixels.h"
 #include "run_folder.h"
-#include "ui/screen_metrics.h"
 
 namespace {
 
@@ -36,17 +35,6 @@ const Example kExamples[] = {{&frame::kSpaceFrame, "frame3d.SFK", "text V\ntext 
 constexpr int kMomentColour = 9, kNormalColour = 10, kShearColour = 14, kTorsionColour = 13;
 
 std::string SizeName(platform::Size s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
-
-// Pixels of a palette colour inside the single drawing window, clear of its frame.
-int CountInDrawing(const platform::Framebuffer& p, int colour) {
-  const display::Palette palette;
-  const int top = ui::ComputeMetrics(static_cast<std::int16_t>(p.width()), static_cast<std::int16_t>(p.height()))
-                      .text_area_top;
-  int n = 0;
-  for (int y = 4; y < top - 4; ++y)
-    for (int x = 4; x < p.width() - 4; ++x) n += p.At(x, y) == palette[colour];
-  return n;
-}
 
 class ScreensTest : public ::testing::TestWithParam<platform::Size> {
  protected:

@@ -86,7 +86,7 @@ CaseResults Set(std::vector<double> displacement, double reaction, double n) {
 
 TEST(Envelope, EachValueHasItsExtremesAndTheSetThatGivesThem) {
   const std::vector<CaseResults> sets = {Set({1, -2}, 5, -3), Set({4, -2}, -7, 0), Set({-1, 3}, 5, 8)};
-  const Envelope e = EnvelopeOf({&sets[0], &sets[1], &sets[2]});
+  const Envelope e = EnvelopeOf({&sets[0], &sets[1], &sets[2]}, {2});
   struct Expected {
     const char* what;
     Extreme actual, expected;
@@ -107,13 +107,33 @@ TEST(Envelope, EachValueHasItsExtremesAndTheSetThatGivesThem) {
   }
 }
 
+// A bar 2 long bending one way in set 1 and the other way in set 2: the moment at each end has
+// its largest value in another set, which the enveloped middle moment and shear cannot give.
+TEST(Envelope, TheMomentsAtEachEndOfABarOnTheirOwn) {
+  CaseResults one = Set({0}, 0, 0), two = Set({0}, 0, 0);
+  one.barForces[0] = {0, 10, 1, 5, 0, 0};   // Mz -10 at the start, 10 at the end; My 4 and 6
+  two.barForces[0] = {0, -10, -3, 5, 0, 0};  // Mz 10, -10; My 8, 2
+  const Envelope e = EnvelopeOf({&one, &two}, {2});
+  struct Expected {
+    std::size_t end;
+    Extreme largest, smallest;
+  } ends[] = {{0, {10, 2}, {-10, 1}}, {1, {10, 1}, {-10, 2}}, {2, {8, 2}, {4, 1}}, {3, {6, 1}, {2, 2}}};
+  for (const Expected& x : ends) {
+    EXPECT_EQ(e.largest.endMoments[0][x.end].value, x.largest.value) << x.end;
+    EXPECT_EQ(e.largest.endMoments[0][x.end].source, x.largest.source) << x.end;
+    EXPECT_EQ(e.smallest.endMoments[0][x.end].value, x.smallest.value) << x.end;
+    EXPECT_EQ(e.smallest.endMoments[0][x.end].source, x.smallest.source) << x.end;
+  }
+  EXPECT_EQ(e.largest.barForces[0][4].value, 0) << "the middle moment";
+}
+
 TEST(Envelope, OverTheCasesAndTheCombinationsOfAFrame) {
   TwoCaseCantilever frame;
   const CalculationResults results = frame.Calculate();
   std::vector<CaseResults> combined;
   std::string error;
   ASSERT_TRUE(CombineAll(results.cases, {{"UP", {{-0.5, 1}}}, {"ULS", {{1.35, 1}, {1.5, 2}}}}, combined, error));
-  const Envelope e = EnvelopeOf(EnvelopeSets(results.cases, combined));
+  const Envelope e = EnvelopeOf(EnvelopeSets(results.cases, combined), BarLengths(frame.b.model()));
   // Tip v: case 1 -45, case 2 0, UP (set 3) +22.5, ULS (set 4) -60.75.
   EXPECT_EQ(e.largest.displacement[4].source, 3);
   EXPECT_NEAR(e.largest.displacement[4].value, 22.5, 1e-5);

@@ -1,6 +1,7 @@
 // A bar's screen: its length, section, material and forces; the section can be corrected
 // there, to positive values only.
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -30,11 +31,10 @@ std::string ResultsBrowser::BarMaterial(int bar) const {
 
 void ResultsBrowser::SpaceBarMenu(int bar, double length, bool lengthKnown) {
   const Bar& b = model_.bar(bar);
-  const BarResult& r = ShownCase(model_, settings_.shown).barResults[static_cast<std::size_t>(bar - 1)];
-  const auto ends = [length](float m, float q) {
-    const double half = static_cast<double>(q) * length / 2;
-    return FormatReal(m - half, 6, 0) + " " + FormatReal(m + half, 6, 0);
-  };
+  const LoadCase& c = ShownCase(model_, settings_.shown);
+  const BarResult& r = c.barResults[static_cast<std::size_t>(bar - 1)];
+  const std::array<double, 4> m = ShownEndMoments(model_, settings_.shown, c, bar, length);
+  const auto ends = [&m](std::size_t start) { return FormatReal(m[start], 6, 0) + " " + FormatReal(m[start + 1], 6, 0); };
   screen_.SetMenuItem(0, std::string("Элемент "_cp) + FormatInt(bar, 3) + std::string("   Узлы "_cp) +
                              FormatInt(b.start, 3) + FormatInt(b.end, 3) + BarMaterial(bar));
   screen_.SetMenuItem(1, std::string("Длина           "_cp) +
@@ -45,14 +45,15 @@ void ResultsBrowser::SpaceBarMenu(int bar, double length, bool lengthKnown) {
   screen_.SetMenuItem(5, std::string("Перерез.сила Qy="_cp) + FormatReal(r.qy, 8, 2));
   screen_.SetMenuItem(6, std::string("Перерез.сила Qz="_cp) + FormatReal(r.qz, 8, 2));
   screen_.SetMenuItem(7, std::string("Крутящий момент="_cp) + FormatReal(r.mk, 8, 2));
-  screen_.SetMenuItem(8, std::string("Изг.мом.Mz="_cp) + ends(r.mz, r.qy));
-  screen_.SetMenuItem(9, std::string("Изг.мом.My="_cp) + ends(r.my, r.qz));
+  screen_.SetMenuItem(8, std::string("Изг.мом.Mz="_cp) + ends(0));
+  screen_.SetMenuItem(9, std::string("Изг.мом.My="_cp) + ends(2));
 }
 
 void ResultsBrowser::PlaneBarMenu(int bar, double length, bool lengthKnown) {
   const Bar& b = model_.bar(bar);
-  const BarResult& r = ShownCase(model_, settings_.shown).barResults[static_cast<std::size_t>(bar - 1)];
-  const double half = static_cast<double>(r.qy) * length / 2;
+  const LoadCase& c = ShownCase(model_, settings_.shown);
+  const BarResult& r = c.barResults[static_cast<std::size_t>(bar - 1)];
+  const std::array<double, 4> m = ShownEndMoments(model_, settings_.shown, c, bar, length);
   screen_.SetMenuItem(0, std::string("Элемент "_cp) + FormatInt(bar, 3) + std::string("   Узлы "_cp) +
                              FormatInt(std::abs(b.start), 3) + FormatInt(std::abs(b.end), 3) +
                              BarMaterial(bar));
@@ -64,8 +65,8 @@ void ResultsBrowser::PlaneBarMenu(int bar, double length, bool lengthKnown) {
   screen_.SetMenuItemValue(3, "Момент инерции"_cp, b.jz, 8, 2);
   screen_.SetMenuItemValue(4, "Продольная сила     N="_cp, r.n, 8, 2);
   screen_.SetMenuItemValue(5, "Перерезывающая сила Q="_cp, r.qy, 8, 2);
-  screen_.SetMenuItem(6, std::string("Изгибающий момент  M1="_cp) + FormatReal(r.mz - half, 10, 2) + "   M2=" +
-                             FormatReal(r.mz + half, 10, 2));
+  screen_.SetMenuItem(6, std::string("Изгибающий момент  M1="_cp) + FormatReal(m[0], 10, 2) + "   M2=" +
+                             FormatReal(m[1], 10, 2));
 }
 
 std::uint8_t ResultsBrowser::BarScreen(int bar) {

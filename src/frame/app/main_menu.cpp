@@ -1,11 +1,16 @@
 #include "frame/app/main_menu.h"
 
+#include <optional>
+
 #include "base/code_page.h"
 #include "base/fixed_width.h"
 #include "frame/app/scale_fit.h"
 #include "frame/app/screen_calculation_host.h"
+#include "frame/app/second_order_set.h"
 #include "solver/calculation.h"
 #include "solver/largest_translation.h"
+#include "solver/second_order_paths.h"
+#include "solver/second_order_text.h"
 #include "ui/key_codes.h"
 
 namespace frame {
@@ -43,7 +48,7 @@ std::uint8_t MainMenu::NotBuiltYet() {
   return ui::key::kEnter;
 }
 
-std::uint8_t MainMenu::Calculate() {
+std::optional<std::uint8_t> MainMenu::Statics(solver::CalculationResults& results) {
   if (model_.nn > store_.NodeCapacity()) {
     screen_.ShowMessage(0, "***   Много узлов. Для расчета используйте автономную программу   ***"_cp);
     return OnlyCtrlZ(screen_.Device().ReadKey());
@@ -54,7 +59,6 @@ std::uint8_t MainMenu::Calculate() {
   }
   screen_.ShowMessage(0, "Расчет..."_cp);
   ScreenCalculationHost host(screen_, lines_);
-  solver::CalculationResults results;
   const solver::CalculationOutcome outcome = solver::RunCalculation(model_, store_, host, &results);
   const bool solved = outcome.result == solver::CalculationResult::Solved;
   if (solved) {
@@ -63,10 +67,39 @@ std::uint8_t MainMenu::Calculate() {
   }
   redraw();
   if (!solved) return 0;
-  screen_.ShowMessage(0, CalculationSummary(model_, results.cases[static_cast<std::size_t>(model_.ShownLoadCase() - 1)]));
+  return std::nullopt;
+}
+
+std::uint8_t MainMenu::KeyAfterSummary() {
   std::uint8_t key = 0;
   while (key == 0) key = screen_.ReadCommandKey();
   return ChoosesAnItem(key) ? key : 0;
+}
+
+std::uint8_t MainMenu::Calculate() {
+  solver::CalculationResults results;
+  if (const std::optional<std::uint8_t> refused = Statics(results)) return *refused;
+  screen_.ShowMessage(0, CalculationSummary(model_, results.cases[static_cast<std::size_t>(model_.ShownLoadCase() - 1)]));
+  return KeyAfterSummary();
+}
+
+std::uint8_t MainMenu::SecondOrder() {
+  // Chosen before the statics show the model's load case again.
+  const SecondOrderSet set = ChooseSecondOrderSet(model_, settings_.shown);
+  solver::CalculationResults results;
+  if (const std::optional<std::uint8_t> refused = Statics(results)) return *refused;
+  screen_.ShowMessage(0, "Расчет второго порядка..."_cp);
+  ScreenCalculationHost host(screen_, lines_);
+  const solver::SecondOrderResults r = solver::RunSecondOrder(model_, store_, results, set.factors, host);
+  if (r.verdict == solver::SecondOrderVerdict::Converged) {
+    settings_.shown = SecondOrderShown(model_, set, r.results);
+    FitScales(model_, settings_);
+    redraw();
+  }
+  const solver::SecondOrderText said = solver::DescribeSecondOrder(r);
+  screen_.ShowMessage(0, std::string("Расчет второго порядка: "_cp) + said.headline);
+  screen_.ShowMessage(1, said.detail);
+  return KeyAfterSummary();
 }
 
 void SetMainMenuItems(ui::TextScreen& screen, const Variant& variant, const DisplaySettings& settings) {
@@ -78,6 +111,7 @@ void SetMainMenuItems(ui::TextScreen& screen, const Variant& variant, const Disp
   screen.SetMenuItem(5, settings.diagramSide > 0 ? "Эпюра M на сжатых волокнах"_cp : "Эпюра M на растянутых волокнах"_cp);
   screen.SetMenuItem(6, "Нагружения и сочетания"_cp);
   screen.SetMenuItem(7, "Устойчивость и колебания"_cp);
+  screen.SetMenuItem(8, "Расчет второго порядка"_cp);
 }
 
 std::uint8_t MainMenu::Run(std::uint8_t key) {
@@ -111,6 +145,10 @@ std::uint8_t MainMenu::Run(std::uint8_t key) {
         break;
       case '2':
         key = Calculate();
+        chosen = key != 0;
+        continue;
+      case '8':
+        key = SecondOrder();
         chosen = key != 0;
         continue;
       case '5':

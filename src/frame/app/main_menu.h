@@ -1,9 +1,10 @@
 #pragma once
 // The main menu: scheme, calculation, results, file, the side of the moment diagrams, the
-// result sets shown, and buckling and vibrations.
+// result sets shown, buckling and vibrations, and the second-order calculation.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -17,7 +18,7 @@
 namespace frame {
 
 inline constexpr std::uint8_t kEndProgram = exchange::kEndProgram;
-inline constexpr int kMainMenuItems = 7;
+inline constexpr int kMainMenuItems = 8;
 
 // The line that ends a calculation: the node that moves most, by how much, and the equilibrium
 // residual max|Ku-p|/max|p| of the load case shown.
@@ -49,6 +50,15 @@ class MainMenu {
   // on row 0; returns the key read after it when that chooses a menu item (Ctrl-Z after a
   // refusal), or 0 to show the menu.
   std::uint8_t Calculate();
+  // The second-order item: the statics as above, then the second-order analysis of the set shown
+  // (a load case or a combination), shown as a set of its own with its verdict on rows 0 and 1;
+  // a frame that lost its stability keeps the linear results shown.
+  std::uint8_t SecondOrder();
+  // The checks and the calculation of both items: the key the item returns when it was refused
+  // or did not solve, none when solved.
+  std::optional<std::uint8_t> Statics(solver::CalculationResults& results);
+  // The key read after a summary, when it chooses a menu item.
+  std::uint8_t KeyAfterSummary();
   std::uint8_t NotBuiltYet();
 
   FrameModel& model_;

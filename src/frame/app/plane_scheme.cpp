@@ -50,15 +50,13 @@ void PlaneScheme::DrawBar(int bar) {
     return;
   }
   const Vec3 normal{static_cast<double>(-g.s), static_cast<double>(g.c), 0};
-  const double half = g.length / 2.0;
   const double bending = settings_.mScale * settings_.diagramSide;
   const double s = NonZero(settings_.displacementScale, 1);
   // The diagrams and the deformed bar of one result set; the bar and its hinges are drawn once.
   const auto results = [&](const LoadCase& c, bool withBar) {
     const BarResult& r = c.barResults[static_cast<std::size_t>(bar - 1)];
-    if (settings_.mDiagram > 0)
-      Shape(kMomentColour,
-            [&] { Diagram(p1, p2, normal, (r.mz - r.qy * half) * bending, (r.mz + r.qy * half) * bending); });
+    const std::array<double, 4> m = EndMoments(c, bar, static_cast<double>(g.length));
+    if (settings_.mDiagram > 0) Shape(kMomentColour, [&] { Diagram(p1, p2, normal, m[0] * bending, m[1] * bending); });
     if (settings_.qDiagram > 0)
       Shape(kShearColour, [&] { Diagram(p1, p2, normal, r.qy * settings_.qScale, r.qy * settings_.qScale); });
     if (settings_.nDiagram > 0)

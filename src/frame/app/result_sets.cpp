@@ -8,18 +8,6 @@ namespace {
 
 float Rounded(double value) { return static_cast<float>(value); }
 
-// The values of a set of results in a case sized for the model; its loads are left to the caller.
-LoadCase CaseOf(const FrameModel& model, const solver::CaseResults& r) {
-  LoadCase c = BlankCase(model);
-  for (std::size_t i = 0; i < c.displacement.size(); ++i) c.displacement[i] = Rounded(r.displacement[i]);
-  for (std::size_t i = 0; i < c.reaction.size(); ++i) c.reaction[i] = Rounded(r.reaction[i]);
-  for (std::size_t b = 0; b < c.barResults.size(); ++b) {
-    const auto& f = r.barForces[b];
-    c.barResults[b] = {Rounded(f[0]), Rounded(f[1]), Rounded(f[2]), Rounded(f[3]), Rounded(f[4]), Rounded(f[5])};
-  }
-  return c;
-}
-
 // One side of the envelope as a case of its values.
 LoadCase CaseOf(const FrameModel& model, const solver::EnvelopeSide& side) {
   solver::CaseResults r;
@@ -32,6 +20,14 @@ LoadCase CaseOf(const FrameModel& model, const solver::EnvelopeSide& side) {
   return CaseOf(model, r);
 }
 
+// The extremes of the moments at the bars' ends, as drawn.
+std::vector<std::array<float, 4>> EndMomentsOf(const solver::EnvelopeSide& side) {
+  std::vector<std::array<float, 4>> ends;
+  for (const auto& bar : side.endMoments)
+    ends.push_back({Rounded(bar[0].value), Rounded(bar[1].value), Rounded(bar[2].value), Rounded(bar[3].value)});
+  return ends;
+}
+
 std::vector<solver::CaseResults> TableCases(const FrameModel& model) {
   std::vector<solver::CaseResults> cases;
   for (int c = 1; c <= model.nlc; ++c) cases.push_back(solver::TableResults(model, c));
@@ -39,6 +35,17 @@ std::vector<solver::CaseResults> TableCases(const FrameModel& model) {
 }
 
 }  // namespace
+
+LoadCase CaseOf(const FrameModel& model, const solver::CaseResults& r) {
+  LoadCase c = BlankCase(model);
+  for (std::size_t i = 0; i < c.displacement.size(); ++i) c.displacement[i] = Rounded(r.displacement[i]);
+  for (std::size_t i = 0; i < c.reaction.size(); ++i) c.reaction[i] = Rounded(r.reaction[i]);
+  for (std::size_t b = 0; b < c.barResults.size(); ++b) {
+    const auto& f = r.barForces[b];
+    c.barResults[b] = {Rounded(f[0]), Rounded(f[1]), Rounded(f[2]), Rounded(f[3]), Rounded(f[4]), Rounded(f[5])};
+  }
+  return c;
+}
 
 ResultSets::ResultSets(const FrameModel& model) : model_(model) {
   for (int c = 1; c <= model.nlc; ++c) titles_.push_back(std::string("Нагружение "_cp) + std::to_string(c));
@@ -48,8 +55,8 @@ ResultSets::ResultSets(const FrameModel& model) : model_(model) {
     titles_.push_back(std::string("Сочетание "_cp) + model.combinations[j].name);
   }
   if (titles_.size() >= 2) {
-    titles_.push_back(std::string("Огибающая: наибольшие"_cp));
-    titles_.push_back(std::string("Огибающая: наименьшие"_cp));
+    titles_.push_back(std::string("Огибающая, наибольшие"_cp));
+    titles_.push_back(std::string("Огибающая, наименьшие"_cp));
   }
 }
 
@@ -79,10 +86,10 @@ ShownResults ResultSets::Built(int position) const {
   std::vector<solver::CaseResults> combined;
   for (std::size_t k = 0; k < combinations_.size(); ++k)
     combined.push_back(solver::CombinedResults(cases, combination(static_cast<int>(k))));
-  const solver::Envelope e = solver::EnvelopeOf(solver::EnvelopeSets(cases, combined));
+  const solver::Envelope e = solver::EnvelopeOf(solver::EnvelopeSets(cases, combined), solver::BarLengths(model_));
   const bool largest = position == Count() - 2;
-  return {Title(position), CaseOf(model_, largest ? e.largest : e.smallest),
-          CaseOf(model_, largest ? e.smallest : e.largest)};
+  const solver::EnvelopeSide &shown = largest ? e.largest : e.smallest, &other = largest ? e.smallest : e.largest;
+  return {Title(position), CaseOf(model_, shown), CaseOf(model_, other), EndMomentsOf(shown), EndMomentsOf(other)};
 }
 
 }  // namespace frame

@@ -22,8 +22,9 @@ ResultSetsMenu::ResultSetsMenu(FrameModel& model, DisplaySettings& settings, ui:
     : model_(model), settings_(settings), screen_(screen), prompts_(prompts) {}
 
 void ResultSetsMenu::SetMenu() {
-  screen_.SetMenuItem(0, "Нагружения и сочетания"_cp);
-  screen_.SetMenuItem(1, std::string("Показать: "_cp) + ShownTitle(model_, settings_.shown));
+  // Row 0 names the set shown: the items' columns are too narrow for a combination's name.
+  screen_.SetMenuItem(0, std::string("Показано: "_cp) + ShownTitle(model_, settings_.shown));
+  screen_.SetMenuItem(1, "Показать следующее"_cp);
   screen_.SetMenuItem(2, "Новое сочетание"_cp);
   screen_.SetMenuItem(3, std::string("Список сочетаний "_cp) + text::FormatInt(std::ssize(model_.combinations), 3));
   screen_.SetMenuItem(4, "Удалить сочетание"_cp);
@@ -31,7 +32,18 @@ void ResultSetsMenu::SetMenu() {
 
 int ResultSetsMenu::ShownPosition() const {
   if (ShowsModelCase(model_, settings_.shown)) return model_.ShownLoadCase() - 1;
-  return position_;
+  return ShowsOwnSet() ? position_ : -1;
+}
+
+bool ResultSetsMenu::ShowsOwnSet() const {
+  return !ShowsModelCase(model_, settings_.shown) && settings_.shown->title == builtTitle_;
+}
+
+void ResultSetsMenu::ShowTitled(const std::string& title) {
+  const ResultSets sets(model_);
+  for (int p = model_.nlc; p < sets.Count(); ++p)
+    if (sets.Title(p) == title) return Show(p);
+  Show(model_.ShownLoadCase() - 1);
 }
 
 void ResultSetsMenu::Show(int position) {
@@ -43,6 +55,7 @@ void ResultSetsMenu::Show(int position) {
   } else {
     settings_.shown = sets.Built(position);
     position_ = position;
+    builtTitle_ = settings_.shown->title;
   }
   FitScales(model_, settings_);
   redraw();
@@ -64,10 +77,9 @@ void ResultSetsMenu::Define() {
                   [&](const Combination& earlier) { return earlier.name == c.name; }))
     return Tell(std::string("Сочетание "_cp) + c.name + std::string(" уже есть"_cp));
   model_.combinations.push_back(std::move(c));
+  typed_.clear();  // a refused text stays to be corrected, an accepted one is done
   // The new one is shown at once.
-  const ResultSets sets(model_);
-  for (int p = model_.nlc; p < sets.Count(); ++p)
-    if (sets.Title(p) == std::string("Сочетание "_cp) + model_.combinations.back().name) return Show(p);
+  ShowTitled(std::string("Сочетание "_cp) + model_.combinations.back().name);
 }
 
 void ResultSetsMenu::List() {
@@ -93,10 +105,10 @@ void ResultSetsMenu::Delete() {
   const std::string title = std::string("Сочетаний "_cp) + text::FormatInt(count, 3) + std::string(" Номер ="_cp);
   if (prompts_.PromptInteger(title, lastDeleted_) != ui::PromptStatus::kEntered) return;
   if (lastDeleted_ < 1 || lastDeleted_ > count) return;
-  const std::string deleted = std::string("Сочетание "_cp) + model_.combinations[static_cast<std::size_t>(lastDeleted_ - 1)].name;
   model_.combinations.erase(model_.combinations.begin() + (lastDeleted_ - 1));
-  // The sets made with it are gone: the model's case is shown.
-  if (settings_.shown && (settings_.shown->title == deleted || settings_.shown->second)) Show(model_.ShownLoadCase() - 1);
+  // A set of this menu is made again without it (the envelope), or gives way to the model's
+  // case when it was the one deleted.
+  if (ShowsOwnSet()) ShowTitled(settings_.shown->title);
 }
 
 std::uint8_t ResultSetsMenu::Run() {

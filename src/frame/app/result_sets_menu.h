@@ -27,8 +27,13 @@ class ResultSetsMenu {
   void SetMenu();
   // Shows the set at a position of ResultSets, fits the scales and redraws.
   void Show(int position);
-  // The position of the set shown; a set built elsewhere counts as the last one.
+  // The position of the set shown; -1 for a set built elsewhere, so that the first comes next.
   int ShownPosition() const;
+  // Whether the set shown is one this menu built (not one built elsewhere, a mode shape).
+  bool ShowsOwnSet() const;
+  // Shows the set of that title made anew from the model's combinations, or the model's case
+  // when there is none.
+  void ShowTitled(const std::string& title);
   // "Новое сочетание": typed as NAME=1.35*1+1.5*2; a refused one says why, and nothing changes.
   void Define();
   void List();
@@ -40,8 +45,9 @@ class ResultSetsMenu {
   DisplaySettings& settings_;
   ui::TextScreen& screen_;
   ui::Prompts& prompts_;
-  int position_ = 0;  // of the set built in memory that this menu showed
-  std::string typed_;  // the last combination typed, offered again
+  int position_ = 0;        // of the set built in memory that this menu showed
+  std::string builtTitle_;  // and its title
+  std::string typed_;  // a refused combination, offered again to be corrected
   std::int16_t lastDeleted_ = 1;
 };
 

@@ -51,18 +51,16 @@ void LoadsAndReactions(const FrameModel& model, const LoadCase& c, Largest& out)
   }
 }
 
-void Diagrams(const FrameModel& model, const LoadCase& c, Largest& out) {
+void Diagrams(const FrameModel& model, const std::optional<ShownResults>& shown, const LoadCase& c, Largest& out) {
   for (int e = 1; e <= model.nb; ++e) {
     const std::optional<double> length = BarLength(model, e);
     if (!length) continue;
-    const double half = *length / 2;
     const BarResult& r = c.barResults[static_cast<std::size_t>(e - 1)];
     Grow(out.n, r.n);
     Grow(out.q, r.qy);
     Grow(out.q, r.qz);
     Grow(out.mk, r.mk);
-    for (const double w : {r.mz - r.qy * half, r.mz + r.qy * half, r.my - r.qz * half, r.my + r.qz * half})
-      Grow(out.m, w);
+    for (const double w : ShownEndMoments(model, shown, c, e, *length)) Grow(out.m, w);
   }
 }
 
@@ -101,7 +99,7 @@ bool FitScales(const FrameModel& model, DisplaySettings& s) {
   for (const LoadCase* c : {&ShownCase(model, s.shown), SecondShownCase(model, s.shown)}) {
     if (!c) continue;
     LoadsAndReactions(model, *c, largest);
-    Diagrams(model, *c, largest);
+    Diagrams(model, s.shown, *c, largest);
     deformation = std::max(deformation, LargestDeformation(model, *c));
   }
   bool changed = false;

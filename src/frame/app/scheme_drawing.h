@@ -4,6 +4,7 @@
 // built as one shape in the shape buffer (a bar as one shape per diagram) and rendered in its
 // colour before the next one is built.
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -67,6 +68,10 @@ class SchemeDrawing {
   // The result set shown (ShownCase), and the second one drawn over it, if any.
   const LoadCase& Case() const;
   const LoadCase* SecondCase() const;
+  // The bending moments at the bar's ends in a case drawn: Mz at the start and the end, then My.
+  std::array<double, 4> EndMoments(const LoadCase& c, int bar, double length) const {
+    return ShownEndMoments(model_, settings_.shown, c, bar, length);
+  }
   // The nodal load of `direction` (1..dof) in the case shown.
   double NodeLoad(int node, int direction) const;
   // Arrows of a node's first `translations` loads in the case shown, each of at least one unit.

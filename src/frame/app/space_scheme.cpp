@@ -70,16 +70,17 @@ void SpaceScheme::DrawBar(int bar) {
     return;
   }
   const Vec3 y = AxisOf(g.lambda, 1), z = AxisOf(g.lambda, 2);
-  const double half = g.length / 2.0, shear = settings_.qScale, normal = settings_.nScale;
+  const double shear = settings_.qScale, normal = settings_.nScale;
   const double torsion = settings_.mkScale, bending = settings_.mScale * settings_.diagramSide;
   const double s = NonZero(settings_.displacementScale, 1);
   // The diagrams and the deformed bar of one result set; the bar itself is drawn once.
   const auto results = [&](const LoadCase& c, bool withBar) {
     const BarResult& r = c.barResults[static_cast<std::size_t>(bar - 1)];
+    const std::array<double, 4> m = EndMoments(c, bar, static_cast<double>(g.length));
     if (settings_.mDiagram > 0)
       Shape(kMomentColour, [&] {
-        Diagram(p1, p2, y, (r.mz - r.qy * half) * bending, (r.mz + r.qy * half) * bending);
-        Diagram(p1, p2, z, (r.my - r.qz * half) * bending, (r.my + r.qz * half) * bending);
+        Diagram(p1, p2, y, m[0] * bending, m[1] * bending);
+        Diagram(p1, p2, z, m[2] * bending, m[3] * bending);
       });
     if (settings_.qDiagram > 0)
       Shape(kShearColour, [&] {

@@ -30,6 +30,9 @@ void TwoCases(FrameModel& m) {
     m.displacement(c, 5) = c == 1 ? -0.5f : 0.25f;
     m.loadCase(c).reaction[0] = c == 1 ? 10.0f : -4.0f;
     m.loadCase(c).barResults[0].n = c == 1 ? 3.0f : -8.0f;
+    // Mz at the bar's ends (100 long): -3 and 7 in case 1, 1 and -3 in case 2, -2.5 and 4.5 in A.
+    m.loadCase(c).barResults[0].mz = c == 1 ? 2.0f : -1.0f;
+    m.loadCase(c).barResults[0].qy = c == 1 ? 0.1f : -0.04f;
   }
   m.combinations = {{"A", {{1.5, 1}, {2, 2}}}, {"BAD", {{1, 5}}}};
 }
@@ -39,7 +42,7 @@ TEST(ResultSets, TheCasesThenTheCombinationsThatCanBeFormedThenTheEnvelope) {
   TwoCases(m);
   const ResultSets sets(m);
   const std::string titles[] = {Cp("Нагружение 1"_cp), Cp("Нагружение 2"_cp), Cp("Сочетание A"_cp),
-                                Cp("Огибающая: наибольшие"_cp), Cp("Огибающая: наименьшие"_cp)};
+                                Cp("Огибающая, наибольшие"_cp), Cp("Огибающая, наименьшие"_cp)};
   ASSERT_EQ(sets.Count(), 5);
   for (int p = 0; p < 5; ++p) EXPECT_EQ(sets.Title(p), titles[p]);
   EXPECT_EQ(sets.LoadCase(1), 2);
@@ -76,11 +79,21 @@ TEST(ResultSets, BuiltSetsHoldTheFactoredSumsAndTheExtremes) {
     ASSERT_EQ(shown.second.has_value(), c.second);
     if (c.second) {
       EXPECT_FLOAT_EQ(shown.second->displacement[4], c.secondDisplacement);
+      // Each end's extreme on its own: the largest 1 (case 2) and 7 (case 1), the smallest -3, -3.
+      const bool largest = c.position == 3;
+      ASSERT_EQ(shown.endMoments.size(), 1u);
+      ASSERT_EQ(shown.secondEndMoments.size(), 1u);
+      const std::array<float, 4>& ends = largest ? shown.endMoments[0] : shown.secondEndMoments[0];
+      const std::array<float, 4>& other = largest ? shown.secondEndMoments[0] : shown.endMoments[0];
+      EXPECT_NEAR(ends[0], 1, 1e-5);
+      EXPECT_NEAR(ends[1], 7, 1e-5);
+      EXPECT_NEAR(other[0], -3, 1e-5);
+      EXPECT_NEAR(other[1], -3, 1e-5);
     }
   }
 }
 
-// Each "1" shows the next set, the first after the last; a set built elsewhere counts as the last.
+// Each "1" shows the next set, the first after the last or after a set built elsewhere.
 TEST(ResultSetsMenu, FirstItemStepsThroughTheSets) {
   struct Case {
     int steps;
@@ -91,10 +104,10 @@ TEST(ResultSetsMenu, FirstItemStepsThroughTheSets) {
   const Case cases[] = {
       {1, false, 2, Cp("Нагружение 2"_cp)},
       {2, false, 0, Cp("Сочетание A"_cp)},
-      {3, false, 0, Cp("Огибающая: наибольшие"_cp)},
-      {4, false, 0, Cp("Огибающая: наименьшие"_cp)},
+      {3, false, 0, Cp("Огибающая, наибольшие"_cp)},
+      {4, false, 0, Cp("Огибающая, наименьшие"_cp)},
       {5, false, 1, Cp("Нагружение 1"_cp)},
-      {1, true, 2, Cp("Нагружение 2"_cp)},
+      {1, true, 1, Cp("Нагружение 1"_cp)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.steps << " steps");
@@ -113,7 +126,7 @@ TEST(ResultSetsMenu, FirstItemStepsThroughTheSets) {
       EXPECT_EQ(e.model.currentLoadCase, c.loadCase);
     }
     EXPECT_EQ(redraws, c.steps);
-    EXPECT_EQ(e.s.screen.MenuItem(1), Cp("Показать: "_cp) + c.title);
+    EXPECT_EQ(e.s.screen.MenuItem(0), Cp("Показано: "_cp) + c.title);
   }
 }
 
@@ -182,21 +195,24 @@ TEST(ResultSetsMenu, ListShowsTheCombinationsByNumber) {
   }
 }
 
-TEST(ResultSetsMenu, DeletingTheCombinationShownShowsTheModelsCase) {
+// A deleted combination's set gives way to the model's case; the envelope is made again
+// without it; another set stays.
+TEST(ResultSetsMenu, DeletingACombinationRemakesOrLeavesTheSetsMadeWithIt) {
   struct Case {
     int number;
-    int stepsBefore;  // 2 shows combination A, 3 the envelope
+    int stepsBefore;  // 2 shows combination A, 4 the envelope's smallest values
     std::vector<std::string> left;
     bool stillBuilt;
+    float n;  // of bar 1 in the set still shown
   };
   const Case cases[] = {
-      {1, 2, {"BAD"}, false},
-      {2, 2, {"A"}, true},
-      {2, 3, {"A"}, false},  // the envelope was made with the combinations
-      {3, 0, {"A", "BAD"}, false},
+      {1, 2, {"BAD"}, false, 0},
+      {2, 2, {"A"}, true, -11.5f},
+      {1, 4, {"BAD"}, true, -8},  // A's -11.5 was the smallest N: now case 2's
+      {3, 0, {"A", "BAD"}, false, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.number);
+    SCOPED_TRACE(::testing::Message() << c.number << " after " << c.stepsBefore);
     std::string script;
     for (int k = 0; k < c.stepsBefore; ++k) script += "text 1\n";
     EditorScreen e(kSpaceFrame, script + "text 4\ntext " + std::to_string(c.number) + "\nkey Enter\nkey Esc\n");
@@ -207,7 +223,10 @@ TEST(ResultSetsMenu, DeletingTheCombinationShownShowsTheModelsCase) {
     std::vector<std::string> left;
     for (const Combination& k : e.model.combinations) left.push_back(k.name);
     EXPECT_EQ(left, c.left);
-    EXPECT_EQ(e.settings.shown.has_value(), c.stillBuilt);
+    ASSERT_EQ(e.settings.shown.has_value(), c.stillBuilt);
+    if (c.stillBuilt) {
+      EXPECT_FLOAT_EQ(e.settings.shown->values.barResults[0].n, c.n);
+    }
   }
 }
 

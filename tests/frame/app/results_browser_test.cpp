@@ -159,6 +159,21 @@ TEST(ResultsBrowser, ScreensShowTheSetShownAndLeaveItsLoadsAlone) {
   }
 }
 
+// The moments at a bar's ends come from the set shown where it has its own (an envelope's).
+TEST(ResultsBrowser, BarScreenShowsTheEndMomentsOfTheSetShown) {
+  EditorScreen e(kPlaneFrame, "key Esc\nkey Esc\n");
+  AppendNode(e.model, {0, 0, 0});
+  AppendNode(e.model, {4, 0, 0});
+  AppendBar(e.model, 1, 2, {1, 0, 2, 0});
+  e.settings.shown = ShownResults{"", BlankCase(e.model), std::nullopt};
+  e.settings.shown->values.barResults[0] = {0, 5, 0, 0, 1, 0};  // M -+ Q L / 2 = -9 and 11
+  e.browser.BarScreen(1);
+  EXPECT_EQ(e.s.screen.MenuItem(6), Cp("Изгибающий момент  M1=     -9.00   M2=     11.00"_cp));
+  e.settings.shown->endMoments = {{-3, 7, 0, 0}};
+  e.browser.BarScreen(1);
+  EXPECT_EQ(e.s.screen.MenuItem(6), Cp("Изгибающий момент  M1=     -3.00   M2=      7.00"_cp));
+}
+
 // Row 0 of the results menu says what is shown wherever more than one set can be.
 TEST(ResultsBrowser, TitleNamesTheSetShown) {
   struct Case {

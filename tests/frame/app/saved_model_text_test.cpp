@@ -35,6 +35,7 @@ TEST(SavedModelText, EveryChangeTheFileCarriesCounts) {
       {"result of a calculation", [](FrameModel& m) { m.displacement(1, 7) = 0.25f; }},
       {"modulus", [](FrameModel& m) { m.modulus(1) = 21000; }},
       {"title", [](FrameModel& m) { m.title = "other"; }},
+      {"combination added", [](FrameModel& m) { m.combinations.push_back({"A", {{1.35, 1}}}); }},
   };
   for (const Edit& e : edits) {
     FrameModel m = TwoNodes();

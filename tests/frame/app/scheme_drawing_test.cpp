@@ -349,6 +349,24 @@ TEST(SchemeBarTest, TheSetShownAndItsSecondSet) {
     }
 }
 
+// A set with moments of its own at the bars' ends (an envelope's) draws its moment diagram
+// through them, not through M -+ Q L / 2 of its bar results.
+TEST(SchemeBarTest, EndMomentsOfTheSetShown) {
+  for (const Variant* v : {&kSpaceFrame, &kPlaneFrame}) {
+    BarScene scene(*v);
+    SchemeRecorder r(scene.b.model());
+    r.settings.shown = ShownResults{"", BlankCase(scene.b.model()), std::nullopt};
+    r.settings.shown->values.barResults[0] = {0, 100, 0, 0, 20000, 0};  // would give -20 and 60
+    r.settings.shown->endMoments = {{-10000, 30000, 5000, 7000}};
+    r.Drawing().DrawBar(1);
+    const std::vector<RecordedShape> shapes = r.Take();
+    const RecordedShape* m = ShapeOf(shapes, kMomentColour);
+    ASSERT_NE(m, nullptr);
+    ExpectPoints({{0, 0, 0}, {0, -10, 0}, {400, 30, 0}, {400, 0, 0}}, m->sections[0]);
+    if (v == &kSpaceFrame) ExpectPoints({{0, 0, 0}, {0, 0, 5}, {400, 0, 7}, {400, 0, 0}}, m->sections[1]);
+  }
+}
+
 TEST(SchemeBarTest, DeformedShapeFromTheEndTranslations) {
   for (const Variant* v : {&kSpaceFrame, &kPlaneFrame}) {
     BarScene scene(*v);

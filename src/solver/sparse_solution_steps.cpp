@@ -1,0 +1,99 @@
+#include "solver/sparse_solution_steps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "solver/supports.h"
+
+namespace solver {
+namespace {
+
+std::size_t At(std::int64_t i) { return static_cast<std::size_t>(i); }
+
+double RowTimes(const SparseSystem& s, std::size_t r, const std::vector<long double>& u) {
+  long double sum = 0;
+  for (auto k = At(s.rowStart[r]); k < At(s.rowStart[r + 1]); ++k) sum += s.rowValue[k] * u[At(s.rowColumn[k])];
+  return static_cast<double>(sum);
+}
+
+}  // namespace
+
+std::vector<double> Prescribed(const frame::FrameModel& model, const SparseSystem& s) {
+  const std::size_t rows = s.supportedEquation.size();
+  std::vector<double> value(rows * At(model.nlc), 0);
+  for (int k = 1; k <= model.ns; ++k) {
+    const int e = model.support(k).equation;
+    if (!SupportIsValid(e, s.equations)) continue;
+    const auto r = At(std::lower_bound(s.supportedEquation.begin(), s.supportedEquation.end(), e) -
+                      s.supportedEquation.begin());
+    for (int c = 1; c <= model.nlc; ++c)
+      value[At(c - 1) * rows + r] = model.loadCase(c).supportDisplacement[At(k - 1)];
+  }
+  return value;
+}
+
+std::vector<double> RightHandSides(const frame::FrameModel& model, const SparseSystem& s,
+                                   const std::vector<double>& prescribed) {
+  const auto n = At(s.free.size), rows = s.supportedEquation.size();
+  std::vector<double> b(n * At(model.nlc));
+  for (int c = 1; c <= model.nlc; ++c) {
+    double* column = b.data() + At(c - 1) * n;
+    for (std::size_t f = 0; f < n; ++f) column[f] = model.load(c, s.freeEquation[f]);
+    for (std::size_t r = 0; r < rows; ++r) {
+      const double u = prescribed[At(c - 1) * rows + r];
+      if (u == 0) continue;
+      for (auto k = At(s.rowStart[r]); k < At(s.rowStart[r + 1]); ++k) {
+        const std::int64_t f = s.freeColumn[At(s.rowColumn[k])];
+        if (f >= 0) column[At(f)] -= s.rowValue[k] * u;
+      }
+    }
+  }
+  return b;
+}
+
+// A long chain of bending members loses digits to the factorization's rounding that a few
+// steps win back.
+void Refine(const SymmetricMatrix& a, SparseCholesky& factor, const std::vector<double>& b,
+            std::vector<double>& x, int columns) {
+  constexpr int kMostSteps = 4;
+  const auto n = At(a.size);
+  std::vector<double> r(x.size());
+  for (int step = 0; step < kMostSteps; ++step) {
+    for (int c = 0; c < columns; ++c)
+      a.Residual(x.data() + At(c) * n, b.data() + At(c) * n, r.data() + At(c) * n);
+    factor.Solve(r, columns);
+    double largest = 0, correction = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      x[i] += r[i];
+      largest = std::max(largest, std::fabs(x[i]));
+      correction = std::max(correction, std::fabs(r[i]));
+    }
+    if (!(correction > 1e-15 * largest)) break;
+  }
+}
+
+std::vector<long double> Displacements(const SparseSystem& s, const std::vector<double>& solution,
+                                       const std::vector<double>& prescribed, int c) {
+  const auto n = At(s.free.size), rows = s.supportedEquation.size();
+  std::vector<long double> u(At(s.equations));
+  for (std::size_t f = 0; f < n; ++f) u[At(s.freeEquation[f] - 1)] = solution[At(c - 1) * n + f];
+  for (std::size_t r = 0; r < rows; ++r) u[At(s.supportedEquation[r] - 1)] = prescribed[At(c - 1) * rows + r];
+  return u;
+}
+
+std::vector<double> Reactions(const frame::FrameModel& model, const SparseSystem& s, const std::vector<long double>& u) {
+  std::vector<double> reaction(At(model.ns), 0);
+  std::vector<bool> taken(s.supportedEquation.size(), false);
+  for (int k = 1; k <= model.ns; ++k) {
+    const int e = model.support(k).equation;
+    if (!SupportIsValid(e, s.equations)) continue;
+    const auto r = At(std::lower_bound(s.supportedEquation.begin(), s.supportedEquation.end(), e) -
+                      s.supportedEquation.begin());
+    reaction[At(k - 1)] = taken[r] ? static_cast<double>(u[At(e - 1)]) : RowTimes(s, r, u);
+    taken[r] = true;
+  }
+  return reaction;
+}
+
+}  // namespace solver
