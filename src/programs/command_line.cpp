@@ -23,10 +23,12 @@ namespace {
 void PrintUsage(const frame::Variant& v, std::ostream& out) {
   const std::string ext(v.extension);
   out << "Usage:\n"
-      << "  " << v.name << " [--headless] [--keys FILE] [--size WxH] [--screenshot FILE.png] [MODEL" << ext
-      << "]\n"
+      << "  " << v.name << " [--headless] [--keys FILE] [--size WxH] [--screenshot FILE.png]\n"
+      << "      [--combination NAME=1.35*1+1.5*2]... [MODEL" << ext << "]\n"
       << "      Opens the main window (--headless: none, the picture only in memory), reading the model if\n"
       << "      one is named; --keys plays a key script, --screenshot writes the picture at the end.\n"
+      << "      --combination: a load combination joining those of MODEL.CMB (one of the same name is\n"
+      << "      replaced), saved with the model.\n"
       << "  " << v.name << " --calc MODEL" << ext << " [-o OUT" << ext
       << "] [--solver exact|sparse] [--memory-limit BYTES] [--json FILE] [--quiet]\n"
       << "      [--combination NAME=1.35*1+1.5*2]...\n"
@@ -199,6 +201,8 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
       parameters.push_back(a);
     }
   }
+  if (!calc.combinations.empty() && (drawing || pdf || (draw.picture && !calculate)))
+    return WrongUsage(variant, "--combination сочетается только с --calc и с окном программы", err);
   if (drawing) {
     if (calculate || calc.output || calc.json || calc.memoryLimit || quiet || !parameters.empty())
       return WrongUsage(variant,
@@ -239,12 +243,10 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
     if (!draw.picture || status != 0) return status;
     return RunPicture(variant, calc.output.value_or(calc.model), picture, calc.heapBudget, out, err);
   }
-  if (calc.output || calc.json || calc.memoryLimit || quiet || calc.solver != SolverChoice::Automatic ||
-      !calc.combinations.empty())
-    return WrongUsage(variant,
-                      "-o, --solver, --memory-limit, --json, --quiet и --combination сочетаются только с --calc", err);
+  if (calc.output || calc.json || calc.memoryLimit || quiet || calc.solver != SolverChoice::Automatic)
+    return WrongUsage(variant, "-o, --solver, --memory-limit, --json и --quiet сочетаются только с --calc", err);
   window.rest = parameters;
-  return RunInteractive(variant, window, calc.heapBudget, out, err);
+  return RunInteractive(variant, window, calc.heapBudget, out, err, calc.combinations);
 }
 
 }  // namespace
