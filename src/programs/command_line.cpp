@@ -25,10 +25,12 @@ namespace {
 void PrintUsage(const frame::Variant& v, std::ostream& out) {
   const std::string ext(v.extension);
   out << "Usage:\n"
-      << "  " << v.name << " [--headless] [--keys FILE] [--size WxH] [--screenshot FILE.png] [MODEL" << ext
-      << "]\n"
+      << "  " << v.name << " [--headless] [--keys FILE] [--size WxH] [--screenshot FILE.png]\n"
+      << "      [--combination NAME=1.35*1+1.5*2]... [MODEL" << ext << "]\n"
       << "      Opens the main window (--headless: none, the picture only in memory), reading the model if\n"
       << "      one is named; --keys plays a key script, --screenshot writes the picture at the end.\n"
+      << "      --combination: a load combination joining those of MODEL.CMB (one of the same name is\n"
+      << "      replaced), saved with the model.\n"
       << "  " << v.name << " --calc MODEL" << ext << " [-o OUT" << ext
       << "] [--solver exact|sparse] [--memory-limit BYTES] [--json FILE] [--report OUT.pdf]\n"
       << "      [--quiet] [--combination NAME=1.35*1+1.5*2]...\n"
@@ -259,6 +261,8 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
   }
   if (eigenSettings && !calc.eigen.Any() && !calc.secondOrder)
     return WrongUsage(variant, "--case и --gravity сочетаются только с --buckling, --modes и --second-order", err);
+  if (!calc.combinations.empty() && (drawing || pdf || (draw.picture && !calculate)))
+    return WrongUsage(variant, "--combination сочетается только с --calc и с окном программы", err);
   if (drawing) {
     if (calculate || CalculationOnly(calc, quiet) || !parameters.empty())
       return WrongUsage(variant,
@@ -305,13 +309,11 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
   }
   if (calc.secondOrder) return WrongUsage(variant, "--second-order сочетается только с --calc", err);
   if (calc.eigen.Any()) return WrongUsage(variant, "--buckling и --modes сочетаются только с --calc", err);
-  if (CalculationOnly(calc, quiet) || calc.solver != SolverChoice::Automatic || !calc.combinations.empty())
-    return WrongUsage(variant,
-                      "-o, --solver, --memory-limit, --json, --report, --quiet и --combination сочетаются только с "
-                      "--calc",
+  if (CalculationOnly(calc, quiet) || calc.solver != SolverChoice::Automatic)
+    return WrongUsage(variant, "-o, --solver, --memory-limit, --json, --report и --quiet сочетаются только с --calc",
                       err);
   window.rest = parameters;
-  return RunInteractive(variant, window, calc.heapBudget, out, err);
+  return RunInteractive(variant, window, calc.heapBudget, out, err, calc.combinations);
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ constexpr double kVersion = 2.2;
 constexpr int kYear = 2005;
 
 void Run(const frame::Variant& variant, const platform::ProgramOptions& options, std::int64_t heapBudget,
-         display::WindowDevice& device, std::ostream& out) {
+         display::WindowDevice& device, std::ostream& out, const std::vector<frame::Combination>& combinations) {
   frame::FrameModel model(variant);
   MainWindow window(device, model, heapBudget, std::filesystem::current_path());
   ui::TextScreen& screen = window.screen;
@@ -109,6 +109,7 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
     frame::FitScales(model, window.settings);
     views.FitPicture();
   }
+  frame::MergeCombinations(model.combinations, combinations);
   saved.Remember(model);
   device.SetCloseHook([&] { return frame::MayLeave(screen, saved, model, [&fileMenu] { return fileMenu.WriteItem(); }); });
   views.Redraw();
@@ -150,13 +151,15 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
 }  // namespace
 
 int RunInteractive(const frame::Variant& variant, const platform::ProgramOptions& options,
-                   std::int64_t heapBudget, std::ostream& out, std::ostream& err) {
+                   std::int64_t heapBudget, std::ostream& out, std::ostream& err,
+                   const std::vector<frame::Combination>& combinations) {
   platform::SystemClock clock;
-  return RunInteractive(variant, options, heapBudget, out, err, clock);
+  return RunInteractive(variant, options, heapBudget, out, err, clock, combinations);
 }
 
 int RunInteractive(const frame::Variant& variant, const platform::ProgramOptions& options,
-                   std::int64_t heapBudget, std::ostream& out, std::ostream& err, platform::Clock& clock) {
+                   std::int64_t heapBudget, std::ostream& out, std::ostream& err, platform::Clock& clock,
+                   const std::vector<frame::Combination>& combinations) {
   std::unique_ptr<platform::Window> window;
   try {
     window = platform::OpenProgramWindow(options, err);
@@ -167,7 +170,7 @@ int RunInteractive(const frame::Variant& variant, const platform::ProgramOptions
   display::WindowDevice device(*window, clock);
   try {
     device.CreateMainWindow();
-    Run(variant, options, heapBudget, device, out);
+    Run(variant, options, heapBudget, device, out, combinations);
   } catch (const platform::ProgramEnd& end) {
     return platform::FinishRun(end, *window, options, err);
   } catch (const std::exception& e) {

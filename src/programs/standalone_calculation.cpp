@@ -1,6 +1,5 @@
 #include "programs/standalone_calculation.h"
 
-#include <algorithm>
 #include <chrono>
 #include <new>
 #include <optional>
@@ -122,19 +121,6 @@ solver::SparseOptions SparseOptionsFor(std::optional<std::int64_t> memoryLimit) 
   return sparseOptions;
 }
 
-// The model's combinations with those of the command line, which replace any of their name.
-std::vector<frame::Combination> CombinationsOfTheRun(const frame::FrameModel& model, const CalculationOptions& options) {
-  std::vector<frame::Combination> all = model.combinations;
-  for (const frame::Combination& c : options.combinations) {
-    const auto same = std::find_if(all.begin(), all.end(), [&](const frame::Combination& k) { return k.name == c.name; });
-    if (same != all.end())
-      *same = c;
-    else
-      all.push_back(c);
-  }
-  return all;
-}
-
 }  // namespace
 
 int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOptions& options,
@@ -164,7 +150,8 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
     out << "Расчет не выполнен: в модели нет узлов\n";
     return 1;
   }
-  const std::vector<frame::Combination> combinations = CombinationsOfTheRun(model, options);
+  std::vector<frame::Combination> combinations = model.combinations;
+  frame::MergeCombinations(combinations, options.combinations);
   for (const frame::Combination& c : combinations)
     if (const std::optional<std::string> missing = solver::MissingLoadCase(c, model.nlc)) {
       err << "сочетание " << text::Cp866ToUtf8(c.name) << ": " << *missing << " (нагружений в модели " << model.nlc

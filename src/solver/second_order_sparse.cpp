@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "solver/refinement.h"
 #include "solver/second_order_paths.h"
 #include "solver/solution_check.h"
 #include "solver/sparse_assembly.h"

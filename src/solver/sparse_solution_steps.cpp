@@ -52,27 +52,6 @@ std::vector<double> RightHandSides(const frame::FrameModel& model, const SparseS
   return b;
 }
 
-// A long chain of bending members loses digits to the factorization's rounding that a few
-// steps win back.
-void Refine(const SymmetricMatrix& a, SparseCholesky& factor, const std::vector<double>& b,
-            std::vector<double>& x, int columns) {
-  constexpr int kMostSteps = 4;
-  const auto n = At(a.size);
-  std::vector<double> r(x.size());
-  for (int step = 0; step < kMostSteps; ++step) {
-    for (int c = 0; c < columns; ++c)
-      a.Residual(x.data() + At(c) * n, b.data() + At(c) * n, r.data() + At(c) * n);
-    factor.Solve(r, columns);
-    double largest = 0, correction = 0;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-      x[i] += r[i];
-      largest = std::max(largest, std::fabs(x[i]));
-      correction = std::max(correction, std::fabs(r[i]));
-    }
-    if (!(correction > 1e-15 * largest)) break;
-  }
-}
-
 std::vector<long double> Displacements(const SparseSystem& s, const std::vector<double>& solution,
                                        const std::vector<double>& prescribed, int c) {
   const auto n = At(s.free.size), rows = s.supportedEquation.size();

@@ -1,7 +1,7 @@
 #pragma once
 // The steps of a solution on a sparse system that the static and the second-order calculation
-// share: the prescribed displacements and the loads brought to the free equations, iterative
-// refinement, every equation's displacement and the reactions.
+// share: the prescribed displacements and the loads brought to the free equations, every
+// equation's displacement and the reactions (refinement.h refines the solutions between).
 
 #include <vector>
 
@@ -20,11 +20,6 @@ std::vector<double> Prescribed(const frame::FrameModel& model, const SparseSyste
 // the system's supported rows, load case after load case.
 std::vector<double> RightHandSides(const frame::FrameModel& model, const SparseSystem& s,
                                    const std::vector<double>& prescribed);
-
-// Improves the solutions x of a x = b, `columns` of them one after another, from residuals
-// summed in extended precision.
-void Refine(const SymmetricMatrix& a, SparseCholesky& factor, const std::vector<double>& b, std::vector<double>& x,
-            int columns);
 
 // Every equation's displacement of column c of the free solutions and the prescribed values.
 std::vector<long double> Displacements(const SparseSystem& s, const std::vector<double>& solution,

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/code_page.h"
 #include "frame/app/scheme_edits.h"
 #include "frame/model/combination_file.h"
 #include "frame/model/model_file.h"
@@ -140,10 +141,32 @@ TEST_F(CombinationBatch, RefusedCombinationsEndWithStatusTwoAndLeaveTheModel) {
   }
 }
 
-TEST(CombinationOption, OnlyWithTheCalculation) {
-  std::ostringstream out, err;
-  EXPECT_EQ(programs::RunProgram(frame::kPlaneFrame, {"--combination", "A=1*1"}, out, err), 2);
-  EXPECT_NE(err.str().find("--combination сочетаются только с --calc"), std::string::npos) << err.str();
+TEST(CombinationOption, OnlyWithTheCalculationAndTheWindow) {
+  const std::vector<std::string> commandLines[] = {
+      {"--pdf", "x.pdf", "--combination", "A=1*1", "m.PLK"},
+      {"--picture", "x.png", "--combination", "A=1*1", "m.PLK"},
+      {"--drawing", "a.DXF", "--combination", "A=1*1"},
+  };
+  for (const auto& args : commandLines) {
+    std::ostringstream out, err;
+    EXPECT_EQ(programs::RunProgram(frame::kPlaneFrame, args, out, err), 2) << args.front();
+    EXPECT_NE(err.str().find("--combination сочетается только с --calc и с окном программы"), std::string::npos)
+        << err.str();
+  }
+}
+
+// In the window the command line's combinations join the model's and are saved with it.
+TEST_F(CombinationBatch, TheWindowSavesTheCommandLinesWithTheModel) {
+  // The File menu's item 1 with the name offered, Y to write over the old file, the title kept.
+  std::ofstream(folder_.path() / "save.keys") << "key Enter\ntext 4\ntext 1\nkey Enter\ntext Y\nkey Enter\n"
+                                                  "key Esc\nkey Ctrl+Z\ntext 0\n";
+  ASSERT_EQ(programs::RunProgram(frame::kPlaneFrame,
+                                 {"--headless", "--keys", (folder_.path() / "save.keys").string(), "--combination",
+                                  "Б=2*2", "--combination", "A=1*1", model_.string()},
+                                 out_, err_),
+            0)
+      << err_.str();
+  EXPECT_EQ(Bytes(folder_.path() / "beam.CMB"), text::Utf8ToCp866("A=1*1\r\nБ=2*2\r\n"));
 }
 
 }  // namespace

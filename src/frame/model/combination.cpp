@@ -122,6 +122,16 @@ bool ParseCombination(std::string_view text, Combination& combination, std::stri
   return true;
 }
 
+void MergeCombinations(std::vector<Combination>& into, const std::vector<Combination>& given) {
+  for (const Combination& c : given) {
+    const auto same = std::find_if(into.begin(), into.end(), [&](const Combination& k) { return k.name == c.name; });
+    if (same != into.end())
+      *same = c;
+    else
+      into.push_back(c);
+  }
+}
+
 std::string TermsText(const std::vector<CombinationTerm>& terms) {
   std::string text;
   for (const CombinationTerm& t : terms) {

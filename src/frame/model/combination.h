@@ -30,6 +30,9 @@ bool ParseCombinationTerms(std::string_view text, std::vector<CombinationTerm>& 
 // "NAME=1.35*1+1.5*2": the name before the first "=", then the terms.
 bool ParseCombination(std::string_view text, Combination& combination, std::string& error);
 
+// Adds `given` to `into`, each in the place of one of its name there, after them otherwise.
+void MergeCombinations(std::vector<Combination>& into, const std::vector<Combination>& given);
+
 // "1.35*1 + 1.5*2 - 0.5*3": each factor in the fewest digits that read back the same.
 std::string TermsText(const std::vector<CombinationTerm>& terms);
 // "NAME=1.35*1 + 1.5*2", which ParseCombination reads back to the same combination.
