@@ -239,9 +239,8 @@ SparseSystem AssembleSparse(const frame::FrameModel& model, StageObserver& stage
   const auto firstNode = [&](int part) { return 1 + static_cast<int>(static_cast<Index>(model.nn) * part / parts); };
   std::vector<std::jthread> helpers;
   for (int part = 1; part < parts; ++part)
-    helpers.emplace_back([&, part] {
-      Scatter(model, graph, layout, firstNode(part), firstNode(part + 1), s, [&] { ++done; });
-    });
+    helpers.emplace_back(
+        [&, part] { Scatter(model, graph, layout, firstNode(part), firstNode(part + 1), s, [&] { ++done; }); });
   // Progress is reported from the calling thread only.
   Scatter(model, graph, layout, firstNode(0), firstNode(1), s, [&] {
     if (++done % 4096 == 0) stages.Advance(std::min(done.load(), elements), elements);
