@@ -169,9 +169,9 @@ void Calculate(benchmark::State& state, int nx, int ny, int nz, solver::Ordering
       {
         solver::SparseCholesky probe(ordering);
         if (ordering == solver::Ordering::Nodes)
-          probe.Analyze(system.free,
-                        solver::OrderByNodes(system.free, solver::NodeGroups(system.freeEquation, 6), solver::kOrderingSeeds)
-                            .permutation);
+          probe.Analyze(system.free, solver::OrderByNodes(system.free, solver::NodeGroups(system.freeEquation, 6),
+                                                          solver::kOrderingSeeds)
+                                         .permutation);
         else
           probe.Analyze(system.free);
         estimate = probe.FactorBytes(1);

@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 // go when the benchmark ends.
 struct GridFiles {
   GridFiles(int nx, int ny, int nz) {
-    const std::string name = "grid_" + std::to_string(nx) + "x" + std::to_string(ny) + "x" + std::to_string(nz) +
-                             "_" + std::to_string(getpid());
+    const std::string name = "grid_" + std::to_string(nx) + "x" + std::to_string(ny) + "x" + std::to_string(nz) + "_" +
+                             std::to_string(getpid());
     model = fs::temp_directory_path() / (name + ".sfk");
     calculated = fs::temp_directory_path() / (name + "_r.sfk");
     frame::FrameModel grid = bench::GridInCentimetres(nx, ny, nz);
@@ -94,7 +94,7 @@ void Register() {
   for (const Kind kind : {Kind{"Calc", WholeCalculation}, Kind{"Read", ReadCalculated}, Kind{"Write", WriteCalculated}})
     for (const Size s : {Size{10, 10, 10}, Size{20, 10, 20}}) {
       const std::string name = std::string("Standalone/") + kind.name + "/" + std::to_string(s.nx) + "x" +
-                                std::to_string(s.ny) + "x" + std::to_string(s.nz);
+                               std::to_string(s.ny) + "x" + std::to_string(s.nz);
       benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) { kind.run(state, s.nx, s.ny, s.nz); })
           ->Unit(benchmark::kMillisecond)
           ->UseRealTime();

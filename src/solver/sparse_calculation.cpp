@@ -117,7 +117,8 @@ CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHos
     // Every seed at once, whatever the load: each is a short partition of the small node graph,
     // in a process of its own that starts no BLAS threads.
     if (options.ordering == Ordering::Nodes)
-      factor.Analyze(s.free, OrderByNodes(s.free, NodeGroups(s.freeEquation, model.dof()), kOrderingSeeds).permutation);
+      factor.Analyze(s.free,
+                     OrderByNodes(s.free, NodeGroups(s.freeEquation, model.dof()), kOrderingSeeds).permutation);
     else
       factor.Analyze(s.free);
     const std::int64_t needed = factor.FactorBytes(model.nlc);

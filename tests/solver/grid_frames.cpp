@@ -29,8 +29,7 @@ frame::FrameModel SpaceGrid(int nx, int ny, int nz) {
         m.node(at(i, j, k)) = {4.0f * i + 0.1f * j, 3.0f * j + 0.05f * i, 5.0f * k - 0.2f * j};
   const auto bar = [&](int a, int b, int kind) {
     frame::Bar& x = m.bar(++m.nb);
-    x = {a, b, 1 + kind % 2, 15.0f * kind, 0.01f + 0.005f * kind, 2e-5f * (kind + 1), 1e-5f * (kind + 2),
-         3e-5f};
+    x = {a, b, 1 + kind % 2, 15.0f * kind, 0.01f + 0.005f * kind, 2e-5f * (kind + 1), 1e-5f * (kind + 2), 3e-5f};
   };
   for (int j = 0; j < ny; ++j)
     for (int k = 0; k < nz; ++k)
@@ -48,7 +47,8 @@ frame::FrameModel SpaceGrid(int nx, int ny, int nz) {
   for (int k = 0; k < nz; ++k)
     for (int i = 0; i < nx; ++i)
       for (int d = 1; d <= 6; ++d) m.support(++m.ns).equation = frame::EquationNumber(6, at(i, 0, k), d);
-  for (int node = nx * nz + 7; node <= nodes; node += 37) m.support(++m.ns).equation = frame::EquationNumber(6, node, 1 + node % 6);
+  for (int node = nx * nz + 7; node <= nodes; node += 37)
+    m.support(++m.ns).equation = frame::EquationNumber(6, node, 1 + node % 6);
   m.modulus(1) = 2.1e8f;
   m.modulus(2) = 3e7f;
   m.nm = 2;

@@ -45,7 +45,8 @@ TEST_P(NodeOrderingOf, KeepsEachNodesEquationsTogetherInTheirOrder) {
   // Every run of a node's columns starts at its first column and goes up one by one.
   for (std::size_t p = 0; p < o.permutation.size();) {
     const std::int64_t first = o.permutation[p];
-    const auto g = static_cast<std::size_t>(std::upper_bound(groups_.begin(), groups_.end(), first) - groups_.begin() - 1);
+    const auto g =
+        static_cast<std::size_t>(std::upper_bound(groups_.begin(), groups_.end(), first) - groups_.begin() - 1);
     ASSERT_EQ(first, groups_[g]) << "at " << p;
     for (std::int64_t c = groups_[g]; c < groups_[g + 1]; ++c, ++p) ASSERT_EQ(o.permutation[p], c) << "at " << p;
   }
