@@ -64,7 +64,7 @@ float PagedArray::GetBeyondPages(std::int32_t ia) {
   return value;
 }
 
-void PagedArray::MasGetCells(std::int32_t ia, std::int32_t n, float* to) {
+void PagedArray::GetCellsAcrossPages(std::int32_t ia, std::int32_t n, float* to) {
   if (n <= 0) return;
   CheckRange("MAS_GET", ia, n);
   while (n > 0 && ia <= nmas_) {

@@ -57,7 +57,15 @@ class PagedArray {
   // Cells ia .. ia + n - 1 into `to`, as n calls of MAS_GET give them, with one copy for each
   // page in memory and one read of "MAS.TMP" for the rest. A range running past the largest
   // index throws base::IoError before anything is read.
-  void MasGetCells(std::int32_t ia, std::int32_t n, float* to);
+  void MasGetCells(std::int32_t ia, std::int32_t n, float* to) {
+    // A record's header or reals inside one page in memory: copied inline.
+    if (ia >= 0 && ia <= nmas_ && n > 0 && n <= kPageValues - ia % kPageValues) [[likely]] {
+      const float* from = &InPage(ia);
+      for (std::int32_t i = 0; i < n; ++i) to[i] = from[i];
+      return;
+    }
+    GetCellsAcrossPages(ia, n, to);
+  }
   void MasPut3(std::int32_t ia, float a, float b, float c);
   stack::Triple MasGet3(std::int32_t ia);
 
@@ -80,6 +88,7 @@ class PagedArray {
  private:
   bool CanTakePage() const;
   float GetBeyondPages(std::int32_t ia);
+  void GetCellsAcrossPages(std::int32_t ia, std::int32_t n, float* to);
   float& InPage(std::int32_t ia) {
     return pages_[static_cast<std::size_t>(ia / kPageValues)][static_cast<std::size_t>(ia % kPageValues)];
   }
