@@ -6,6 +6,7 @@
 
 #include "base/code_page.h"
 #include "base/fixed_width.h"
+#include "solver/row_update.h"
 #include "solver/solution_check.h"
 
 namespace solver {
@@ -30,25 +31,41 @@ bool Vanished(long double pivot, long double diagonal) {
 // The reciprocal of the pivot, rounded as the store holds it.
 long double Reciprocal(long double pivot) { return Float48::FromLongDouble(1 / pivot).ToLongDouble(); }
 
-// The nonzero entries of the scaled pivot row, converted once for all rows below it: an update
-// with a zero entry would store back the value it read. Every Float48 is a double exactly, and
-// doubles load much faster than extended reals.
+// The scaled pivot row, converted once for all rows below it: every Float48 is a double
+// exactly, and doubles load much faster than extended reals. Its nonzero entries lie in
+// columns first .. last; an update with a zero entry would store back the value it read.
 struct PivotRow {
-  explicit PivotRow(int n) : columns(static_cast<std::size_t>(n)), values(static_cast<std::size_t>(n)) {}
-  std::vector<std::int16_t> columns;
-  std::vector<double> values;
-  std::size_t count = 0;
+  explicit PivotRow(int n) : values(static_cast<std::size_t>(n) + 1) {}
+  std::vector<double> values;  // by column
+  int first = 0, last = -1;
 };
 
 void ScaleRow(storage::MatrixStore& k, int n, int r, long double q, PivotRow& pivot) {
-  pivot.count = 0;
+  pivot.first = n + 1;
+  pivot.last = r - 1;
   for (int m = r; m <= n; ++m) {
     const Float48 scaled = Float48::FromLongDouble(k.Get(Index(r), Index(m)).ToLongDouble() * q);
     k.Set(Index(r), Index(m), scaled);
+    pivot.values[static_cast<std::size_t>(m)] = scaled.ToDouble();
     if (scaled.IsZero()) continue;
-    pivot.columns[pivot.count] = Index(m);
-    pivot.values[pivot.count] = scaled.ToDouble();
-    ++pivot.count;
+    if (pivot.first > n) pivot.first = m;
+    pivot.last = m;
+  }
+}
+
+// A row beyond the store's blocks goes entry by entry through the overflow file.
+void UpdateRow(storage::MatrixStore& k, std::int16_t row, const PivotRow& pivot, double t) {
+  if (pivot.first > pivot.last) return;
+  const double* values = pivot.values.data() + pivot.first;
+  const auto count = static_cast<std::size_t>(pivot.last - pivot.first + 1);
+  if (std::uint8_t* entries = k.RowInMemory(row, Index(pivot.first))) {
+    SelectedRowUpdate().apply(entries, values, count, t);
+    return;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    if (values[i] == 0) continue;
+    const std::int16_t h = Index(pivot.first + static_cast<int>(i));
+    k.Set(row, h, ExactUpdate(k.Get(row, h), t, values[i]));
   }
 }
 
@@ -59,12 +76,7 @@ void EliminateBelow(storage::MatrixStore& k, int n, int r, const PivotRow& pivot
     // for every entry, and such loads are slow.
     const double t = k.Get(row, Index(r)).ToDouble();
     if (t == 0) continue;
-    for (std::size_t i = 0; i < pivot.count; ++i) {
-      const std::int16_t h = pivot.columns[i];
-      const long double updated =
-          k.Get(row, h).ToLongDouble() - static_cast<long double>(t) * static_cast<long double>(pivot.values[i]);
-      k.Set(row, h, Float48::FromLongDouble(updated));
-    }
+    UpdateRow(k, row, pivot, t);
     for (int c = 1; c <= b.Columns(); ++c) b.at(g, c) -= t * b.at(r, c);
   }
 }
