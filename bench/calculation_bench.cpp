@@ -1,8 +1,9 @@
 // The whole static calculation of a full-size space frame (83 nodes, 498 equations, 30
 // supports) and plane frame (100 nodes, 300 equations, 16 supports). The bars join random
 // nodes, so the elimination fills the whole square. Each runs with the elimination kernel
-// chosen for this CPU and, as "...Portable", with the extended-precision one; the counters
-// give the share of updates the vector kernel hands to the extended formula.
+// chosen for this CPU and, as "...Portable", with the extended-precision one, on the number
+// of threads after the "/"; the counters give the share of updates the kernel hands to the
+// extended formula.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "base/code_page.h"
 #include "frame/model/frame_model.h"
 #include "solver/calculation.h"
+#include "solver/row_team.h"
 #include "solver/row_update.h"
 #include "storage/matrix_store.h"
 
@@ -100,7 +102,9 @@ void Calculate(benchmark::State& state, const frame::Variant& v, Bars bars, cons
   store.Allocate();
   QuietHost host;
   const solver::RowUpdate& chosen = solver::SelectedRowUpdate();
+  const int threads = solver::EliminationThreads();
   solver::SelectRowUpdate(kernel);
+  solver::SetEliminationThreads(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     const auto outcome = solver::RunCalculation(model, store, host);
     if (outcome.result != solver::CalculationResult::Solved) state.SkipWithError(("not solved: " + text::Cp866ToUtf8(host.last)).c_str());
@@ -112,6 +116,7 @@ void Calculate(benchmark::State& state, const frame::Variant& v, Bars bars, cons
   solver::SelectRowUpdate(counting);
   solver::RunCalculation(model, store, host);
   solver::SelectRowUpdate(chosen);
+  solver::SetEliminationThreads(threads);
 
   const double n = model.Equations();
   state.counters["equations"] = n;
@@ -137,11 +142,11 @@ void PlaneFrame100DensePortable(benchmark::State& state) {
   Calculate(state, frame::kPlaneFrame, Bars::Star, Portable());
 }
 
-BENCHMARK(SpaceFrame83Dense)->Unit(benchmark::kMillisecond);
-BENCHMARK(SpaceFrame83DensePortable)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlaneFrame100Dense)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlaneFrame100DensePortable)->Unit(benchmark::kMillisecond);
-BENCHMARK(SpaceFrame83Random)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlaneFrame100Random)->Unit(benchmark::kMillisecond);
+BENCHMARK(SpaceFrame83Dense)->Arg(1)->Arg(2)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SpaceFrame83DensePortable)->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PlaneFrame100Dense)->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PlaneFrame100DensePortable)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SpaceFrame83Random)->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PlaneFrame100Random)->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

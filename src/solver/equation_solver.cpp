@@ -1,11 +1,13 @@
 #include "solver/equation_solver.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/code_page.h"
 #include "base/fixed_width.h"
+#include "solver/row_team.h"
 #include "solver/row_update.h"
 #include "solver/solution_check.h"
 
@@ -69,8 +71,8 @@ void UpdateRow(storage::MatrixStore& k, std::int16_t row, const PivotRow& pivot,
   }
 }
 
-void EliminateBelow(storage::MatrixStore& k, int n, int r, const PivotRow& pivot, SolutionVectors& b) {
-  for (int g = r + 1; g <= n; ++g) {
+void EliminateRows(storage::MatrixStore& k, int r, int from, int to, const PivotRow& pivot, SolutionVectors& b) {
+  for (int g = from; g <= to; ++g) {
     const std::int16_t row = Index(g);
     // Held as a double, which it is exactly: an extended real would be reloaded from memory
     // for every entry, and such loads are slow.
@@ -81,12 +83,36 @@ void EliminateBelow(storage::MatrixStore& k, int n, int r, const PivotRow& pivot
   }
 }
 
+// Below this many updates a step is over before the helper threads would wake.
+constexpr std::int64_t kSharedStep = 16384;
+
+// The rows below the pivot are independent, so a large step is shared among threads; only
+// when every row lies in the blocks, since the overflow file takes one caller at a time.
+class Elimination {
+ public:
+  Elimination(storage::MatrixStore& k, int n) : k_(k), n_(n), inMemory_(k.RowInMemory(Index(n), 1) != nullptr) {}
+
+  void Below(int r, const PivotRow& pivot, SolutionVectors& b) {
+    const std::int64_t updates = std::int64_t{n_ - r} * (pivot.last - pivot.first + 1);
+    if (!inMemory_ || updates < kSharedStep || EliminationThreads() < 2) return EliminateRows(k_, r, r + 1, n_, pivot, b);
+    if (!team_) team_ = std::make_unique<RowTeam>(EliminationThreads());
+    team_->Share(r + 1, n_, [&](int from, int to) { EliminateRows(k_, r, from, to, pivot, b); });
+  }
+
+ private:
+  storage::MatrixStore& k_;
+  int n_;
+  bool inMemory_;
+  std::unique_ptr<RowTeam> team_;  // made for the first large step
+};
+
 }  // namespace
 
 SolveResult SolveEquations(storage::MatrixStore& k, int n, SolutionVectors& b, CalculationHost& host) {
   if (n < 1) return {};
   const std::string forward = std::string(" Прямой ход. Уравнений "_cp) + text::FormatInt(n, 4);
   PivotRow pivot(n);
+  Elimination eliminate(k, n);
   std::vector<long double> diagonal(static_cast<std::size_t>(n) + 1);
   for (int r = 1; r <= n; ++r) diagonal[static_cast<std::size_t>(r)] = k.Get(Index(r), Index(r)).ToLongDouble();
   for (int r = 1; r < n; ++r) {
@@ -97,7 +123,7 @@ SolveResult SolveEquations(storage::MatrixStore& k, int n, SolutionVectors& b, C
     const long double q = Reciprocal(p);
     ScaleRow(k, n, r, q, pivot);
     for (int c = 1; c <= b.Columns(); ++c) b.at(r, c) *= q;
-    EliminateBelow(k, n, r, pivot, b);
+    eliminate.Below(r, pivot, b);
   }
 
   const long double p = k.Get(Index(n), Index(n)).ToLongDouble();

@@ -1,5 +1,6 @@
-// The whole calculation with the vector elimination kernel against the portable one: every
-// entry the store is left with, the outcome and the solution must be the same to the bit.
+// The whole calculation with the vector elimination kernel on three threads against the
+// portable one on one: every entry the store is left with, the outcome and the solution must
+// be the same to the bit.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "frame_builder.h"
 #include "recording_host.h"
 #include "solver/calculation.h"
+#include "solver/row_team.h"
 #include "solver/row_update.h"
 
 namespace solver {
@@ -118,13 +120,16 @@ struct Calculated {
   std::vector<std::uint64_t> store;  // rows 1 .. equations + supports
 };
 
-Calculated Calculate(frame::FrameModel model, const RowUpdate& kernel, std::int64_t heapBudget) {
+Calculated Calculate(frame::FrameModel model, const RowUpdate& kernel, int threads, std::int64_t heapBudget) {
   TestStore store(model.variant(), heapBudget);
   testing::RecordingHost host;
   const RowUpdate& chosen = SelectedRowUpdate();
+  const int chosenThreads = EliminationThreads();
   SelectRowUpdate(kernel);
+  SetEliminationThreads(threads);
   Calculated run{RunCalculation(model, store.get(), host), {}};
   SelectRowUpdate(chosen);
+  SetEliminationThreads(chosenThreads);
   const int n = model.Equations();
   for (int i = 1; i <= n + model.ns; ++i)
     for (int j = 1; j <= n; ++j)
@@ -144,8 +149,8 @@ class VectorElimination : public ::testing::TestWithParam<FrameCase> {};
 TEST_P(VectorElimination, LeavesEveryEntryAndTheSolutionAsThePortableKernel) {
   if (!VectorRowUpdate()) GTEST_SKIP() << "this CPU has no AVX2 and FMA";
   const FrameCase& c = GetParam();
-  const Calculated portable = Calculate(c.frame(), PortableRowUpdate(), c.heapBudget);
-  const Calculated vector = Calculate(c.frame(), *VectorRowUpdate(), c.heapBudget);
+  const Calculated portable = Calculate(c.frame(), PortableRowUpdate(), 1, c.heapBudget);
+  const Calculated vector = Calculate(c.frame(), *VectorRowUpdate(), 3, c.heapBudget);
   ASSERT_EQ(portable.outcome.result, c.expected);
   EXPECT_EQ(vector.outcome.result, portable.outcome.result);
   EXPECT_EQ(vector.outcome.failedEquation, portable.outcome.failedEquation);
