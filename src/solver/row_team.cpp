@@ -11,6 +11,10 @@ int DefaultThreads() { return static_cast<int>(std::clamp(std::thread::hardware_
 
 int threads = DefaultThreads();
 
+// Runs per thread and step: enough for the threads to even out, few enough that taking one
+// costs little against its rows.
+constexpr int kRunsPerThread = 4;
+
 // Spins while ready() is false, for about as long as the gap between two steps; true when it
 // became true meanwhile.
 template <class Ready>
@@ -22,13 +26,17 @@ bool SpinFor(Ready ready) {
   return false;
 }
 
+std::uint32_t RoundOf(std::uint64_t ticket) { return static_cast<std::uint32_t>(ticket >> 32); }
+int RunsOf(std::uint64_t ticket) { return static_cast<int>(ticket >> 16 & 0xFFFF); }
+int NextRunOf(std::uint64_t ticket) { return static_cast<int>(ticket & 0xFFFF); }
+
 }  // namespace
 
 int EliminationThreads() { return threads; }
 void SetEliminationThreads(int count) { threads = std::max(count, 1); }
 
 RowTeam::RowTeam(int threads) {
-  for (int part = 1; part < threads; ++part) helpers_.emplace_back([this, part] { Serve(part); });
+  for (int i = 1; i < threads; ++i) helpers_.emplace_back([this] { Serve(); });
 }
 
 RowTeam::~RowTeam() {
@@ -40,44 +48,56 @@ RowTeam::~RowTeam() {
   for (std::thread& t : helpers_) t.join();
 }
 
-void RowTeam::RunPart(int part) {
-  const int rows = last_ - first_ + 1;
-  const int from = first_ + rows * part / Size();
-  const int to = first_ + rows * (part + 1) / Size() - 1;
-  if (from <= to) (*work_)(from, to);
+void RowTeam::TakeRuns(std::uint32_t round) {
+  for (;;) {
+    std::uint64_t ticket = ticket_.load();
+    do {
+      if (RoundOf(ticket) != round || NextRunOf(ticket) >= RunsOf(ticket)) return;
+    } while (!ticket_.compare_exchange_weak(ticket, ticket + 1));
+    // The run is this thread's: the round cannot end before it, so its work stays in place.
+    const int from = first_ + NextRunOf(ticket) * runRows_;
+    (*work_)(from, std::min(from + runRows_ - 1, last_));
+    if (done_.fetch_add(1) + 1 == RunsOf(ticket)) {
+      std::lock_guard lock(mutex_);
+      finished_.notify_one();
+    }
+  }
 }
 
 void RowTeam::Share(int first, int last, const std::function<void(int, int)>& work) {
+  const int rows = last - first + 1;
+  std::uint32_t round = 0;
+  int runs = 0;
   {
     std::lock_guard lock(mutex_);
     work_ = &work;
     first_ = first;
     last_ = last;
-    running_ = static_cast<int>(helpers_.size());
-    ++round_;
+    runRows_ = std::max(1, (rows + Size() * kRunsPerThread - 1) / (Size() * kRunsPerThread));
+    runs = (rows + runRows_ - 1) / runRows_;
+    done_ = 0;
+    round = RoundOf(ticket_) + 1;
+    ticket_ = static_cast<std::uint64_t>(round) << 32 | static_cast<std::uint64_t>(runs) << 16;
   }
   started_.notify_all();
-  RunPart(0);
-  if (SpinFor([this] { return running_ == 0; })) return;
+  TakeRuns(round);
+  const auto finished = [&] { return done_ == runs; };
+  if (SpinFor(finished)) return;
   std::unique_lock lock(mutex_);
-  finished_.wait(lock, [this] { return running_ == 0; });
+  finished_.wait(lock, finished);
 }
 
-void RowTeam::Serve(int part) {
-  std::uint64_t seen = 0;
+void RowTeam::Serve() {
+  std::uint32_t seen = 0;
   for (;;) {
-    const auto next = [&] { return stopping_ || round_ != seen; };
+    const auto next = [&] { return stopping_ || RoundOf(ticket_) != seen; };
     if (!SpinFor(next)) {
       std::unique_lock lock(mutex_);
       started_.wait(lock, next);
     }
     if (stopping_) return;
-    seen = round_;
-    RunPart(part);
-    if (--running_ == 0) {
-      std::lock_guard lock(mutex_);
-      finished_.notify_one();
-    }
+    seen = RoundOf(ticket_);
+    TakeRuns(seen);
   }
 }
 
