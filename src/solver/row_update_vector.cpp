@@ -19,8 +19,10 @@
 // d = |f| less |f| cut to 40 bits, the nearest midpoint lies at least min(|d - h|, d + h/2)
 // from f (the second term for the finer midpoints below 2^e), both computed exactly. When
 // B is below that distance, f and y lie between the same two midpoints, so both round to the
-// same 40-bit value, which the stored encoding of either computation then is: the normal
-// range is checked on the rounded value. f = 0 only when x = 0, and then y = 0 too.
+// same 40-bit value, and both conversions encode it alike while it lies in the normal range,
+// which is checked on the rounded value. f = 0 only when x = 0 (a nonzero x is at least
+// 2^-334 here, far above the doubles' underflow); then t p equals the 40-bit a, is rounded
+// exactly, and y = 0 too.
 
 namespace solver {
 namespace {
