@@ -1,14 +1,20 @@
 // The whole static calculation of a full-size space frame (83 nodes, 498 equations, 30
 // supports) and plane frame (100 nodes, 300 equations, 16 supports). The bars join random
-// nodes, so the elimination fills the whole square.
+// nodes, so the elimination fills the whole square. Each runs with the elimination kernel
+// chosen for this CPU and, as "...Portable", with the extended-precision one, on the number
+// of threads after the "/"; the counters give the share of updates the kernel hands to the
+// extended formula.
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdint>
 
 #include "base/code_page.h"
 #include "frame/model/frame_model.h"
 #include "solver/calculation.h"
+#include "solver/row_team.h"
+#include "solver/row_update.h"
 #include "storage/matrix_store.h"
 
 namespace {
@@ -76,30 +82,71 @@ frame::FrameModel Frame(const frame::Variant& v, Bars bars) {
   return m;
 }
 
-void Calculate(benchmark::State& state, const frame::Variant& v, Bars bars) {
+// Counts the updates and the fallbacks of the kernel it wraps.
+struct CountingKernel {
+  static std::size_t Apply(std::uint8_t* row, const double* pivot, std::size_t count, double t) {
+    std::int64_t nonzero = 0;
+    for (std::size_t i = 0; i < count; ++i) nonzero += pivot[i] != 0;
+    updates += nonzero;
+    const std::size_t taken = inner->apply(row, pivot, count, t);
+    fallbacks += static_cast<std::int64_t>(taken);
+    return taken;
+  }
+  static inline const solver::RowUpdate* inner = nullptr;
+  static inline std::atomic<std::int64_t> updates = 0, fallbacks = 0;
+};
+
+void Calculate(benchmark::State& state, const frame::Variant& v, Bars bars, const solver::RowUpdate& kernel) {
   frame::FrameModel model = Frame(v, bars);
   storage::MatrixStore store(v.store, storage::kDefaultHeapBudget);
   store.Allocate();
   QuietHost host;
+  const solver::RowUpdate& chosen = solver::SelectedRowUpdate();
+  const int threads = solver::EliminationThreads();
+  solver::SelectRowUpdate(kernel);
+  solver::SetEliminationThreads(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     const auto outcome = solver::RunCalculation(model, store, host);
     if (outcome.result != solver::CalculationResult::Solved) state.SkipWithError(("not solved: " + text::Cp866ToUtf8(host.last)).c_str());
   }
+  // One more run outside the timing, counted.
+  CountingKernel::inner = &kernel;
+  CountingKernel::updates = CountingKernel::fallbacks = 0;
+  const solver::RowUpdate counting{"counting", CountingKernel::Apply};
+  solver::SelectRowUpdate(counting);
+  solver::RunCalculation(model, store, host);
+  solver::SelectRowUpdate(chosen);
+  solver::SetEliminationThreads(threads);
+
   const double n = model.Equations();
   state.counters["equations"] = n;
   // The updates a full square would take; the random frames skip most of them.
   state.counters["dense updates/s"] =
       benchmark::Counter(n * n * n / 3, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["updates"] = static_cast<double>(CountingKernel::updates);
+  state.counters["fallback %"] = 100.0 * static_cast<double>(CountingKernel::fallbacks) /
+                                 static_cast<double>(CountingKernel::updates);
 }
 
-void SpaceFrame83Dense(benchmark::State& state) { Calculate(state, frame::kSpaceFrame, Bars::Star); }
-void PlaneFrame100Dense(benchmark::State& state) { Calculate(state, frame::kPlaneFrame, Bars::Star); }
-void SpaceFrame83Random(benchmark::State& state) { Calculate(state, frame::kSpaceFrame, Bars::Random); }
-void PlaneFrame100Random(benchmark::State& state) { Calculate(state, frame::kPlaneFrame, Bars::Random); }
+const solver::RowUpdate& Portable() { return solver::PortableRowUpdate(); }
+const solver::RowUpdate& Chosen() { return solver::SelectedRowUpdate(); }
 
-BENCHMARK(SpaceFrame83Dense)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlaneFrame100Dense)->Unit(benchmark::kMillisecond);
-BENCHMARK(SpaceFrame83Random)->Unit(benchmark::kMillisecond);
-BENCHMARK(PlaneFrame100Random)->Unit(benchmark::kMillisecond);
+void SpaceFrame83Dense(benchmark::State& state) { Calculate(state, frame::kSpaceFrame, Bars::Star, Chosen()); }
+void PlaneFrame100Dense(benchmark::State& state) { Calculate(state, frame::kPlaneFrame, Bars::Star, Chosen()); }
+void SpaceFrame83Random(benchmark::State& state) { Calculate(state, frame::kSpaceFrame, Bars::Random, Chosen()); }
+void PlaneFrame100Random(benchmark::State& state) { Calculate(state, frame::kPlaneFrame, Bars::Random, Chosen()); }
+void SpaceFrame83DensePortable(benchmark::State& state) {
+  Calculate(state, frame::kSpaceFrame, Bars::Star, Portable());
+}
+void PlaneFrame100DensePortable(benchmark::State& state) {
+  Calculate(state, frame::kPlaneFrame, Bars::Star, Portable());
+}
+
+BENCHMARK(SpaceFrame83Dense)->Arg(1)->Arg(2)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SpaceFrame83DensePortable)->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PlaneFrame100Dense)->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PlaneFrame100DensePortable)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SpaceFrame83Random)->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PlaneFrame100Random)->Arg(1)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

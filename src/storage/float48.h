@@ -131,6 +131,23 @@ inline std::int64_t RoundToInteger(long double v) {
   return detail48::Make(e, m & detail48::kFractionMask, q < 0);
 }
 
+// An entry as the store lays it out, six bytes at p: two loads combined in registers, and two
+// stores, since a six-byte copy would go by way of memory and stall.
+inline Float48 LoadFloat48(const std::uint8_t* p) {
+  std::uint32_t low;
+  std::uint16_t high;
+  std::memcpy(&low, p, 4);  // little-endian host
+  std::memcpy(&high, p + 4, 2);
+  return Float48::FromRaw(low | static_cast<std::uint64_t>(high) << 32);
+}
+
+inline void StoreFloat48(std::uint8_t* p, const Float48& v) {
+  const auto low = static_cast<std::uint32_t>(v.raw());
+  const auto high = static_cast<std::uint16_t>(v.raw() >> 32);
+  std::memcpy(p, &low, 4);  // little-endian host
+  std::memcpy(p + 4, &high, 2);
+}
+
 inline double Float48::ToDouble() const {
   const std::uint64_t raw = raw_;
   const std::uint64_t exponent = raw & 0xFF;

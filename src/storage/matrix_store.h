@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -57,23 +56,18 @@ class MatrixStore {
   Float48 Get(std::int16_t i, std::int16_t j) {
     const std::int32_t k = LinearIndex(i, j);
     if (k >= inMemory_) return ReadOverflow(k - inMemory_);
-    // Two loads combined in registers, and two stores: a six-byte copy would go by way of
-    // memory and stall.
-    const std::uint8_t* entry = entries_.get() + 6 * static_cast<std::ptrdiff_t>(k);
-    std::uint32_t low;
-    std::uint16_t high;
-    std::memcpy(&low, entry, 4);  // little-endian host
-    std::memcpy(&high, entry + 4, 2);
-    return Float48::FromRaw(low | static_cast<std::uint64_t>(high) << 32);
+    return LoadFloat48(entries_.get() + 6 * static_cast<std::ptrdiff_t>(k));
   }
   void Set(std::int16_t i, std::int16_t j, const Float48& v) {
     const std::int32_t k = LinearIndex(i, j);
     if (k >= inMemory_) return WriteOverflow(k - inMemory_, v);
-    std::uint8_t* entry = entries_.get() + 6 * static_cast<std::ptrdiff_t>(k);
-    const auto low = static_cast<std::uint32_t>(v.raw());
-    const auto high = static_cast<std::uint16_t>(v.raw() >> 32);
-    std::memcpy(entry, &low, 4);  // little-endian host
-    std::memcpy(entry + 4, &high, 2);
+    StoreFloat48(entries_.get() + 6 * static_cast<std::ptrdiff_t>(k), v);
+  }
+  // Entries (i, j) .. (i, n) as six bytes each, end to end, for loops that go along a row; null
+  // where the row reaches beyond the blocks.
+  std::uint8_t* RowInMemory(std::int16_t i, std::int16_t j) {
+    if (LinearIndex(i, n_) >= inMemory_) return nullptr;
+    return entries_.get() + 6 * static_cast<std::ptrdiff_t>(LinearIndex(i, j));
   }
 
   // Whether rows 1..rows of the current row length can be held: always true with an overflow

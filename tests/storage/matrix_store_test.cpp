@@ -113,6 +113,22 @@ TEST_F(TempDir, PlaneFrameOverflowsIntoTheFile) {
   EXPECT_EQ(std::filesystem::file_size(store.OverflowPath()), 0u);
 }
 
+// Row 31 of 16 entries ends at index 496, inside the 512 entries of one block; row 32 ends
+// in the file, so a loop along it must go entry by entry.
+TEST_F(TempDir, RowInMemoryOnlyWhereTheWholeRowIsInTheBlocks) {
+  MatrixStore store(storage::kPlaneFrameStore, BudgetFor(1, storage::kPlaneFrameStore), dir_);
+  store.AllocateForCalculation();
+  store.SetRowLength(16);
+  EXPECT_EQ(store.RowInMemory(32, 1), nullptr);
+  EXPECT_EQ(store.RowInMemory(32, 15), nullptr);
+  std::uint8_t* row = store.RowInMemory(31, 3);
+  ASSERT_NE(row, nullptr);
+  for (int j = 3; j <= 16; ++j)
+    storage::StoreFloat48(row + 6 * (j - 3), Float48::FromLongDouble(j + 0.5L));
+  for (int j = 3; j <= 16; ++j) EXPECT_EQ(store.Get(31, static_cast<std::int16_t>(j)).ToLongDouble(), j + 0.5L);
+  EXPECT_EQ(store.Get(32, 1).ToLongDouble(), 0);  // the row after it untouched
+}
+
 TEST_F(TempDir, PlaneFrameWithoutBlocksKeepsEverythingInTheFile) {
   MatrixStore store(storage::kPlaneFrameStore, 0, dir_);
   store.AllocateForCalculation();
