@@ -11,6 +11,7 @@
 #include "base/io_error.h"
 #include "frame/model/model_file.h"
 #include "platform/process_memory.h"
+#include "programs/analyses_report.h"
 #include "programs/calculation_report.h"
 #include "programs/console_host.h"
 #include "programs/load_factors_text.h"
@@ -275,7 +276,10 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
   if (options.report) {
     stages.Begin(solver::Stage::Writing);
     const bool written =
-        WriteCalculationReport(*options.report, model, results, figures, {}, options.heapBudget, message);
+        WriteCalculationReport(*options.report, model, results, figures,
+                               AnalysesReport(model, results,
+                                              {combinations, combined, eigen, secondOrder ? &*secondOrder : nullptr}),
+                               options.heapBudget, message);
     stages.End();
     if (!written) {
       err << message << '\n';

@@ -77,7 +77,8 @@ TEST(CalculationReport, CarriesTheTablesTheResultsOfEveryCaseAndItsPictures) {
     const frame::Variant& variant;
     const char* model;
     int loadCases;
-  } cases[] = {{frame::kPlaneFrame, "TWO.PLK", 2}, {frame::kSpaceFrame, "FRAME.SFK", 1}};
+    int pictures;  // each load case's, and with two of them the envelope's two sides
+  } cases[] = {{frame::kPlaneFrame, "TWO.PLK", 2, 4}, {frame::kSpaceFrame, "FRAME.SFK", 1, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.model);
     const Outcome r = RunProgramIn(c.variant, {"--calc", c.model, "--json", "out.json", "--report", "out.pdf", "--quiet"});
@@ -105,8 +106,55 @@ TEST(CalculationReport, CarriesTheTablesTheResultsOfEveryCaseAndItsPictures) {
       ASSERT_EQ(rows.size(), static_cast<std::size_t>(m.nn));
       for (const std::string& row : rows) EXPECT_NE(text.find(" " + row + "\n"), std::string::npos) << row;
     }
-    EXPECT_EQ(exchange::testing::PdfImageCount("out.pdf"), c.loadCases);
+    EXPECT_EQ(exchange::testing::PdfImageCount("out.pdf"), c.pictures);
   }
+}
+
+// The values under key in the JSON, in order: "loadFactor": 24.8 ...
+std::vector<double> JsonValues(const std::string& json, const std::string& key) {
+  std::vector<double> values;
+  const std::regex value("\"" + key + "\": ([-+0-9.eE]+)");
+  for (auto it = std::sregex_iterator(json.begin(), json.end(), value); it != std::sregex_iterator(); ++it)
+    values.push_back(std::stod((*it)[1]));
+  return values;
+}
+
+std::string Formatted(const char* format, double value) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format, value);
+  return buf;
+}
+
+TEST(CalculationReport, CarriesTheCombinationsTheEnvelopeTheModesAndTheSecondOrder) {
+  RunFolder folder("calculation_report_analyses");
+  WriteTwoCasePortal();
+  const Outcome r = RunProgramIn(frame::kPlaneFrame,
+                                 {"--calc", "TWO.PLK", "--combination", "ОСН=1.35*1+1.5*2", "--buckling", "2", "--modes",
+                                  "4", "--second-order", "--json", "out.json", "--report", "out.pdf", "--quiet"});
+  ASSERT_EQ(r.status, 0) << r.err << r.out;
+  const std::string text = Squeezed(exchange::testing::PdfText("out.pdf"));
+  const std::string json = Read("out.json");
+  for (const char* heading :
+       {"Сочетание ОСН=1.35*1 + 1.5*2: перемещения узлов", "Сочетание ОСН=1.35*1 + 1.5*2: усилия в элементах",
+        "Огибающая, наибольшие: перемещения узлов", "Огибающая, наименьшие: реакции опор",
+        "Критические нагрузки (нагружение 1)", "Собственные частоты (нагружение 1)",
+        "Расчет второго порядка (нагружение 1)", "2-й порядок: усилия в элементах"})
+    EXPECT_NE(text.find(heading), std::string::npos) << heading;
+  // The factors and frequencies are those the calculation found.
+  const std::vector<double> factors = JsonValues(json, "loadFactor"), frequencies = JsonValues(json, "frequency");
+  ASSERT_EQ(factors.size(), 2u);
+  ASSERT_EQ(frequencies.size(), 4u);
+  for (std::size_t j = 0; j < factors.size(); ++j)
+    EXPECT_NE(text.find(std::to_string(j + 1) + Formatted(" %.6e\n", factors[j])), std::string::npos) << factors[j];
+  for (std::size_t j = 0; j < frequencies.size(); ++j)
+    EXPECT_NE(text.find(std::to_string(j + 1) + Formatted(" %.6e", frequencies[j]) + Formatted(" %.6e", 1 / frequencies[j])),
+              std::string::npos)
+        << frequencies[j];
+  // The envelope names the set giving each extreme: 3 is the combination, after the two cases.
+  EXPECT_NE(text.find("Источники"), std::string::npos);
+  // Two load cases, the combination, the envelope's two sides, two buckling and three of the
+  // four vibration shapes, the second-order state.
+  EXPECT_EQ(exchange::testing::PdfImageCount("out.pdf"), 2 + 1 + 2 + 2 + 3 + 1);
 }
 
 TEST(CalculationReport, RefusalsSayWhyAndKeepAnEarlierReport) {
