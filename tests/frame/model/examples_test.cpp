@@ -18,7 +18,8 @@ struct Example {
   const Variant* variant;
 };
 
-const Example kExamples[] = {{"frame3d.SFK", &kSpaceFrame}, {"portal.PLK", &kPlaneFrame}};
+const Example kExamples[] = {
+    {"frame3d.SFK", &kSpaceFrame}, {"portal.PLK", &kPlaneFrame}, {"frame3d_wind.SFK", &kSpaceFrame}};
 
 FrameModel Load(const Example& example) {
   FrameModel m(*example.variant);
@@ -64,6 +65,10 @@ TEST(ExamplesTest, ShowTheirVariantsFeatures) {
   for (int e = 1; e <= plane.nb; ++e)
     hinged = hinged || plane.bar(e).start < 0 || plane.bar(e).end < 0;
   EXPECT_TRUE(hinged);
+  // The frame under its weight and wind: two load cases, and combinations beside it.
+  const FrameModel windy = Load(kExamples[2]);
+  EXPECT_EQ(windy.nlc, 2);
+  EXPECT_EQ(windy.combinations.size(), 2u);
 }
 
 }  // namespace
