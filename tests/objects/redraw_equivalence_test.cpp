@@ -95,7 +95,7 @@ TEST(RedrawPenTest, ARunOfOneColourSetsItsPenOnce) {
   scene.s.device.colour_sets = scene.s.device.line_style_sets = 0;
   scene.store.RedrawObjects();
   EXPECT_EQ(scene.s.device.colour_sets, 3) << "12, 3 and 15 afterwards";
-  EXPECT_EQ(scene.s.device.line_style_sets, 3) << "as found for the first object, then dashed, then solid";
+  EXPECT_EQ(scene.s.device.line_style_sets, 2) << "dashed, then solid afterwards";
   EXPECT_EQ(scene.s.device.CurrentColour(), 15);
 }
 
