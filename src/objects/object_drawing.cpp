@@ -134,7 +134,6 @@ void ObjectStore::RedrawObjects() {
     const std::int32_t next = cursor_;
     pen.Set(a);
     DrawObject(address);
-    pen.Drawn(buffer_.LabelCount() > 0);
     cursor_ = next;
   }
   cursor_ = saved;

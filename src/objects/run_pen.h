@@ -1,7 +1,8 @@
 #pragma once
 // The pen objects are drawn in: a shading ramp and a colour from the object's colour, dashed
 // lines for the dark colours. A redraw sets it on the device only where the next object needs
-// another pen, so a run of objects in one colour sets it once.
+// another pen, so a run of objects in one colour sets it once. What is in effect is read from
+// the device each time, so that a redraw run inside a key poll (a paint) leaves nothing stale.
 
 #include "display/device/graphics_device.h"
 #include "objects/object_record.h"
@@ -16,23 +17,19 @@ class RunPen {
  public:
   // While the pen lives the renderer keeps the line style across shapes without labels.
   RunPen(display::GraphicsDevice& device, ShapeRenderer& renderer);
-  // Solid lines, colour 15 and ramp 0, as after any object drawn on its own.
+  // Solid lines once anything was drawn, colour 15 and ramp 0, as after an object drawn alone.
   ~RunPen();
   RunPen(const RunPen&) = delete;
   RunPen& operator=(const RunPen&) = delete;
 
   // Before an object is generated, which takes the colour for its shape.
   void Set(const Attributes& a);
-  // After it is drawn; labels leave the lines solid.
-  void Drawn(bool labels);
 
  private:
-  // The style before the first object is kept for it, as the renderer leaves it.
-  enum class Style { kAsFound, kSolid, kDashed };
-
   display::GraphicsDevice& device_;
   ShapeRenderer& renderer_;
-  Style style_ = Style::kAsFound;
+  bool kept_;          // the renderer's setting before
+  bool first_ = true;  // the first object takes the line style as it finds it
 };
 
 }  // namespace objects

@@ -84,6 +84,31 @@ TEST(RedrawPenTest, DashesLeftOnReachTheFirstObjectOnly) {
   EXPECT_TRUE(picture(Drawer::kRedraw) == picture(Drawer::kEachObject));
 }
 
+// A redraw run inside another (as a paint inside a key poll runs one) leaves the outer one's
+// pen right: the dark line after it is dashed again.
+TEST(RedrawPenTest, ARedrawInsideARedrawLeavesItsPenRight) {
+  const auto picture = [](Drawer drawer) {
+    testing::StoreScene scene;
+    bool armed = false;
+    scene.store.Kinds().Register(8, {"NEST", false, [&armed](ObjectStore& store, std::int32_t) {
+                                        if (!armed) return;
+                                        armed = false;
+                                        store.RedrawObjects();
+                                      }, {}, {}});
+    scene.s.screen.SetDrawingColour(3);
+    scene.Line(-100, 0, 100, 0);
+    scene.Record(8, {});
+    scene.Line(-100, 20, 100, 20);
+    scene.s.device.ClearViewport();
+    armed = true;
+    Draw(scene.store, drawer);
+    EXPECT_FALSE(armed);
+    EXPECT_LT(scene.Count(3), 2 * 199 - 40) << "both lines dashed";
+    return scene.s.window.Pixels().pixels();
+  };
+  EXPECT_TRUE(picture(Drawer::kRedraw) == picture(Drawer::kEachObject));
+}
+
 // Runs of lines in one colour, solid then dashed: the pen changes at the start of each run and
 // once more at the end of the redraw.
 TEST(RedrawPenTest, ARunOfOneColourSetsItsPenOnce) {
@@ -95,7 +120,7 @@ TEST(RedrawPenTest, ARunOfOneColourSetsItsPenOnce) {
   scene.s.device.colour_sets = scene.s.device.line_style_sets = 0;
   scene.store.RedrawObjects();
   EXPECT_EQ(scene.s.device.colour_sets, 3) << "12, 3 and 15 afterwards";
-  EXPECT_EQ(scene.s.device.line_style_sets, 3) << "as found for the first object, then dashed, then solid";
+  EXPECT_EQ(scene.s.device.line_style_sets, 2) << "dashed, then solid afterwards";
   EXPECT_EQ(scene.s.device.CurrentColour(), 15);
 }
 

@@ -61,6 +61,7 @@ class GraphicsDevice {
   virtual int CurrentColour() = 0;                 // the index last set
   virtual void SetXorMode(bool on) = 0;            // on: each pixel becomes colour XOR old pixel
   virtual void SetLineStyle(bool dashed, int pattern, int width) = 0;  // pattern, width unused
+  virtual bool LineDashed() = 0;                   // as last set
 
   // Lines and pixels; line bodies never include their end points.
   virtual void MoveTo(std::int16_t x, std::int16_t y) = 0;  // pen := (x, y), pixel drawn there

@@ -20,6 +20,7 @@ class NullGraphicsDevice : public GraphicsDevice {
   int CurrentColour() override { return 0; }
   void SetXorMode(bool) override {}
   void SetLineStyle(bool, int, int) override {}
+  bool LineDashed() override { return false; }
 
   void MoveTo(std::int16_t, std::int16_t) override {}
   void LineTo(std::int16_t, std::int16_t) override {}

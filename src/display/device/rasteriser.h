@@ -32,6 +32,7 @@ class Rasteriser {
   int colour() const { return colour_; }
   void SetXor(bool on) { xor_ = on; }
   void SetDashed(bool on) { dashed_ = on; }
+  bool dashed() const { return dashed_; }
 
   void MoveTo(int x, int y);
   void LineTo(int x, int y);

@@ -35,6 +35,7 @@ class WindowDevice : public GraphicsDevice {
   int CurrentColour() override { return rasteriser_.colour(); }
   void SetXorMode(bool on) override { rasteriser_.SetXor(on); }
   void SetLineStyle(bool dashed, int pattern, int width) override;
+  bool LineDashed() override { return rasteriser_.dashed(); }
 
   void MoveTo(std::int16_t x, std::int16_t y) override;
   void LineTo(std::int16_t x, std::int16_t y) override;
