@@ -50,27 +50,26 @@ PermutedLower Permute(const SymmetricMatrix& a, const Index* permutation) {
   return lower;
 }
 
-// Updates computed in column slices of at most this many entries: a buffer for each thread
-// as large as the largest update of the top supernodes would add up.
-constexpr Index kSliceEntries = Index{1} << 24;
+// Updates computed in column slices of at most this many entries (32 MB): a buffer for each
+// thread as large as the largest update of the top supernodes would add up.
+constexpr Index kSliceEntries = Index{1} << 22;
 // A supernode of this many columns or more is gathered with the idle threads: its columns
 // assembled in slabs, its updates computed a batch of this many entries at a time and
 // subtracted slab by slab, its rows under the diagonal block solved in runs. Each update is
 // computed and subtracted in the same order as on one thread, so the sums are the same.
 constexpr Index kSharedColumns = 128;
 constexpr Index kSlabColumns = 64;
-constexpr Index kBatchEntries = Index{1} << 23;
+constexpr Index kBatchEntries = Index{1} << 18;
 constexpr Index kRunRows = 256;
 
 Index Pieces(Index count, Index piece) { return (count + piece - 1) / piece; }
 
 // Each thread's scratch: the positions of its supernode's rows, the positions of an update's
-// rows in it, an update, and a batch of them.
+// rows in it, and an update or a batch of them.
 struct Workspace {
   std::vector<int> position;
   std::vector<int> relative;
   std::vector<double> update;
-  std::vector<double> batch;
 };
 
 // A descendant's update of a supernode: its rows from the first in the supernode's columns on,
@@ -164,15 +163,15 @@ class Factorization {
                      (next == u || offset.back() + Shape(next, s).Entries() <= kBatchEntries);
            ++next)
         offset.push_back(offset.back() + Shape(next, s).Entries());
-      if (w.batch.size() < At(offset.back())) w.batch.resize(At(offset.back()));
+      if (w.update.size() < At(offset.back())) w.update.resize(At(offset.back()));
       team.Share(next - u, [&](Index piece, int) {
         KeepDenseKernelsOnThisThread(blas_);
         const UpdateShape shape = Shape(u + piece, s);
-        shape.Product(blas_, 0, shape.inside, w.batch.data() + offset[At(piece)]);
+        shape.Product(blas_, 0, shape.inside, w.update.data() + offset[At(piece)]);
       });
       team.Share(slabs, [&](Index piece, int helper) {
         for (Index b = u; b < next; ++b)
-          SubtractSlice(Shape(b, s), 0, w.batch.data() + offset[At(b - u)], s, slab(piece).first,
+          SubtractSlice(Shape(b, s), 0, w.update.data() + offset[At(b - u)], s, slab(piece).first,
                         slab(piece).second, position, workspace_[At(helper)].relative);
       });
     }
