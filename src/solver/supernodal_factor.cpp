@@ -50,9 +50,6 @@ PermutedLower Permute(const SymmetricMatrix& a, const Index* permutation) {
   return lower;
 }
 
-// Updates computed in column slices of at most this many entries (32 MB): a buffer for each
-// thread as large as the largest update of the top supernodes would add up.
-constexpr Index kSliceEntries = Index{1} << 22;
 // A supernode of this many columns or more is gathered with the idle threads: its columns
 // assembled in slabs, its updates computed a batch of this many entries at a time and
 // subtracted slab by slab, its rows under the diagonal block solved in runs. Each update is
@@ -91,8 +88,9 @@ struct UpdateShape {
 
 class Factorization {
  public:
-  Factorization(const SymmetricMatrix& a, const SupernodalLayout& l, double tinyPivot, int threads)
-      : blas_(LoadSparseLibrary()), a_(a), l_(l), tinyPivot_(tinyPivot), threads_(threads),
+  Factorization(const SymmetricMatrix& a, const SupernodalLayout& l, double tinyPivot, int threads,
+                Index updateEntries)
+      : blas_(LoadSparseLibrary()), a_(a), l_(l), tinyPivot_(tinyPivot), threads_(threads), sliceEntries_(updateEntries),
         lower_(Permute(a, l.permutation)),
         plan_(PlanSupernodes(l, threads)), workspace_(At(threads)), firstFailed_(l.size) {}
 
@@ -153,13 +151,13 @@ class Factorization {
     team.Share(slabs, [&](Index piece, int) { Assemble(s, slab(piece).first, slab(piece).second, position); });
     std::vector<Index> offset;
     for (Index u = plan_.updateStart[At(s)], end = plan_.updateStart[At(s + 1)], next; u < end; u = next) {
-      if (Shape(u, s).Entries() > kSliceEntries) {
+      if (Shape(u, s).Entries() > sliceEntries_) {
         Subtract(u, s, w);
         next = u + 1;
         continue;
       }
       offset.assign(1, 0);
-      for (next = u; next < end && Shape(next, s).Entries() <= kSliceEntries &&
+      for (next = u; next < end && Shape(next, s).Entries() <= sliceEntries_ &&
                      (next == u || offset.back() + Shape(next, s).Entries() <= kBatchEntries);
            ++next)
         offset.push_back(offset.back() + Shape(next, s).Entries());
@@ -171,7 +169,7 @@ class Factorization {
       });
       team.Share(slabs, [&](Index piece, int helper) {
         for (Index b = u; b < next; ++b)
-          SubtractSlice(Shape(b, s), 0, w.update.data() + offset[At(b - u)], s, slab(piece).first,
+          SubtractSlice(Shape(b, s), 0, Shape(b, s).inside, w.update.data() + offset[At(b - u)], s, slab(piece).first,
                         slab(piece).second, position, workspace_[At(helper)].relative);
       });
     }
@@ -199,24 +197,25 @@ class Factorization {
   // Update u computed and subtracted from supernode s whole, a slice of columns at a time.
   void Subtract(Index u, Index s, Workspace& w) {
     const UpdateShape shape = Shape(u, s);
-    const Index width = std::max<Index>(1, kSliceEntries / shape.below);
+    const Index width = std::max<Index>(1, sliceEntries_ / shape.below);
     for (Index j0 = 0; j0 < shape.inside; j0 += width) {
       const Index slice = std::min(width, shape.inside - j0);
       if (w.update.size() < At(slice * (shape.below - j0))) w.update.resize(At(slice * (shape.below - j0)));
       shape.Product(blas_, j0, slice, w.update.data());
       const Index first = l_.firstColumn[s];
-      SubtractSlice(shape, j0, w.update.data(), s, 0, l_.firstColumn[s + 1] - first, w.position.data(), w.relative);
+      SubtractSlice(shape, j0, slice, w.update.data(), s, 0, l_.firstColumn[s + 1] - first, w.position.data(),
+                    w.relative);
     }
   }
 
-  // Subtracts the columns of slice c, the update's from j0 on, that fall in supernode s's
-  // columns from .. to - 1.
-  void SubtractSlice(const UpdateShape& shape, Index j0, const double* c, Index s, Index from, Index to,
+  // Subtracts the columns of slice c, the update's j0 .. j0 + slice - 1, that fall in
+  // supernode s's columns from .. to - 1.
+  void SubtractSlice(const UpdateShape& shape, Index j0, Index slice, const double* c, Index s, Index from, Index to,
                      const int* position, std::vector<int>& relative) {
     const Index first = l_.firstColumn[s], targetHeight = l_.rowStart[s + 1] - l_.rowStart[s];
     const Index* rows = shape.rows;
-    const Index begin = std::lower_bound(rows + j0, rows + shape.inside, first + from) - rows;
-    const Index end = std::lower_bound(rows + begin, rows + shape.inside, first + to) - rows;
+    const Index begin = std::lower_bound(rows + j0, rows + j0 + slice, first + from) - rows;
+    const Index end = std::lower_bound(rows + begin, rows + j0 + slice, first + to) - rows;
     if (begin == end) return;
     relative.resize(At(shape.below - begin));
     for (Index i = begin; i < shape.below; ++i) relative[At(i - begin)] = position[At(rows[i])];
@@ -241,6 +240,9 @@ class Factorization {
   const SupernodalLayout& l_;
   const double tinyPivot_;
   const int threads_;
+  // A buffer for each thread as large as the largest update of the top supernodes would add
+  // up: larger updates are computed in slices of columns.
+  const Index sliceEntries_;
   const PermutedLower lower_;
   const SupernodalPlan plan_;
   std::vector<Workspace> workspace_;
@@ -250,8 +252,8 @@ class Factorization {
 }  // namespace
 
 FactorizeResult FactorSupernodal(const SymmetricMatrix& a, const SupernodalLayout& layout, double tinyPivot,
-                                 int threads) {
-  return Factorization(a, layout, tinyPivot, std::max(threads, 1)).Run();
+                                 int threads, std::int64_t updateEntries) {
+  return Factorization(a, layout, tinyPivot, std::max(threads, 1), updateEntries).Run();
 }
 
 }  // namespace solver

@@ -27,10 +27,14 @@ struct SupernodalLayout {
   double* values = nullptr;
 };
 
+// The entries a thread's update buffer holds (32 MB): a larger update is computed in column
+// slices, whose sums differ from one product's in rounding.
+inline constexpr std::int64_t kUpdateEntries = std::int64_t{1} << 22;
+
 // Factors a into the layout's values. A pivot not positive, or whose square is below tinyPivot
 // times its column's diagonal entry, fails the factorization at the first such column in the
 // factor's order, the one a factorization column by column would stop at.
 FactorizeResult FactorSupernodal(const SymmetricMatrix& a, const SupernodalLayout& layout, double tinyPivot,
-                                 int threads);
+                                 int threads, std::int64_t updateEntries = kUpdateEntries);
 
 }  // namespace solver

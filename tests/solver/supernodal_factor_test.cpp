@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace solver {
@@ -157,10 +158,10 @@ class Factors {
   }
 
   // Our factorization into a fresh copy of the layout.
-  FactorizeResult Ours(int threads) {
+  FactorizeResult Ours(int threads, std::int64_t updateEntries = kUpdateEntries) {
     auto* x = static_cast<double*>(ours_->x);
     std::fill(x, x + ours_->xsize, std::nan(""));
-    return FactorSupernodal(a_, Layout(ours_), kTinyPivot, threads);
+    return FactorSupernodal(a_, Layout(ours_), kTinyPivot, threads, updateEntries);
   }
   std::vector<double> OurValues() const { return Values(ours_); }
   std::vector<double> TheirValues() const { return Values(theirs_); }
@@ -230,18 +231,25 @@ std::string CaseName(const ::testing::TestParamInfo<FactorCase>& info) { return 
 
 class PositiveDefinite : public ::testing::TestWithParam<FactorCase> {};
 
+// Updates in slices of 2,000 entries: most of them in the grids.
+constexpr std::int64_t kSmallBuffer = 2000;
+
 TEST_P(PositiveDefinite, FactorAndSolutionAgreeWithCholmod) {
   const SymmetricMatrix a = GetParam().build();
-  for (const int ordering : {CHOLMOD_METIS, CHOLMOD_AMD}) {
-    SCOPED_TRACE(ordering == CHOLMOD_METIS ? "METIS" : "AMD");
+  for (const auto& [ordering, sliced] : {std::pair{CHOLMOD_METIS, false}, std::pair{CHOLMOD_AMD, false},
+                                         std::pair{CHOLMOD_METIS, true}}) {
+    SCOPED_TRACE(std::string(ordering == CHOLMOD_METIS ? "METIS" : "AMD") + (sliced ? ", sliced" : ""));
     Factors f(a, ordering);
     ASSERT_TRUE(f.Theirs().factored);
-    ASSERT_TRUE(f.Ours(4).factored);
-    // The same sums in the same order: the same factor to the last bit.
+    ASSERT_TRUE(f.Ours(4, sliced ? kSmallBuffer : kUpdateEntries).factored);
     const std::vector<double> ours = f.OurValues(), theirs = f.TheirValues();
+    double largest = 0;
+    for (const double v : theirs) largest = std::max(largest, std::fabs(v));
+    // The same sums as CHOLMOD's, to the last bit, unless the updates are computed in slices.
+    const double tolerance = sliced ? 1e-12 * largest : 0;
     std::size_t wrong = 0, first = 0;
     for (std::size_t i = 0; i < ours.size(); ++i)
-      if (ours[i] != theirs[i] && wrong++ == 0) first = i;
+      if (!(std::fabs(ours[i] - theirs[i]) <= tolerance) && wrong++ == 0) first = i;
     EXPECT_EQ(wrong, 0u) << "first at " << first << ": " << ours[first] << " against " << theirs[first];
 
     std::mt19937 random(3);
@@ -249,20 +257,22 @@ TEST_P(PositiveDefinite, FactorAndSolutionAgreeWithCholmod) {
     std::vector<double> b(static_cast<std::size_t>(a.size));
     for (double& v : b) v = u(random);
     const std::vector<double> x = f.Solve(true, b), expected = f.Solve(false, b);
-    double largest = 0;
-    for (const double v : expected) largest = std::max(largest, std::fabs(v));
-    for (std::size_t i = 0; i < x.size(); ++i) ASSERT_NEAR(x[i], expected[i], 1e-9 * largest) << "equation " << i;
+    double size = 0;
+    for (const double v : expected) size = std::max(size, std::fabs(v));
+    for (std::size_t i = 0; i < x.size(); ++i) ASSERT_NEAR(x[i], expected[i], 1e-9 * size) << "equation " << i;
   }
 }
 
 TEST_P(PositiveDefinite, SameFactorOnOneThreadAsOnMany) {
   const SymmetricMatrix a = GetParam().build();
   Factors f(a, CHOLMOD_METIS);
-  ASSERT_TRUE(f.Ours(1).factored);
-  const std::vector<double> one = f.OurValues();
-  for (const int threads : {2, 3, 8}) {
-    ASSERT_TRUE(f.Ours(threads).factored);
-    EXPECT_TRUE(f.OurValues() == one) << threads << " threads";
+  for (const std::int64_t buffer : {kUpdateEntries, kSmallBuffer}) {
+    ASSERT_TRUE(f.Ours(1, buffer).factored);
+    const std::vector<double> one = f.OurValues();
+    for (const int threads : {2, 3, 8}) {
+      ASSERT_TRUE(f.Ours(threads, buffer).factored);
+      EXPECT_TRUE(f.OurValues() == one) << threads << " threads, buffer " << buffer;
+    }
   }
 }
 
