@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cholmod.h>
+#include <dlfcn.h>
 
 #include <malloc.h>
 #include <time.h>
@@ -23,6 +24,7 @@
 #include "solver/sparse_assembly.h"
 #include "solver/sparse_calculation.h"
 #include "solver/sparse_cholesky.h"
+#include "solver/sparse_library.h"
 
 namespace {
 
@@ -126,14 +128,26 @@ struct Bare {
   double processor = 0;
 };
 
+// CHOLMOD's numeric factorization, from the library the calculation loads: linked with the
+// benchmark, its BLAS would start a spinning thread per processor at load, slowing both runs.
+decltype(&cholmod_l_factorize) CholmodFactorize() {
+  static const auto factorize = [] {
+    solver::LoadSparseLibrary();
+    void* library = dlopen(CHOLMOD_SONAME, RTLD_NOW | RTLD_LOCAL);
+    return reinterpret_cast<decltype(&cholmod_l_factorize)>(library ? dlsym(library, "cholmod_l_factorize") : nullptr);
+  }();
+  return factorize;
+}
+
 // CHOLMOD as it comes, on the assembled matrix: analyze, factorize, solve.
 Bare BareCholmod(const solver::SymmetricMatrix& a, const std::vector<double>& rhs, int threads) {
   solver::SparseCholesky::SetThreads(threads);  // the BLAS's and CHOLMOD's own
   ResetPeak();
   const auto start = Clock::now();
   const double processor = ProcessorSeconds();
+  const solver::SparseLibrary& cholmod = solver::LoadSparseLibrary();
   cholmod_common c;
-  cholmod_l_start(&c);
+  cholmod.start(&c);
   cholmod_sparse view{};
   view.nrow = view.ncol = static_cast<std::size_t>(a.size);
   view.nzmax = a.row.size();
@@ -145,8 +159,8 @@ Bare BareCholmod(const solver::SymmetricMatrix& a, const std::vector<double>& rh
   view.xtype = CHOLMOD_REAL;
   view.dtype = CHOLMOD_DOUBLE;
   view.sorted = view.packed = 1;
-  cholmod_factor* l = cholmod_l_analyze(&view, &c);
-  cholmod_l_factorize(&view, l, &c);
+  cholmod_factor* l = cholmod.analyze(&view, &c);
+  CholmodFactorize()(&view, l, &c);
   cholmod_dense b{};
   b.nrow = b.d = view.nrow;
   b.ncol = 1;
@@ -154,12 +168,12 @@ Bare BareCholmod(const solver::SymmetricMatrix& a, const std::vector<double>& rh
   b.x = const_cast<double*>(rhs.data());
   b.xtype = CHOLMOD_REAL;
   b.dtype = CHOLMOD_DOUBLE;
-  cholmod_dense* x = cholmod_l_solve(CHOLMOD_A, l, &b, &c);
+  cholmod_dense* x = cholmod.solve(CHOLMOD_A, l, &b, &c);
   const Bare result{std::chrono::duration<double>(Clock::now() - start).count(), PeakSinceReset(),
                     ProcessorSeconds() - processor};
-  cholmod_l_free_dense(&x, &c);
-  cholmod_l_free_factor(&l, &c);
-  cholmod_l_finish(&c);
+  cholmod.freeDense(&x, &c);
+  cholmod.freeFactor(&l, &c);
+  cholmod.finish(&c);
   return result;
 }
 
