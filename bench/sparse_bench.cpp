@@ -11,8 +11,10 @@
 #include <malloc.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -192,7 +194,10 @@ Run Ours(const frame::FrameModel& grid, solver::Ordering ordering) {
   solver::CalculationResults results;
   solver::SparseOptions options;
   options.ordering = ordering;
-  options.threads = platform::IdleProcessors();  // as the program chooses
+  // As the program chooses, unless SPARSE_BENCH_THREADS fixes it: on a shared machine the
+  // load average counts the neighbours' waiting threads as busy processors.
+  const char* fixed = std::getenv("SPARSE_BENCH_THREADS");
+  options.threads = fixed ? std::max(1, std::atoi(fixed)) : platform::IdleProcessors();
   const auto start = Clock::now();
   const double processor = ProcessorSeconds();
   const solver::CalculationOutcome outcome = solver::RunSparseCalculation(model, host, options, stages, results);
