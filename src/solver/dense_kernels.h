@@ -19,10 +19,12 @@ std::int64_t DenseCholesky(const SparseLibrary& blas, std::int64_t n, double* a,
 
 // Overwrites the m x n block b with b times the inverse of the transpose of the lower
 // triangular n x n block l, both with the leading dimension lda.
-void DenseSolveBelow(const SparseLibrary& blas, std::int64_t m, std::int64_t n, const double* l, double* b, std::int64_t lda);
+void DenseSolveBelow(const SparseLibrary& blas, std::int64_t m, std::int64_t n, const double* l, double* b,
+                     std::int64_t lda);
 
 // c (m x n, leading dimension m) = a a(0:n, :) transposed, a being m x k, the leading n x n
 // block's lower triangle only.
-void DenseProduct(const SparseLibrary& blas, std::int64_t m, std::int64_t n, std::int64_t k, const double* a, std::int64_t lda, double* c);
+void DenseProduct(const SparseLibrary& blas, std::int64_t m, std::int64_t n, std::int64_t k, const double* a,
+                  std::int64_t lda, double* c);
 
 }  // namespace solver

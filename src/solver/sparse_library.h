@@ -24,8 +24,8 @@ struct SparseLibrary {
                 const double*, const int*, double*, const int*);
   void (*dsyrk)(const char*, const char*, const int*, const int*, const double*, const double*, const int*,
                 const double*, double*, const int*);
-  void (*dgemm)(const char*, const char*, const int*, const int*, const int*, const double*, const double*,
-                const int*, const double*, const int*, const double*, double*, const int*);
+  void (*dgemm)(const char*, const char*, const int*, const int*, const int*, const double*, const double*, const int*,
+                const double*, const int*, const double*, double*, const int*);
 };
 
 // Loads the libraries on the first call. Throws std::runtime_error, with the library's own

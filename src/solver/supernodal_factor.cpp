@@ -88,11 +88,17 @@ struct UpdateShape {
 
 class Factorization {
  public:
-  Factorization(const SymmetricMatrix& a, const SupernodalLayout& l, double tinyPivot, int threads,
-                Index updateEntries)
-      : blas_(LoadSparseLibrary()), a_(a), l_(l), tinyPivot_(tinyPivot), threads_(threads), sliceEntries_(updateEntries),
+  Factorization(const SymmetricMatrix& a, const SupernodalLayout& l, double tinyPivot, int threads, Index updateEntries)
+      : blas_(LoadSparseLibrary()),
+        a_(a),
+        l_(l),
+        tinyPivot_(tinyPivot),
+        threads_(threads),
+        sliceEntries_(updateEntries),
         lower_(Permute(a, l.permutation)),
-        plan_(PlanSupernodes(l, threads)), workspace_(At(threads)), firstFailed_(l.size) {}
+        plan_(PlanSupernodes(l, threads)),
+        workspace_(At(threads)),
+        firstFailed_(l.size) {}
 
   FactorizeResult Run() {
     blas_.setBlasThreads(1);
@@ -190,7 +196,7 @@ class Factorization {
     const Index* rows = l_.rows + l_.rowStart[d] + firstRow;
     const Index height = l_.rowStart[d + 1] - l_.rowStart[d], below = height - firstRow;
     const Index inside = std::lower_bound(rows, rows + below, l_.firstColumn[s + 1]) - rows;
-    return {rows, l_.values + l_.valueStart[d] + firstRow, height, l_.firstColumn[d + 1] - l_.firstColumn[d], below,
+    return {rows,  l_.values + l_.valueStart[d] + firstRow, height, l_.firstColumn[d + 1] - l_.firstColumn[d], below,
             inside};
   }
 

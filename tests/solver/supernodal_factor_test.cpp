@@ -91,12 +91,12 @@ SymmetricMatrix Chain(int nodes) {
   MatrixBuilder m(3 * std::int64_t{nodes});
   const double l = 1;
   // A plane beam's stiffness per E J, the axial part stiffer by far.
-  const std::vector<double> k = {1e4,   0,          0,          -1e4, 0,          0,           //
-                                 0,     12 / l,     6,          0,    -12 / l,    6,           //
-                                 0,     6,          4 * l,      0,    -6,         2 * l,       //
-                                 -1e4,  0,          0,          1e4,  0,          0,           //
-                                 0,     -12 / l,    -6,         0,    12 / l,     -6,          //
-                                 0,     6,          2 * l,      0,    -6,         4 * l};
+  const std::vector<double> k = {1e4,  0,       0,     -1e4, 0,       0,      //
+                                 0,    12 / l,  6,     0,    -12 / l, 6,      //
+                                 0,    6,       4 * l, 0,    -6,      2 * l,  //
+                                 -1e4, 0,       0,     1e4,  0,       0,      //
+                                 0,    -12 / l, -6,    0,    12 / l,  -6,     //
+                                 0,    6,       2 * l, 0,    -6,      4 * l};
   for (int e = 0; e + 1 < nodes; ++e) m.AddElement({3 * e, 3 * e + 1, 3 * e + 2, 3 * e + 3, 3 * e + 4, 3 * e + 5}, k);
   for (int d = 0; d < 3; ++d) m.Add(d, d, 1e6);  // the first node fixed
   return m.Build();
@@ -197,10 +197,10 @@ class Factors {
 
  private:
   static SupernodalLayout Layout(cholmod_factor* l) {
-    return {static_cast<std::int64_t>(l->n),       static_cast<std::int64_t>(l->nsuper),
-            static_cast<std::int64_t*>(l->super),  static_cast<std::int64_t*>(l->pi),
-            static_cast<std::int64_t*>(l->px),     static_cast<std::int64_t*>(l->s),
-            static_cast<std::int64_t*>(l->Perm),   static_cast<double*>(l->x)};
+    return {static_cast<std::int64_t>(l->n),      static_cast<std::int64_t>(l->nsuper),
+            static_cast<std::int64_t*>(l->super), static_cast<std::int64_t*>(l->pi),
+            static_cast<std::int64_t*>(l->px),    static_cast<std::int64_t*>(l->s),
+            static_cast<std::int64_t*>(l->Perm),  static_cast<double*>(l->x)};
   }
   // The values, those above the diagonal of each supernode's block, which neither uses, as 0.
   static std::vector<double> Values(cholmod_factor* f) {
@@ -236,8 +236,8 @@ constexpr std::int64_t kSmallBuffer = 2000;
 
 TEST_P(PositiveDefinite, FactorAndSolutionAgreeWithCholmod) {
   const SymmetricMatrix a = GetParam().build();
-  for (const auto& [ordering, sliced] : {std::pair{CHOLMOD_METIS, false}, std::pair{CHOLMOD_AMD, false},
-                                         std::pair{CHOLMOD_METIS, true}}) {
+  for (const auto& [ordering, sliced] :
+       {std::pair{CHOLMOD_METIS, false}, std::pair{CHOLMOD_AMD, false}, std::pair{CHOLMOD_METIS, true}}) {
     SCOPED_TRACE(std::string(ordering == CHOLMOD_METIS ? "METIS" : "AMD") + (sliced ? ", sliced" : ""));
     Factors f(a, ordering);
     ASSERT_TRUE(f.Theirs().factored);
