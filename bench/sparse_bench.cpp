@@ -6,12 +6,15 @@
 
 #include <benchmark/benchmark.h>
 #include <cholmod.h>
+#include <dlfcn.h>
 
 #include <malloc.h>
 #include <time.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -26,6 +29,7 @@
 #include "solver/sparse_assembly.h"
 #include "solver/sparse_calculation.h"
 #include "solver/sparse_cholesky.h"
+#include "solver/sparse_library.h"
 
 namespace {
 
@@ -80,14 +84,26 @@ struct Bare {
   double processor = 0;
 };
 
+// CHOLMOD's numeric factorization, from the library the calculation loads: linked with the
+// benchmark, its BLAS would start a spinning thread per processor at load, slowing both runs.
+decltype(&cholmod_l_factorize) CholmodFactorize() {
+  static const auto factorize = [] {
+    solver::LoadSparseLibrary();
+    void* library = dlopen(CHOLMOD_SONAME, RTLD_NOW | RTLD_LOCAL);
+    return reinterpret_cast<decltype(&cholmod_l_factorize)>(library ? dlsym(library, "cholmod_l_factorize") : nullptr);
+  }();
+  return factorize;
+}
+
 // CHOLMOD as it comes, on the assembled matrix: analyze, factorize, solve.
 Bare BareCholmod(const solver::SymmetricMatrix& a, const std::vector<double>& rhs, int threads) {
   solver::SparseCholesky::SetThreads(threads);  // the BLAS's and CHOLMOD's own
   ResetPeak();
   const auto start = Clock::now();
   const double processor = ProcessorSeconds();
+  const solver::SparseLibrary& cholmod = solver::LoadSparseLibrary();
   cholmod_common c;
-  cholmod_l_start(&c);
+  cholmod.start(&c);
   cholmod_sparse view{};
   view.nrow = view.ncol = static_cast<std::size_t>(a.size);
   view.nzmax = a.row.size();
@@ -99,8 +115,8 @@ Bare BareCholmod(const solver::SymmetricMatrix& a, const std::vector<double>& rh
   view.xtype = CHOLMOD_REAL;
   view.dtype = CHOLMOD_DOUBLE;
   view.sorted = view.packed = 1;
-  cholmod_factor* l = cholmod_l_analyze(&view, &c);
-  cholmod_l_factorize(&view, l, &c);
+  cholmod_factor* l = cholmod.analyze(&view, &c);
+  CholmodFactorize()(&view, l, &c);
   cholmod_dense b{};
   b.nrow = b.d = view.nrow;
   b.ncol = 1;
@@ -108,12 +124,12 @@ Bare BareCholmod(const solver::SymmetricMatrix& a, const std::vector<double>& rh
   b.x = const_cast<double*>(rhs.data());
   b.xtype = CHOLMOD_REAL;
   b.dtype = CHOLMOD_DOUBLE;
-  cholmod_dense* x = cholmod_l_solve(CHOLMOD_A, l, &b, &c);
+  cholmod_dense* x = cholmod.solve(CHOLMOD_A, l, &b, &c);
   const Bare result{std::chrono::duration<double>(Clock::now() - start).count(), PeakSinceReset(),
                     ProcessorSeconds() - processor};
-  cholmod_l_free_dense(&x, &c);
-  cholmod_l_free_factor(&l, &c);
-  cholmod_l_finish(&c);
+  cholmod.freeDense(&x, &c);
+  cholmod.freeFactor(&l, &c);
+  cholmod.finish(&c);
   return result;
 }
 
@@ -132,7 +148,10 @@ Run Ours(const frame::FrameModel& grid, solver::Ordering ordering) {
   solver::CalculationResults results;
   solver::SparseOptions options;
   options.ordering = ordering;
-  options.threads = platform::IdleProcessors();  // as the program chooses
+  // As the program chooses, unless SPARSE_BENCH_THREADS fixes it: on a shared machine the
+  // load average counts the neighbours' waiting threads as busy processors.
+  const char* fixed = std::getenv("SPARSE_BENCH_THREADS");
+  options.threads = fixed ? std::max(1, std::atoi(fixed)) : platform::IdleProcessors();
   const auto start = Clock::now();
   const double processor = ProcessorSeconds();
   const solver::CalculationOutcome outcome = solver::RunSparseCalculation(model, host, options, stages, results);

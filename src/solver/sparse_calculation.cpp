@@ -78,12 +78,13 @@ void StoreResults(frame::FrameModel& model, const SparseSystem& s, const std::ve
 
 }  // namespace
 
-int BlasThreadsFor(double operations, int threads) {
-  // Measured on grid frames: one thread factors 24,000 equations (5.5e9 operations) in 0.4 s,
-  // four in 0.25 s on an idle machine but in 10 to 25 s on a busy one, where the threads wait
-  // for each other at every small supernode.
-  constexpr double kThreadedOperations = 2e10;
-  return operations < kThreadedOperations ? 1 : std::clamp(threads, 1, 4);
+int FactorThreadsFor(double operations, int threads) {
+  // A thread for each so many operations: below that the threads would wait on each other
+  // more than they factor.
+  constexpr double kOperationsPerThread = 4e8;
+  constexpr int kMostThreads = 8;
+  const double wanted = std::ceil(operations / kOperationsPerThread);
+  return static_cast<int>(std::clamp(wanted, 1.0, static_cast<double>(std::clamp(threads, 1, kMostThreads))));
 }
 
 CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHost& host, const SparseOptions& options,
@@ -130,8 +131,8 @@ CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHos
     }
 
     stages.Begin(Stage::Factorization);
-    SparseCholesky::SetThreads(BlasThreadsFor(factor.Operations(), options.threads));
-    const FactorizeResult factored = factor.Factorize(kTinyPivot);
+    const FactorizeResult factored =
+        factor.Factorize(kTinyPivot, FactorThreadsFor(factor.Operations(), options.threads));
     if (!factored.factored) return NoSolution(s.freeEquation[At(factored.failedColumn)], host);
 
     stages.Begin(Stage::Solution);

@@ -21,7 +21,7 @@ struct SparseOptions {
   // The memory the factorization may take; a larger estimate refuses the calculation.
   std::int64_t memoryLimit = std::numeric_limits<std::int64_t>::max();
   Ordering ordering = Ordering::Nodes;
-  // The processors the assembly, the ordering and the BLAS may use at most; a small
+  // The processors the assembly, the ordering and the factorization may use at most; a small
   // factorization takes one all the same.
   int threads = 1;
 };
@@ -36,8 +36,8 @@ CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHos
                                         StageObserver& stages, CalculationResults& results,
                                         FactoredStiffness* keep = nullptr);
 
-// How many threads the BLAS gets for a factorization of about this many operations, given the
-// processors free for it: more threads only oversubscribe the small dense blocks of a frame.
-int BlasThreadsFor(double operations, int threads);
+// How many threads factor a matrix of about this many operations, given the processors free
+// for it.
+int FactorThreadsFor(double operations, int threads);
 
 }  // namespace solver

@@ -8,24 +8,21 @@
 #include <new>
 #include <stdexcept>
 
-extern "C" {
-void openblas_set_num_threads(int threads);
-// CHOLMOD's own loops run in OpenMP teams of a size fixed when it was built; no parallel level
-// keeps them in the calling thread.
-void omp_set_max_active_levels(int levels);
-}
+#include "solver/sparse_library.h"
+#include "solver/supernodal_factor.h"
 
 namespace solver {
 
 struct SparseCholesky::Library {
+  const SparseLibrary& cholmod = LoadSparseLibrary();
   cholmod_common common;
   cholmod_factor* factor = nullptr;
   cholmod_sparse view{};  // the caller's arrays, not copied
 
-  Library() { cholmod_l_start(&common); }
+  Library() { cholmod.start(&common); }
   ~Library() {
-    if (factor) cholmod_l_free_factor(&factor, &common);
-    cholmod_l_finish(&common);
+    if (factor) cholmod.freeFactor(&factor, &common);
+    cholmod.finish(&common);
   }
 
   void Check() const {
@@ -61,12 +58,12 @@ void SparseCholesky::Analyze(const SymmetricMatrix& a, std::span<const std::int6
   v.dtype = CHOLMOD_DOUBLE;
   v.sorted = 1;
   v.packed = 1;
-  if (library_->factor) cholmod_l_free_factor(&library_->factor, &library_->common);
+  if (library_->factor) library_->cholmod.freeFactor(&library_->factor, &library_->common);
   cholmod_common& c = library_->common;
   const int ordering = c.method[0].ordering;
   if (!permutation.empty()) c.method[0].ordering = CHOLMOD_GIVEN;
   library_->factor =
-      cholmod_l_analyze_p(&v, const_cast<std::int64_t*>(permutation.data()), nullptr, 0, &library_->common);
+      library_->cholmod.analyzeP(&v, const_cast<std::int64_t*>(permutation.data()), nullptr, 0, &library_->common);
   c.method[0].ordering = ordering;
   library_->Check();
 }
@@ -90,37 +87,31 @@ std::int64_t SparseCholesky::FactorEntries() const {
 double SparseCholesky::Operations() const { return library_->common.fl; }
 
 void SparseCholesky::SetThreads(int threads) {
-  openblas_set_num_threads(threads);
-  omp_set_max_active_levels(threads > 1 ? 1 : 0);
+  const SparseLibrary& library = LoadSparseLibrary();
+  library.setBlasThreads(threads);
+  // CHOLMOD's own loops run in OpenMP teams of a size fixed when it was built; no parallel
+  // level keeps them in the calling thread.
+  library.setOpenMpLevels(threads > 1 ? 1 : 0);
 }
 
-FactorizeResult SparseCholesky::Factorize(double tinyPivot) {
+FactorizeResult SparseCholesky::Factorize(double tinyPivot, int threads) {
   // The work buffer OpenBLAS takes on its first call in a thread (128 MB and a page).
   constexpr std::int64_t kBlasBuffer = (std::int64_t{128} << 20) + 4096;
   void* room = std::malloc(static_cast<std::size_t>(FactorBytes(1) + kBlasBuffer));
   if (!room) throw std::bad_alloc();
   std::free(room);
   cholmod_factor* l = library_->factor;
-  cholmod_l_factorize(&library_->view, l, &library_->common);
-  if (library_->common.status == CHOLMOD_OUT_OF_MEMORY) throw std::bad_alloc();
-  const auto* perm = static_cast<const std::int64_t*>(l->Perm);
-  // Columns up to the failed one (all of them when none failed) hold their pivots.
-  const bool failed = library_->common.status == CHOLMOD_NOT_POSDEF;
-  const auto last = static_cast<std::int64_t>(failed ? l->minor : l->n);
+  library_->cholmod.changeFactor(CHOLMOD_REAL, 1, 1, 1, 1, l, &library_->common);
   library_->Check();
-  const auto* super = static_cast<const std::int64_t*>(l->super);
-  const auto* pi = static_cast<const std::int64_t*>(l->pi);
-  const auto* px = static_cast<const std::int64_t*>(l->px);
-  const auto* x = static_cast<const double*>(l->x);
-  for (std::size_t s = 0; s < l->nsuper; ++s) {
-    const std::int64_t first = super[s], rows = pi[s + 1] - pi[s];
-    for (std::int64_t k = first; k < super[s + 1] && k < last; ++k) {
-      const double d = x[px[s] + (k - first) * (rows + 1)];
-      if (!(d * d > tinyPivot * a_->Diagonal(perm[k]))) return {false, perm[k]};
-    }
-  }
-  if (failed) return {false, perm[last]};
-  return {};
+  const SupernodalLayout layout{static_cast<std::int64_t>(l->n),
+                                static_cast<std::int64_t>(l->nsuper),
+                                static_cast<const std::int64_t*>(l->super),
+                                static_cast<const std::int64_t*>(l->pi),
+                                static_cast<const std::int64_t*>(l->px),
+                                static_cast<const std::int64_t*>(l->s),
+                                static_cast<const std::int64_t*>(l->Perm),
+                                static_cast<double*>(l->x)};
+  return FactorSupernodal(*a_, layout, tinyPivot, threads);
 }
 
 void SparseCholesky::Solve(std::span<double> b, int columns) {
@@ -132,10 +123,10 @@ void SparseCholesky::Solve(std::span<double> b, int columns) {
   rhs.x = b.data();
   rhs.xtype = CHOLMOD_REAL;
   rhs.dtype = CHOLMOD_DOUBLE;
-  cholmod_dense* solution = cholmod_l_solve(CHOLMOD_A, library_->factor, &rhs, &library_->common);
+  cholmod_dense* solution = library_->cholmod.solve(CHOLMOD_A, library_->factor, &rhs, &library_->common);
   library_->Check();
   std::memcpy(b.data(), solution->x, b.size() * sizeof(double));
-  cholmod_l_free_dense(&solution, &library_->common);
+  library_->cholmod.freeDense(&solution, &library_->common);
 }
 
 }  // namespace solver

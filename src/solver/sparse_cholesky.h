@@ -1,7 +1,8 @@
 #pragma once
-// The supernodal Cholesky factorization of a symmetric positive definite matrix in double, by
-// CHOLMOD: an ordering and symbolic analysis, the numeric factorization, then solutions for
-// many right-hand sides at once. The library's types stay inside this file's implementation.
+// The supernodal Cholesky factorization of a symmetric positive definite matrix in double:
+// CHOLMOD's ordering and symbolic analysis, our own numeric factorization on several threads
+// into CHOLMOD's layout, then CHOLMOD's solutions for many right-hand sides at once. The
+// library's types stay inside this file's implementation.
 
 #include <cstdint>
 #include <memory>
@@ -42,14 +43,14 @@ class SparseCholesky {
   std::int64_t FactorEntries() const;
   double Operations() const;
 
-  // How many threads the BLAS may use from now on.
+  // How many threads the BLAS and CHOLMOD's own loops may use from now on.
   static void SetThreads(int threads);
 
-  // Factors the analysed matrix. A pivot below tinyPivot times its column's diagonal entry is
-  // taken for singular. Throws std::bad_alloc, before the library starts, when the factor and
-  // the BLAS's work buffer do not fit the address space left: the BLAS would wait for its
-  // buffer for ever.
-  FactorizeResult Factorize(double tinyPivot);
+  // Factors the analysed matrix on that many threads. A pivot whose square is below tinyPivot
+  // times its column's diagonal entry is taken for singular. Throws std::bad_alloc, before the
+  // factorization starts, when the factor and the BLAS's work buffer do not fit the address
+  // space left.
+  FactorizeResult Factorize(double tinyPivot, int threads);
 
   // Solves A x = b for the columns of b, each of the matrix's size, one after another in b.
   void Solve(std::span<double> b, int columns);
