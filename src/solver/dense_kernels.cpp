@@ -27,11 +27,12 @@ void DenseSolveBelow(const SparseLibrary& blas, std::int64_t m, std::int64_t n, 
 }
 
 void DenseProduct(const SparseLibrary& blas, std::int64_t m, std::int64_t n, std::int64_t k, const double* a,
-                  std::int64_t lda, double* c) {
-  const int square = Int(n), depth = Int(k), leading = Int(lda), height = Int(m), rest = Int(m - n);
-  const double one = 1, zero = 0;
-  blas.dsyrk("L", "N", &square, &depth, &one, a, &leading, &zero, c, &height);
-  if (rest > 0) blas.dgemm("N", "T", &rest, &square, &depth, &one, a + n, &leading, a, &leading, &zero, c + n, &height);
+                  std::int64_t lda, double* c, std::int64_t ldc, bool subtract) {
+  const int square = Int(n), depth = Int(k), leading = Int(lda), height = Int(ldc), rest = Int(m - n);
+  const double alpha = subtract ? -1 : 1, beta = subtract ? 1 : 0;
+  blas.dsyrk("L", "N", &square, &depth, &alpha, a, &leading, &beta, c, &height);
+  if (rest > 0)
+    blas.dgemm("N", "T", &rest, &square, &depth, &alpha, a + n, &leading, a, &leading, &beta, c + n, &height);
 }
 
 }  // namespace solver

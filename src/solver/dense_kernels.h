@@ -22,9 +22,9 @@ std::int64_t DenseCholesky(const SparseLibrary& blas, std::int64_t n, double* a,
 void DenseSolveBelow(const SparseLibrary& blas, std::int64_t m, std::int64_t n, const double* l, double* b,
                      std::int64_t lda);
 
-// c (m x n, leading dimension m) = a a(0:n, :) transposed, a being m x k, the leading n x n
-// block's lower triangle only.
+// c (m x n) = a a(0:n, :) transposed, a being m x k, or c less that product when subtract is
+// set; of the leading n x n block only the lower triangle.
 void DenseProduct(const SparseLibrary& blas, std::int64_t m, std::int64_t n, std::int64_t k, const double* a,
-                  std::int64_t lda, double* c);
+                  std::int64_t lda, double* c, std::int64_t ldc, bool subtract = false);
 
 }  // namespace solver

@@ -82,19 +82,20 @@ struct UpdateShape {
   Index Entries() const { return inside * below; }
   // Columns j0 .. j0 + slice - 1 of the update into c, by rows j0 .. below - 1.
   void Product(const SparseLibrary& blas, Index j0, Index slice, double* c) const {
-    DenseProduct(blas, below - j0, slice, depth, source + j0, height, c);
+    DenseProduct(blas, below - j0, slice, depth, source + j0, height, c, below - j0);
   }
 };
 
 class Factorization {
  public:
-  Factorization(const SymmetricMatrix& a, const SupernodalLayout& l, double tinyPivot, int threads, Index updateEntries)
+  Factorization(const SymmetricMatrix& a, const SupernodalLayout& l, double tinyPivot, int threads,
+                const SupernodalLimits& limits)
       : blas_(LoadSparseLibrary()),
         a_(a),
         l_(l),
         tinyPivot_(tinyPivot),
         threads_(threads),
-        sliceEntries_(updateEntries),
+        limits_(limits),
         lower_(Permute(a, l.permutation)),
         plan_(PlanSupernodes(l, threads)),
         workspace_(At(threads)),
@@ -130,7 +131,8 @@ class Factorization {
       GatherShared(s, w, team);
     else
       Gather(s, w);
-    const Index valid = DenseCholesky(blas_, columns, x, height);
+    const Index valid = columns >= limits_.tiledColumns ? TiledCholesky(columns, x, height, team)
+                                                        : DenseCholesky(blas_, columns, x, height);
     for (Index j = 0; j < valid; ++j) {
       const double d = x[j * height + j];
       if (!(d * d > tinyPivot_ * a_.Diagonal(l_.permutation[first + j]))) return Fail(first + j);
@@ -141,6 +143,30 @@ class Factorization {
       KeepDenseKernelsOnThisThread(blas_);
       DenseSolveBelow(blas_, std::min(run, below - piece * run), columns, x, x + columns + piece * run, height);
     });
+  }
+
+  // The leading n x n block of a by tiles, left to right: each tile's columns factored, the
+  // rows under it solved, and the columns to its right updated. Returns how many leading
+  // columns came out with positive pivots.
+  Index TiledCholesky(Index n, double* a, Index lda, TreeTeam& team) {
+    const Index width = limits_.tileColumns;
+    for (Index k = 0; k < n; k += width) {
+      const Index tile = std::min(width, n - k), rest = n - k - tile;
+      double* diagonal = a + k * lda + k;
+      const Index valid = DenseCholesky(blas_, tile, diagonal, lda);
+      if (valid < tile) return k + valid;
+      team.Share(Pieces(rest, kRunRows), [&](Index piece, int) {
+        KeepDenseKernelsOnThisThread(blas_);
+        const Index r = tile + piece * kRunRows;
+        DenseSolveBelow(blas_, std::min(kRunRows, n - k - r), tile, diagonal, diagonal + r, lda);
+      });
+      team.Share(Pieces(rest, width), [&](Index piece, int) {
+        KeepDenseKernelsOnThisThread(blas_);
+        const Index j = k + tile + piece * width;
+        DenseProduct(blas_, n - j, std::min(width, n - j), tile, a + k * lda + j, lda, a + j * lda + j, lda, true);
+      });
+    }
+    return n;
   }
 
   void Gather(Index s, Workspace& w) {
@@ -157,13 +183,13 @@ class Factorization {
     team.Share(slabs, [&](Index piece, int) { Assemble(s, slab(piece).first, slab(piece).second, position); });
     std::vector<Index> offset;
     for (Index u = plan_.updateStart[At(s)], end = plan_.updateStart[At(s + 1)], next; u < end; u = next) {
-      if (Shape(u, s).Entries() > sliceEntries_) {
+      if (Shape(u, s).Entries() > limits_.updateEntries) {
         Subtract(u, s, w);
         next = u + 1;
         continue;
       }
       offset.assign(1, 0);
-      for (next = u; next < end && Shape(next, s).Entries() <= sliceEntries_ &&
+      for (next = u; next < end && Shape(next, s).Entries() <= limits_.updateEntries &&
                      (next == u || offset.back() + Shape(next, s).Entries() <= kBatchEntries);
            ++next)
         offset.push_back(offset.back() + Shape(next, s).Entries());
@@ -203,7 +229,7 @@ class Factorization {
   // Update u computed and subtracted from supernode s whole, a slice of columns at a time.
   void Subtract(Index u, Index s, Workspace& w) {
     const UpdateShape shape = Shape(u, s);
-    const Index width = std::max<Index>(1, sliceEntries_ / shape.below);
+    const Index width = std::max<Index>(1, limits_.updateEntries / shape.below);
     for (Index j0 = 0; j0 < shape.inside; j0 += width) {
       const Index slice = std::min(width, shape.inside - j0);
       if (w.update.size() < At(slice * (shape.below - j0))) w.update.resize(At(slice * (shape.below - j0)));
@@ -247,8 +273,8 @@ class Factorization {
   const double tinyPivot_;
   const int threads_;
   // A buffer for each thread as large as the largest update of the top supernodes would add
-  // up: larger updates are computed in slices of columns.
-  const Index sliceEntries_;
+  // up: larger updates are computed in slices of columns; wide diagonal blocks go by tiles.
+  const SupernodalLimits limits_;
   const PermutedLower lower_;
   const SupernodalPlan plan_;
   std::vector<Workspace> workspace_;
@@ -258,8 +284,8 @@ class Factorization {
 }  // namespace
 
 FactorizeResult FactorSupernodal(const SymmetricMatrix& a, const SupernodalLayout& layout, double tinyPivot,
-                                 int threads, std::int64_t updateEntries) {
-  return Factorization(a, layout, tinyPivot, std::max(threads, 1), updateEntries).Run();
+                                 int threads, const SupernodalLimits& limits) {
+  return Factorization(a, layout, tinyPivot, std::max(threads, 1), limits).Run();
 }
 
 }  // namespace solver

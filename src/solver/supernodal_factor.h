@@ -1,9 +1,9 @@
 #pragma once
 // The numeric Cholesky factorization into the supernodal layout of a symbolic analysis, on a few
-// threads: supernodes in different branches of the elimination tree are factored at once, each
-// with one-threaded dense kernels, and the few at the top, where the tree has narrowed to one,
-// with the dense kernels' own threads. Each supernode gathers the updates of its descendants
-// itself, in a fixed order, so the factor does not depend on the number of threads.
+// threads: supernodes in different branches of the elimination tree are factored at once, and
+// the wide ones at the top share their work with the threads left idle, every dense kernel
+// called on one thread. Each supernode gathers the updates of its descendants itself, in a
+// fixed order, so the factor does not depend on the number of threads.
 
 #include <cstdint>
 
@@ -27,14 +27,21 @@ struct SupernodalLayout {
   double* values = nullptr;
 };
 
-// The entries a thread's update buffer holds (32 MB): a larger update is computed in column
-// slices, whose sums differ from one product's in rounding.
-inline constexpr std::int64_t kUpdateEntries = std::int64_t{1} << 22;
+struct SupernodalLimits {
+  // The entries a thread's update buffer holds (32 MB): a larger update is computed in column
+  // slices, whose sums differ from one product's in rounding.
+  std::int64_t updateEntries = std::int64_t{1} << 22;
+  // A diagonal block this wide is factored by tiles of tileColumns, each step's solves and
+  // products shared with the idle threads: its sums are no longer those of one call on one
+  // thread, but they are the same on any number of threads.
+  std::int64_t tiledColumns = 1024;
+  std::int64_t tileColumns = 256;
+};
 
 // Factors a into the layout's values. A pivot not positive, or whose square is below tinyPivot
 // times its column's diagonal entry, fails the factorization at the first such column in the
 // factor's order, the one a factorization column by column would stop at.
 FactorizeResult FactorSupernodal(const SymmetricMatrix& a, const SupernodalLayout& layout, double tinyPivot,
-                                 int threads, std::int64_t updateEntries = kUpdateEntries);
+                                 int threads, const SupernodalLimits& limits = {});
 
 }  // namespace solver

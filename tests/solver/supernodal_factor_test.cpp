@@ -158,10 +158,10 @@ class Factors {
   }
 
   // Our factorization into a fresh copy of the layout.
-  FactorizeResult Ours(int threads, std::int64_t updateEntries = kUpdateEntries) {
+  FactorizeResult Ours(int threads, const SupernodalLimits& limits = {}) {
     auto* x = static_cast<double*>(ours_->x);
     std::fill(x, x + ours_->xsize, std::nan(""));
-    return FactorSupernodal(a_, Layout(ours_), kTinyPivot, threads, updateEntries);
+    return FactorSupernodal(a_, Layout(ours_), kTinyPivot, threads, limits);
   }
   std::vector<double> OurValues() const { return Values(ours_); }
   std::vector<double> TheirValues() const { return Values(theirs_); }
@@ -231,8 +231,9 @@ std::string CaseName(const ::testing::TestParamInfo<FactorCase>& info) { return 
 
 class PositiveDefinite : public ::testing::TestWithParam<FactorCase> {};
 
-// Updates in slices of 2,000 entries: most of them in the grids.
-constexpr std::int64_t kSmallBuffer = 2000;
+// Updates in slices of 2,000 entries, most of them in the grids, and diagonal blocks from 64
+// columns wide by tiles of 32.
+constexpr SupernodalLimits kSmall{2000, 64, 32};
 
 TEST_P(PositiveDefinite, FactorAndSolutionAgreeWithCholmod) {
   const SymmetricMatrix a = GetParam().build();
@@ -241,11 +242,11 @@ TEST_P(PositiveDefinite, FactorAndSolutionAgreeWithCholmod) {
     SCOPED_TRACE(std::string(ordering == CHOLMOD_METIS ? "METIS" : "AMD") + (sliced ? ", sliced" : ""));
     Factors f(a, ordering);
     ASSERT_TRUE(f.Theirs().factored);
-    ASSERT_TRUE(f.Ours(4, sliced ? kSmallBuffer : kUpdateEntries).factored);
+    ASSERT_TRUE(f.Ours(4, sliced ? kSmall : SupernodalLimits{}).factored);
     const std::vector<double> ours = f.OurValues(), theirs = f.TheirValues();
     double largest = 0;
     for (const double v : theirs) largest = std::max(largest, std::fabs(v));
-    // The same sums as CHOLMOD's, to the last bit, unless the updates are computed in slices.
+    // The same sums as CHOLMOD's, to the last bit, unless in slices and tiles.
     const double tolerance = sliced ? 1e-12 * largest : 0;
     std::size_t wrong = 0, first = 0;
     for (std::size_t i = 0; i < ours.size(); ++i)
@@ -266,12 +267,13 @@ TEST_P(PositiveDefinite, FactorAndSolutionAgreeWithCholmod) {
 TEST_P(PositiveDefinite, SameFactorOnOneThreadAsOnMany) {
   const SymmetricMatrix a = GetParam().build();
   Factors f(a, CHOLMOD_METIS);
-  for (const std::int64_t buffer : {kUpdateEntries, kSmallBuffer}) {
-    ASSERT_TRUE(f.Ours(1, buffer).factored);
+  for (const bool small : {false, true}) {
+    const SupernodalLimits limits = small ? kSmall : SupernodalLimits{};
+    ASSERT_TRUE(f.Ours(1, limits).factored);
     const std::vector<double> one = f.OurValues();
     for (const int threads : {2, 3, 8}) {
-      ASSERT_TRUE(f.Ours(threads, buffer).factored);
-      EXPECT_TRUE(f.OurValues() == one) << threads << " threads, buffer " << buffer;
+      ASSERT_TRUE(f.Ours(threads, limits).factored);
+      EXPECT_TRUE(f.OurValues() == one) << threads << " threads" << (small ? ", in slices and tiles" : "");
     }
   }
 }
@@ -294,11 +296,13 @@ TEST_P(Singular, FailsAtTheColumnCholmodsFactorShows) {
     Factors f(a, ordering);
     const FactorizeResult expected = f.Theirs();
     ASSERT_FALSE(expected.factored);
-    for (const int threads : {1, 4}) {
-      const FactorizeResult actual = f.Ours(threads);
-      EXPECT_FALSE(actual.factored) << threads << " threads";
-      EXPECT_EQ(actual.failedColumn, expected.failedColumn) << threads << " threads";
-    }
+    for (const int threads : {1, 4})
+      for (const bool small : {false, true}) {
+        const FactorizeResult actual = f.Ours(threads, small ? kSmall : SupernodalLimits{});
+        EXPECT_FALSE(actual.factored) << threads << " threads" << (small ? ", in slices and tiles" : "");
+        EXPECT_EQ(actual.failedColumn, expected.failedColumn)
+            << threads << " threads" << (small ? ", in slices and tiles" : "");
+      }
   }
 }
 
