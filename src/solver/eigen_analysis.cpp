@@ -86,7 +86,8 @@ EigenResults LowestModes(const frame::FrameModel& model, int count, const EigenP
       if (!(s.free.Diagonal(f) > 0)) return Mechanism(model.variant(), s.freeEquation[At(f)], host);
     own.factor = std::make_unique<SparseCholesky>(Ordering::Metis);
     own.factor->Analyze(s.free);
-    const FactorizeResult factored = own.factor->Factorize(kTinyPivot);
+    // Only a model the exact store held comes here without a factor: small enough for one thread.
+    const FactorizeResult factored = own.factor->Factorize(kTinyPivot, 1);
     if (!factored.factored) return Mechanism(model.variant(), s.freeEquation[At(factored.failedColumn)], host);
   }
   const SparseSystem& s = reuse ? given->system : own.system;

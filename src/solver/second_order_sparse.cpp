@@ -24,7 +24,7 @@ class SparseTangent : public TangentSystem {
     sum_ = elastic_;
     prescribed_ = Prescribed(model, elastic_);
     factor_.Analyze(sum_.free);
-    SparseCholesky::SetThreads(BlasThreadsFor(factor_.Operations(), options.threads));
+    threads_ = FactorThreadsFor(factor_.Operations(), options.threads);
   }
 
   bool Solve(std::span<const double> axial, double factor, std::vector<long double>& u) override {
@@ -35,7 +35,7 @@ class SparseTangent : public TangentSystem {
                    sum_.rowValue.begin(), std::plus<>());
     for (std::int64_t f = 0; f < sum_.free.size; ++f)
       if (!(sum_.free.Diagonal(f) > 0)) return false;
-    if (sum_.free.size > 0 && !factor_.Factorize(kTinyPivot).factored) return false;
+    if (sum_.free.size > 0 && !factor_.Factorize(kTinyPivot, threads_).factored) return false;
 
     const std::vector<double> rhs = RightHandSides(model_, sum_, prescribed_);
     std::vector<double> solution = rhs;
@@ -61,6 +61,7 @@ class SparseTangent : public TangentSystem {
   SparseSystem elastic_, sum_;
   std::vector<double> prescribed_;
   SparseCholesky factor_;
+  int threads_ = 1;  // the factorization's
 };
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_P(RefinementSteps, EndWhenTheNextCorrectionWouldNotShowOrNotShrink) {
   for (std::size_t f = 0; f < b.size(); ++f) b[f] = model.load(1, s.freeEquation[f]);
   SparseCholesky factor(Ordering::Amd);
   factor.Analyze(s.free);
-  ASSERT_TRUE(factor.Factorize(1e-14).factored);
+  ASSERT_TRUE(factor.Factorize(1e-14, 1).factored);
   std::vector<double> x = b;
   factor.Solve(x, 1);
 
@@ -71,11 +71,12 @@ TEST_P(RefinementSteps, EndWhenTheNextCorrectionWouldNotShowOrNotShrink) {
   EXPECT_LE(Largest(r), kRefinedCorrection * Largest(x));
 }
 
-// The grid needs one correction, which a second one would confirm; the long cantilever takes
-// every step it gets.
+// The grid needs one correction, which a second one would confirm (the space grid's factor,
+// summed in the tree's order, may leave a second one to take); the long cantilever takes every
+// step it gets.
 INSTANTIATE_TEST_SUITE_P(
     Frames, RefinementSteps,
-    ::testing::Values(RefinementCase{"space_grid", [] { return testing::SpaceGrid(5, 4, 5); }, 1, 1, true},
+    ::testing::Values(RefinementCase{"space_grid", [] { return testing::SpaceGrid(5, 4, 5); }, 1, 2, true},
                       RefinementCase{"plane_grid", [] { return testing::PlaneGrid(12, 10); }, 1, 1, true},
                       RefinementCase{"cantilever_100", [] { return Cantilever(100); }, 1, 2, false},
                       RefinementCase{"cantilever_1000", [] { return Cantilever(1000); }, kMostRefinementSteps,
