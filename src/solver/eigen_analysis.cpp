@@ -9,11 +9,10 @@
 #include "solver/model_check.h"
 #include "solver/solution_check.h"
 #include "solver/sparse_cholesky.h"
+#include "solver/sparse_index.h"
 
 namespace solver {
 namespace {
-
-std::size_t At(std::int64_t i) { return static_cast<std::size_t>(i); }
 
 EigenResults Mechanism(const frame::Variant& variant, int equation, CalculationHost& host) {
   host.ShowMessage(1, std::string(" Схема изменяема: собственные формы не определены"_cp) + EquationPlace(variant, equation));

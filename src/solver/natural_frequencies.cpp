@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "solver/sparse_index.h"
+
 namespace solver {
 namespace {
-
-std::size_t At(std::int64_t i) { return static_cast<std::size_t>(i); }
 
 // mu = 1 / omega^2.
 double Frequency(double mu) { return 1 / (2 * std::numbers::pi * std::sqrt(mu)); }

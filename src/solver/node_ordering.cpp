@@ -12,11 +12,10 @@
 
 #include "frame/model/frame_model.h"
 #include "platform/forked_work.h"
+#include "solver/sparse_index.h"
 
 namespace solver {
 namespace {
-
-std::size_t At(std::int64_t i) { return static_cast<std::size_t>(i); }
 
 // Seeds 0 and 1 give the same ordering.
 constexpr int kFirstSeed = 1;

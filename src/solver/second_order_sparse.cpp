@@ -6,12 +6,11 @@
 #include "solver/solution_check.h"
 #include "solver/sparse_assembly.h"
 #include "solver/sparse_cholesky.h"
+#include "solver/sparse_index.h"
 #include "solver/sparse_solution_steps.h"
 
 namespace solver {
 namespace {
-
-std::size_t At(std::int64_t i) { return static_cast<std::size_t>(i); }
 
 // The elastic system and its sum with the geometric one share their layout, and so every
 // factorization shares the ordering of the first.

@@ -10,14 +10,13 @@
 #include "solver/bar_element.h"
 #include "solver/element_loop.h"
 #include "solver/panel_stiffness.h"
+#include "solver/sparse_index.h"
 #include "solver/supports.h"
 
 namespace solver {
 namespace {
 
 using Index = std::int64_t;
-
-std::size_t At(Index i) { return static_cast<std::size_t>(i); }
 
 // For every node the nodes it shares an element with, itself included, ascending.
 struct NodeGraph {

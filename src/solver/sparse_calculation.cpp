@@ -10,14 +10,13 @@
 #include "solver/refinement.h"
 #include "solver/solution_check.h"
 #include "solver/sparse_assembly.h"
+#include "solver/sparse_index.h"
 #include "solver/sparse_solution_steps.h"
 #include "solver/supports.h"
 #include "solver/symmetric_matrix.h"
 
 namespace solver {
 namespace {
-
-std::size_t At(std::int64_t i) { return static_cast<std::size_t>(i); }
 
 CalculationOutcome NoSolution(int equation, CalculationHost& host) {
   host.ShowMessage(1, " Система не имеет решения"_cp);

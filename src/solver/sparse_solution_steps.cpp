@@ -4,12 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "solver/sparse_index.h"
 #include "solver/supports.h"
 
 namespace solver {
 namespace {
-
-std::size_t At(std::int64_t i) { return static_cast<std::size_t>(i); }
 
 double RowTimes(const SparseSystem& s, std::size_t r, const std::vector<long double>& u) {
   long double sum = 0;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "solver/dense_kernels.h"
+#include "solver/sparse_index.h"
 #include "solver/supernodal_plan.h"
 #include "solver/task_tree.h"
 
@@ -13,8 +14,6 @@ namespace solver {
 namespace {
 
 using Index = std::int64_t;
-
-std::size_t At(Index i) { return static_cast<std::size_t>(i); }
 
 // The lower triangle of the matrix in the factor's order, column by column: what each
 // supernode starts from.

@@ -1,12 +1,12 @@
 #include "solver/supernodal_plan.h"
 
+#include "solver/sparse_index.h"
+
 namespace solver {
 
 namespace {
 
 using Index = std::int64_t;
-
-std::size_t At(Index i) { return static_cast<std::size_t>(i); }
 
 // Calls visit(s, target, position) for each supernode target that s updates, its first row of
 // target's columns at that position among s's rows, targets ascending.
