@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/code_page.h"
+#include "base/fixed_width.h"
 #include "frame/app/result_sets.h"
 #include "frame/app/scale_fit.h"
 #include "frame/app/shown_results.h"
@@ -14,12 +15,6 @@ namespace {
 
 // The first mode shapes drawn: more are in --json.
 constexpr std::size_t kModePictures = 3;
-
-std::string Exponent(double value) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.4e", value);
-  return buf;
-}
 
 // Name: the three tables of a set of results.
 void AddResults(ReportContents& report, const std::string& name, const frame::FrameModel& m,
@@ -70,8 +65,9 @@ void AddEnvelopeSide(ReportContents& report, const std::string& name, const fram
 
 std::string ModeCaption(std::size_t j, double value, bool frequency) {
   std::string caption = "Форма " + std::to_string(j + 1) + ": ";
-  if (!frequency) return caption + "коэффициент критической нагрузки " + Exponent(value);
-  return caption + "частота " + Exponent(value) + " Гц, период " + Exponent(1 / value) + " с";
+  if (!frequency) return caption + "коэффициент критической нагрузки " + text::FormatScientific(value, 4);
+  return caption + "частота " + text::FormatScientific(value, 4) + " Гц, период " +
+         text::FormatScientific(1 / value, 4) + " с";
 }
 
 // The factors or frequencies as a table, and pictures of the first shapes.
@@ -135,16 +131,17 @@ ReportContents AnalysesReport(const frame::FrameModel& model, const solver::Calc
     const std::string name = "Расчет второго порядка (нагружение " + a.secondOrder->caseText + ")";
     if (r.verdict == solver::SecondOrderVerdict::Converged) {
       report.sections.push_back({name, {"итераций " + std::to_string(r.iterations) + ", изменение перемещений " +
-                                        Exponent(r.change)}});
+                                        text::FormatScientific(r.change, 4)}});
       AddResults(report, "2-й порядок", model, r.results);
       const solver::CaseResults second = r.results;
       report.pictures.push_back({"Расчет второго порядка", [second](PictureSession& s) {
-                                   s.window.settings.shown =
-                                       frame::ShownResults{std::string("2-й порядок"_cp), frame::CaseOf(s.model, second), std::nullopt};
+                                   s.window.settings.shown = frame::ShownResults{
+                                       std::string("2-й порядок"_cp), frame::CaseOf(s.model, second), std::nullopt};
                                  }});
     } else {
       report.sections.push_back(
-          {name, {"схема теряет устойчивость, достигнут коэффициент нагрузки " + Exponent(r.loadFactor)}});
+          {name,
+           {"схема теряет устойчивость, достигнут коэффициент нагрузки " + text::FormatScientific(r.loadFactor, 4)}});
     }
   }
   return report;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
+#include "base/fixed_width.h"
+
 namespace programs {
 namespace {
 
@@ -10,12 +12,6 @@ namespace {
 std::string Cell(double value) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%12.4e", value);
-  return buf;
-}
-
-std::string Number(int value, int width) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%*d", width, value);
   return buf;
 }
 
@@ -34,7 +30,7 @@ std::vector<std::string> DisplacementTable(const frame::FrameModel& m, const sol
   lines.push_back(dof == 3 ? Header("  Узел", {"UX", "UY", "AZ"})
                            : Header("  Узел", {"UX", "UY", "UZ", "AX", "AY", "AZ"}));
   for (int k = 1; k <= m.nn; ++k) {
-    std::string line = Number(k, 6);
+    std::string line = text::FormatInt(k, 6);
     for (int d = 1; d <= dof; ++d)
       line += Cell(r.displacement[static_cast<std::size_t>(frame::EquationNumber(dof, k, d) - 1)]);
     lines.push_back(std::move(line));
@@ -47,8 +43,8 @@ std::vector<std::string> ReactionTable(const frame::FrameModel& m, const solver:
   std::vector<std::string> lines{" Опора  Узел  Направление     Реакция"};
   for (int s = 1; s <= m.ns; ++s) {
     const int e = m.support(s).equation;
-    lines.push_back(Number(s, 6) + Number(frame::NodeOfEquation(dof, e), 6) +
-                    Number(frame::DirectionOfEquation(dof, e), 13) +
+    lines.push_back(text::FormatInt(s, 6) + text::FormatInt(frame::NodeOfEquation(dof, e), 6) +
+                    text::FormatInt(frame::DirectionOfEquation(dof, e), 13) +
                     Cell(r.reaction[static_cast<std::size_t>(s - 1)]));
   }
   return lines;
@@ -61,7 +57,7 @@ std::vector<std::string> BarForceTable(const frame::FrameModel& m, const solver:
                         : Header(" Элемент", {"N", "Qy", "Qz", "My", "Mz", "Mk"}));
   for (int b = 1; b <= m.nb; ++b) {
     const std::array<double, 6>& f = r.barForces[static_cast<std::size_t>(b - 1)];
-    std::string line = Number(b, 8);
+    std::string line = text::FormatInt(b, 8);
     if (plane) {
       line += Cell(f[0]) + Cell(f[1]) + Cell(f[4]);
     } else {
