@@ -1,6 +1,7 @@
 #include "programs/calculation_report.h"
 
 #include <sstream>
+#include <utility>
 
 #include "base/code_page.h"
 #include "display/device/window_device.h"
@@ -41,7 +42,8 @@ void Table(platform::ReportDocument& report, const std::vector<std::string>& lin
   report.Line("");
 }
 
-void Pictures(platform::ReportDocument& report, const frame::FrameModel& calculated, const ReportContents& more,
+// The calculated model moves into the pictures' session.
+void Pictures(platform::ReportDocument& report, frame::FrameModel calculated, const ReportContents& more,
               std::int64_t heapBudget) {
   std::ostringstream messages;
   platform::HeadlessWindow window(kPictureSize, platform::KeyScript{"--report", {}}, messages);
@@ -50,15 +52,15 @@ void Pictures(platform::ReportDocument& report, const frame::FrameModel& calcula
   device.CreateMainWindow();
   device.PumpMessages();
   PictureSession session(calculated.variant(), device, heapBudget, std::filesystem::current_path());
-  session.model = calculated;
-  if (calculated.variant().HasZ())
+  session.model = std::move(calculated);
+  if (session.model.variant().HasZ())
     session.window.views.LoadView(display::ViewStoreKind::kStandard, kAxonometricView);
   const auto draw = [&](const std::string& caption) {
     frame::FitScales(session.model, session.window.settings);
     session.FitAndRedraw();
     report.Picture(window.Pixels(), caption);
   };
-  for (int c = 1; c <= calculated.nlc; ++c) {
+  for (int c = 1; c <= session.model.nlc; ++c) {
     session.model.currentLoadCase = static_cast<std::int16_t>(c);
     draw("Нагружение " + std::to_string(c) + ": нагрузки, перемещения и эпюры усилий");
   }
@@ -99,7 +101,7 @@ bool WriteCalculationReport(const std::filesystem::path& file, const frame::Fram
     report.Heading(section.heading);
     Table(report, section.lines);
   }
-  Pictures(report, model, more, heapBudget);
+  Pictures(report, std::move(written), more, heapBudget);
 
   std::string why;
   const std::optional<std::string> pdf = report.Finish(why);
