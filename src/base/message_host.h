@@ -17,4 +17,11 @@ class MessageHost {
   virtual void WaitForKey() = 0;
 };
 
+// Shows a code page 866 text on a message row and waits for the key that dismisses it: the one
+// way to tell the user something that must be read before going on.
+inline void Alert(MessageHost& host, std::string_view text, int row = 0) {
+  host.ShowMessage(row, text);
+  host.WaitForKey();
+}
+
 }  // namespace base
