@@ -18,7 +18,7 @@ struct Difference {
   int x = -1, y = -1;  // the first pixel that differs, row by row
 };
 
-// The colour at (x, y), or none outside the picture.
+// Whether (x, y) lies in the picture, with its colour when it does.
 bool ColourAt(const platform::Framebuffer& p, int x, int y, platform::Rgb& colour) {
   if (!p.Contains(x, y)) return false;
   colour = p.At(x, y);
@@ -35,12 +35,15 @@ platform::Framebuffer DiffPicture(const platform::Framebuffer& picture, const pl
   for (int y = 0; y < diff.height(); ++y)
     for (int x = 0; x < diff.width(); ++x) {
       platform::Rgb shown = 0, wanted = 0;
-      const bool has = ColourAt(picture, x, y, shown), had = ColourAt(reference, x, y, wanted);
-      if (has && had && shown == wanted) {
+      const bool inPicture = ColourAt(picture, x, y, shown), inReference = ColourAt(reference, x, y, wanted);
+      if (inPicture && inReference && shown == wanted) {
         diff.Set(x, y, Dimmed(wanted));
         continue;
       }
-      if (difference.pixels++ == 0) difference.x = x, difference.y = y;
+      if (difference.pixels++ == 0) {
+        difference.x = x;
+        difference.y = y;
+      }
     }
   return diff;
 }
@@ -79,8 +82,8 @@ std::string CompareWithReference(const platform::Framebuffer& picture, const fs:
          << wanted.height() << ")";
   platform::Rgb shown = 0, expected = 0;
   if (ColourAt(picture, difference.x, difference.y, shown) && ColourAt(wanted, difference.x, difference.y, expected))
-    what << ", the first at (" << difference.x << ", " << difference.y << "): " << Hex(shown) << " where the reference has "
-         << Hex(expected);
+    what << ", the first at (" << difference.x << ", " << difference.y << "): " << Hex(shown)
+         << " where the reference has " << Hex(expected);
   what << "; see " << out.string() << " and " << diff.string() << accept;
   return what.str();
 }
