@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "base/code_page.h"
@@ -37,8 +38,12 @@ class PictureFolder {
   explicit PictureFolder(const std::string& name)
       : path_(fs::path("/tmp/frame_pictures") / name), prior_(fs::current_path()) {
     fs::create_directories(path_.parent_path());
+    // Without the lock the folder is left alone: another run may be using it.
     lock_ = ::open((path_.string() + ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0666);
-    if (lock_ >= 0) ::flock(lock_, LOCK_EX);
+    if (lock_ < 0 || ::flock(lock_, LOCK_EX) != 0) {
+      if (lock_ >= 0) ::close(lock_);
+      throw std::runtime_error("no lock on " + path_.string() + ".lock");
+    }
     fs::remove_all(path_);
     fs::create_directories(path_);
     fs::current_path(path_);
@@ -46,16 +51,14 @@ class PictureFolder {
   ~PictureFolder() {
     fs::current_path(prior_);
     fs::remove_all(path_);
-    if (lock_ >= 0) ::close(lock_);
+    ::close(lock_);
   }
   PictureFolder(const PictureFolder&) = delete;
   PictureFolder& operator=(const PictureFolder&) = delete;
 
-  bool Locked() const { return lock_ >= 0; }
-
  private:
   fs::path path_, prior_;
-  int lock_ = -1;
+  int lock_;
 };
 
 // What the chooser lists: model files of both programs with their titles (in code page 866, as
@@ -116,7 +119,6 @@ class ReferencePicture : public ::testing::TestWithParam<Screen> {
 
 TEST_P(ReferencePicture, ScreenIsTheReference) {
   const Screen& s = GetParam();
-  ASSERT_TRUE(folder_.Locked()) << "no lock on the folder of " << s.name;
   std::vector<std::string> args{"--headless", "--size", "640x480", "--keys", "screen.keys"};
   if (s.example) {
     fs::copy_file(fs::path(EXAMPLES_DIR) / s.example, s.example);
