@@ -28,6 +28,7 @@
 #include "frame/app/start_up.h"
 #include "objects/drawing_import.h"
 #include "platform/clock.h"
+#include "platform/file_search.h"
 #include "objects/point_picker.h"
 #include "objects/store_snapping.h"
 #include "platform/media_module.h"
@@ -77,7 +78,9 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   window.picture.Install();
   // Ctrl-Z reaches the menus, which open the File menu themselves.
   views.hooks.ctrl_z = [] {};
-  exchange::FileMenu fileMenu(screen, prompts, model.title, std::string(variant.extension), [&views] { views.Redraw(); });
+  platform::FileSearch listing;
+  exchange::FileMenu fileMenu(screen, listing, prompts, model.title, std::string(variant.extension),
+                              [&views] { views.Redraw(); });
   frame::SavedModelText saved;
   frame::InstallModelFileHooks(fileMenu, model, saved);
   fileMenu.readModel = [read = fileMenu.readModel, &model, &window](const std::filesystem::path& file,

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "base/code_page.h"
+#include "platform/file_search.h"
 #include "store_fixture.h"
 #include "ui/prompts.h"
 
@@ -44,7 +45,8 @@ TEST(ImportReport, EveryImportOfTheMenuReports) {
   StoreScene scene;
   ui::Prompts prompts(scene.s.screen);
   std::string title;
-  FileMenu menu(scene.s.screen, prompts, title, ".SFK", [] {});
+  platform::FileSearch listing;
+  FileMenu menu(scene.s.screen, listing, prompts, title, ".SFK", [] {});
   int fits = 0;
   InstallImportReports(menu, scene.store, [&] { ++fits; });
   std::istringstream file;

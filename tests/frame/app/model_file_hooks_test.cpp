@@ -7,6 +7,7 @@
 
 #include "base/code_page.h"
 #include "frame/model/model_file.h"
+#include "platform/file_search.h"
 #include "platform/program_end.h"
 #include "run_folder.h"
 #include "screen_fixture.h"
@@ -20,7 +21,7 @@ namespace fs = std::filesystem;
 struct Scene {
   explicit Scene(std::string_view script) : s(script), prompts(s.screen) {
     model.nn = 1;
-    menu.emplace(s.screen, prompts, model.title, ".SFK", [] {});
+    menu.emplace(s.screen, listing, prompts, model.title, ".SFK", [] {});
     InstallModelFileHooks(*menu, model, saved);
   }
   bool RanOut() {
@@ -36,6 +37,7 @@ struct Scene {
   ui::Prompts prompts;
   FrameModel model{kSpaceFrame};
   SavedModelText saved;
+  platform::FileSearch listing;
   std::optional<exchange::FileMenu> menu;
 };
 
