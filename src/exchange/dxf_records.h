@@ -34,8 +34,8 @@ struct DxfEntity {
   long line = 0;              // where its type name stands
   int colour = kDxfByLayer;   // as the file gives it (0: the inserting block's)
   int level = 0;              // already 0..255
-  Vec3 p1, p2;           // 10/20/30, 11/21/31
-  Vec3 normal = kDxfUp;  // 210/220/230
+  Vec3 p1, p2;                // 10/20/30, 11/21/31
+  Vec3 normal = kDxfUp;       // 210/220/230
   double radius = 0;          // 40: radius, or the ellipse's axis ratio
   double start = 0, end = 0;  // 50/51 degrees (arc), 41/42 radians (ellipse)
   // Polyline pieces in their order: a mesh gives one a row, a plain polyline one. Nodes are in

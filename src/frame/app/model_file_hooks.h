@@ -10,9 +10,9 @@
 namespace frame {
 
 // The menu's title must be the model's. Every read and write is remembered in `saved`, which
-// also tells the menu whether the model has unsaved changes. read: what follows a model read
-// whole (the display made ready for it).
+// also tells the menu whether the model has unsaved changes. after_read: what follows a model
+// read whole (the display made ready for it).
 void InstallModelFileHooks(exchange::FileMenu& menu, FrameModel& model, SavedModelText& saved,
-                           std::function<void()> read);
+                           std::function<void()> after_read);
 
 }  // namespace frame
