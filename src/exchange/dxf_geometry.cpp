@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "display/view/vector_ops.h"
 
 namespace exchange {
 namespace {
@@ -14,55 +15,45 @@ constexpr int kEllipseNodes = 25;
 // As many as an arc object is given at most.
 constexpr int kMostBulgeChords = 300;
 
-DxfVector Add(const DxfVector& a, const DxfVector& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-DxfVector Scaled(const DxfVector& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
-DxfVector Cross(const DxfVector& a, const DxfVector& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-double Length(const DxfVector& a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
-DxfVector Unit(const DxfVector& a) {
-  const double l = Length(a);
-  return l > 0 ? Scaled(a, 1 / l) : a;
+// A zero normal stands for the default one.
+Vec3 UnitNormal(const Vec3& normal) {
+  const display::UnitVector n = display::UnitCopy(normal);
+  return n.length > 0 ? n.direction : kDxfUp;
 }
 
 }  // namespace
 
-DxfVector DxfTransform::Apply(const DxfVector& p) const { return Add(ApplyLinear(p), columns[3]); }
+Vec3 DxfTransform::Apply(const Vec3& p) const { return ApplyLinear(p) + origin; }
 
-DxfVector DxfTransform::ApplyLinear(const DxfVector& v) const {
-  return Add(Add(Scaled(columns[0], v.x), Scaled(columns[1], v.y)), Scaled(columns[2], v.z));
-}
+Vec3 DxfTransform::ApplyLinear(const Vec3& v) const { return display::ApplyTransposed(axes, v); }
 
 DxfTransform DxfTransform::After(const DxfTransform& inner) const {
   DxfTransform t;
-  for (int i = 0; i < 3; ++i) t.columns[i] = ApplyLinear(inner.columns[i]);
-  t.columns[3] = Apply(inner.columns[3]);
+  for (int i = 0; i < 3; ++i) t.axes[i] = ApplyLinear(inner.axes[i]);
+  t.origin = Apply(inner.origin);
   return t;
 }
 
-DxfTransform PlaneToWorld(const DxfVector& normal) {
-  const DxfVector n = Length(normal) > 0 ? Unit(normal) : kDxfUp;
-  const DxfVector ax = std::fabs(n.x) < kArbitraryAxisLimit && std::fabs(n.y) < kArbitraryAxisLimit
-                           ? Unit(Cross({0, 1, 0}, n))
-                           : Unit(Cross({0, 0, 1}, n));
+DxfTransform PlaneToWorld(const Vec3& normal) {
+  const Vec3 n = UnitNormal(normal);
+  const Vec3 ax = std::fabs(n.x) < kArbitraryAxisLimit && std::fabs(n.y) < kArbitraryAxisLimit
+                      ? display::UnitCross({0, 1, 0}, n).direction
+                      : display::UnitCross({0, 0, 1}, n).direction;
   DxfTransform t;
-  t.columns[0] = ax;
-  t.columns[1] = Unit(Cross(n, ax));
-  t.columns[2] = n;
+  t.axes = {ax, display::UnitCross(n, ax).direction, n};
   return t;
 }
 
-DxfTransform InsertTransform(const DxfEntity& insert, const DxfVector& base) {
+DxfTransform InsertTransform(const DxfEntity& insert, const Vec3& base) {
   const double c = std::cos(insert.rotation * kDegree), s = std::sin(insert.rotation * kDegree);
   DxfTransform local;
-  local.columns[0] = {c * insert.scale.x, s * insert.scale.x, 0};
-  local.columns[1] = {-s * insert.scale.y, c * insert.scale.y, 0};
-  local.columns[2] = {0, 0, insert.scale.z};
-  local.columns[3] = Add(insert.p1, Scaled(local.ApplyLinear(base), -1));
+  local.axes = {Vec3{c * insert.scale.x, s * insert.scale.x, 0}, Vec3{-s * insert.scale.y, c * insert.scale.y, 0},
+                Vec3{0, 0, insert.scale.z}};
+  local.origin = insert.p1 - local.ApplyLinear(base);
   return PlaneToWorld(insert.normal).After(local);
 }
 
-void AppendBulge(const DxfVector& a, const DxfVector& b, double bulge, double tolerance, std::vector<DxfVector>& out) {
+void AppendBulge(const Vec3& a, const Vec3& b, double bulge, double tolerance, std::vector<Vec3>& out) {
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double chord = std::hypot(dx, dy);
   if (bulge == 0 || chord == 0) {
@@ -85,19 +76,20 @@ void AppendBulge(const DxfVector& a, const DxfVector& b, double bulge, double to
   out.push_back(b);
 }
 
-std::vector<DxfVector> EllipseNodes(const DxfEntity& e) {
+std::vector<Vec3> EllipseNodes(const DxfEntity& e) {
   double end = e.end;
   if (end < e.start) end += 2 * std::numbers::pi;
-  const double a = Length(e.p2);
-  const DxfVector u = Unit(e.p2);
-  const DxfVector v = Cross(Length(e.normal) > 0 ? Unit(e.normal) : kDxfUp, u);
+  const display::UnitVector major = display::UnitCopy(e.p2);
+  const double a = major.length;
+  const Vec3& u = major.direction;
+  const Vec3 v = display::Cross(UnitNormal(e.normal), u);
   const double b = a * e.radius;
   const double step = (end - e.start) / (kEllipseNodes - 1);
-  std::vector<DxfVector> nodes;
+  std::vector<Vec3> nodes;
   nodes.reserve(kEllipseNodes);
   for (int i = 0; i < kEllipseNodes; ++i) {
     const double t = e.start + i * step;
-    nodes.push_back(Add(e.p1, Add(Scaled(u, a * std::cos(t)), Scaled(v, b * std::sin(t)))));
+    nodes.push_back(e.p1 + ((a * std::cos(t)) * u + (b * std::sin(t)) * v));
   }
   return nodes;
 }

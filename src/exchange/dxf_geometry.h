@@ -8,28 +8,29 @@
 
 namespace exchange {
 
-// p -> columns[0] p.x + columns[1] p.y + columns[2] p.z + columns[3].
+// p -> axes[0] p.x + axes[1] p.y + axes[2] p.z + origin.
 struct DxfTransform {
-  DxfVector columns[4] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, 0, 0}};
+  display::Matrix3 axes = display::kIdentity;
+  Vec3 origin;
 
-  DxfVector Apply(const DxfVector& p) const;
+  Vec3 Apply(const Vec3& p) const;
   // Without the translation, for directions.
-  DxfVector ApplyLinear(const DxfVector& v) const;
+  Vec3 ApplyLinear(const Vec3& v) const;
   // First `inner`, then this.
   DxfTransform After(const DxfTransform& inner) const;
 };
 
 // From the coordinates of the plane with that normal to world coordinates.
-DxfTransform PlaneToWorld(const DxfVector& normal);
+DxfTransform PlaneToWorld(const Vec3& normal);
 // Block coordinates to the coordinates the INSERT stands in: less the base point, scaled,
 // turned, moved to the insertion point, all in the INSERT's plane.
-DxfTransform InsertTransform(const DxfEntity& insert, const DxfVector& base);
+DxfTransform InsertTransform(const DxfEntity& insert, const Vec3& base);
 
 // Appends the points after `a` up to and including `b` of the way from a to b: the straight
 // line, or the bulge's arc in points no farther than `tolerance` from it.
-void AppendBulge(const DxfVector& a, const DxfVector& b, double bulge, double tolerance, std::vector<DxfVector>& out);
+void AppendBulge(const Vec3& a, const Vec3& b, double bulge, double tolerance, std::vector<Vec3>& out);
 
 // 25 points along the ellipse from its start to its end parameter.
-std::vector<DxfVector> EllipseNodes(const DxfEntity& ellipse);
+std::vector<Vec3> EllipseNodes(const DxfEntity& ellipse);
 
 }  // namespace exchange

@@ -34,7 +34,7 @@ class KeepColourAndLevel {
   std::int16_t colour_, level_;
 };
 
-void Push(stack::ValueStack& values, const DxfVector& p) {
+void Push(stack::ValueStack& values, const Vec3& p) {
   values.Push3(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
 }
 
@@ -144,13 +144,13 @@ bool DxfImport::PlaceEntity(const DxfEntity& e, const Context& context) {
         a0 = e.start * kRadiansPerDegree;
         a1 = end * kRadiansPerDegree;
       }
-      const DxfVector centre = plane.Apply(e.p1);
+      const Vec3 centre = plane.Apply(e.p1);
       return Arc(centre, plane.ApplyLinear({1, 0, 0}), plane.ApplyLinear({0, 1, 0}), e.radius, a0, a1) &&
              Point(centre);
     }
     case DxfType::kEllipse: {
-      std::vector<DxfVector> nodes = EllipseNodes(e);
-      for (DxfVector& n : nodes) n = t.Apply(n);
+      std::vector<Vec3> nodes = EllipseNodes(e);
+      for (Vec3& n : nodes) n = t.Apply(n);
       return Polyline(nodes, false) && Point(t.Apply(e.p1));
     }
     case DxfType::kPolyline:
@@ -162,7 +162,7 @@ bool DxfImport::PlaceEntity(const DxfEntity& e, const Context& context) {
 }
 
 bool DxfImport::PlacePolyline(const DxfEntity& e, const Context& context) {
-  std::vector<DxfVector> nodes;
+  std::vector<Vec3> nodes;
   for (const std::vector<DxfNode>& piece : e.pieces) {
     if (piece.size() < 2) continue;
     // A spline runs through its fit points; bulges belong to straight polylines.
@@ -173,7 +173,7 @@ bool DxfImport::PlacePolyline(const DxfEntity& e, const Context& context) {
     nodes.push_back(piece.front().p);
     for (std::size_t i = 1; i < piece.size(); ++i) way(piece[i - 1], piece[i]);
     if (e.closed) way(piece.back(), piece.front());
-    for (DxfVector& n : nodes) n = context.transform.Apply(n);
+    for (Vec3& n : nodes) n = context.transform.Apply(n);
     if (!Polyline(nodes, e.spline)) return false;
   }
   return true;
@@ -196,14 +196,14 @@ bool DxfImport::PlaceInsert(const DxfEntity& e, const Context& context) {
   return true;
 }
 
-bool DxfImport::Point(const DxfVector& p) {
+bool DxfImport::Point(const Vec3& p) {
   Push(store_.Values(), p);
   if (!objects::NewPoint(store_)) return false;
   store_.CommitObject(objects::kPointKind);
   return true;
 }
 
-bool DxfImport::Line(const DxfVector& a, const DxfVector& b) {
+bool DxfImport::Line(const Vec3& a, const Vec3& b) {
   Push(store_.Values(), a);
   Push(store_.Values(), b);
   if (!objects::NewLine(store_)) return false;
@@ -211,7 +211,7 @@ bool DxfImport::Line(const DxfVector& a, const DxfVector& b) {
   return true;
 }
 
-bool DxfImport::Arc(const DxfVector& centre, const DxfVector& u, const DxfVector& v, double radius, double a0,
+bool DxfImport::Arc(const Vec3& centre, const Vec3& u, const Vec3& v, double radius, double a0,
                     double a1) {
   stack::ValueStack& values = store_.Values();
   Push(values, centre);
@@ -224,18 +224,18 @@ bool DxfImport::Arc(const DxfVector& centre, const DxfVector& u, const DxfVector
   return true;
 }
 
-bool DxfImport::Polyline(const std::vector<DxfVector>& nodes, bool spline) {
+bool DxfImport::Polyline(const std::vector<Vec3>& nodes, bool spline) {
   for (std::size_t first = 0; first + 1 < nodes.size(); first += kMostPolylineNodes - 1) {
-    const std::span<const DxfVector> piece(nodes.data() + first,
+    const std::span<const Vec3> piece(nodes.data() + first,
                                            std::min(nodes.size(), first + kMostPolylineNodes) - first);
     if (!(spline ? Spline(piece) : PolylinePiece(piece))) return false;
   }
   return true;
 }
 
-bool DxfImport::PolylinePiece(std::span<const DxfVector> nodes) {
+bool DxfImport::PolylinePiece(std::span<const Vec3> nodes) {
   std::vector<float> x, y, z;
-  for (const DxfVector& n : nodes) {
+  for (const Vec3& n : nodes) {
     x.push_back(static_cast<float>(n.x));
     y.push_back(static_cast<float>(n.y));
     z.push_back(static_cast<float>(n.z));
@@ -245,9 +245,9 @@ bool DxfImport::PolylinePiece(std::span<const DxfVector> nodes) {
   return true;
 }
 
-bool DxfImport::Spline(std::span<const DxfVector> nodes) {
+bool DxfImport::Spline(std::span<const Vec3> nodes) {
   objects::SplineCurve curve;
-  for (const DxfVector& n : nodes)
+  for (const Vec3& n : nodes)
     curve.nodes.push_back({static_cast<float>(n.x), static_cast<float>(n.y), static_cast<float>(n.z)});
   curve.seconds.resize(curve.nodes.size());
   objects::SplineTangents(curve.nodes, false, false, curve.seconds);

@@ -47,14 +47,14 @@ class DxfImport {
   bool PlaceEntity(const DxfEntity& e, const Context& context);
   bool PlacePolyline(const DxfEntity& e, const Context& context);
   bool PlaceInsert(const DxfEntity& e, const Context& context);
-  bool Point(const DxfVector& p);
-  bool Line(const DxfVector& a, const DxfVector& b);
-  bool Arc(const DxfVector& centre, const DxfVector& u, const DxfVector& v, double radius, double a0, double a1);
+  bool Point(const Vec3& p);
+  bool Line(const Vec3& a, const Vec3& b);
+  bool Arc(const Vec3& centre, const Vec3& u, const Vec3& v, double radius, double a0, double a1);
   // The nodes as polylines, or splines through them, of at most kMostPolylineNodes, each going
   // on from the last.
-  bool Polyline(const std::vector<DxfVector>& nodes, bool spline);
-  bool PolylinePiece(std::span<const DxfVector> nodes);
-  bool Spline(std::span<const DxfVector> nodes);
+  bool Polyline(const std::vector<Vec3>& nodes, bool spline);
+  bool PolylinePiece(std::span<const Vec3> nodes);
+  bool Spline(std::span<const Vec3> nodes);
   // A waiting key asks " Прервать ввод (Y/N) ?"; true to go on.
   bool GoOn();
 

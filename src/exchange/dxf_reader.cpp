@@ -72,7 +72,7 @@ class Reader {
         continue;
       }
       std::string name;
-      DxfVector base;
+      Vec3 base;
       const std::string where = "блока";
       for (Require(where); pair_.code != 0; Require(where)) {
         if (pair_.code == 2) name = pair_.value;
@@ -88,7 +88,7 @@ class Reader {
   }
 
   // x, y, z of the codes given; true when the pair was one of them.
-  bool Coordinate(DxfVector& v, std::initializer_list<int> codes) {
+  bool Coordinate(Vec3& v, std::initializer_list<int> codes) {
     const int* c = codes.begin();
     if (pair_.code == c[0]) v.x = DxfReal(pair_);
     else if (pair_.code == c[1]) v.y = DxfReal(pair_);

@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "display/view/view_math.h"
+
 namespace exchange {
 
-struct DxfVector {
-  double x = 0, y = 0, z = 0;
-};
+using display::Vec3;
 
-inline constexpr DxfVector kDxfUp{0, 0, 1};
+inline constexpr Vec3 kDxfUp{0, 0, 1};
 // Colours BYBLOCK and BYLAYER, and what any colour outside the palette's 1..15 draws in.
 inline constexpr int kDxfByBlock = 0;
 inline constexpr int kDxfByLayer = 256;
@@ -23,7 +23,7 @@ inline constexpr int kDxfOtherColour = 10;
 // A polyline's node; a bulge b != 0 makes the way to the next node an arc turning through
 // 4 atan(b), anticlockwise when positive.
 struct DxfNode {
-  DxfVector p;
+  Vec3 p;
   double bulge = 0;
 };
 
@@ -34,8 +34,8 @@ struct DxfEntity {
   long line = 0;              // where its type name stands
   int colour = kDxfByLayer;   // as the file gives it (0: the inserting block's)
   int level = 0;              // already 0..255
-  DxfVector p1, p2;           // 10/20/30, 11/21/31
-  DxfVector normal = kDxfUp;  // 210/220/230
+  Vec3 p1, p2;                // 10/20/30, 11/21/31
+  Vec3 normal = kDxfUp;       // 210/220/230
   double radius = 0;          // 40: radius, or the ellipse's axis ratio
   double start = 0, end = 0;  // 50/51 degrees (arc), 41/42 radians (ellipse)
   // Polyline pieces in their order: a mesh gives one a row, a plain polyline one. Nodes are in
@@ -46,7 +46,7 @@ struct DxfEntity {
   bool spline = false;  // fitted by a spline: the nodes are its fit points
   // INSERT: the block, its scale and rotation (degrees) about the insertion point p1.
   std::string block;
-  DxfVector scale{1, 1, 1};
+  Vec3 scale{1, 1, 1};
   double rotation = 0;
   // MINSERT: columns x rows copies, spaced along the turned axes.
   long columns = 1, rows = 1;
@@ -54,7 +54,7 @@ struct DxfEntity {
 };
 
 struct DxfBlock {
-  DxfVector base;
+  Vec3 base;
   std::vector<DxfEntity> entities;
 };
 

@@ -19,10 +19,23 @@ constexpr std::size_t kDescriptionLength = 34;
 
 enum class Mode { kFiles, kDirectories };
 
+// A whole name split at its last point: ".." gives "." and ".", a name without a point the
+// extension ".".
+struct SplitName {
+  std::string name;
+  std::string extension;
+};
+
+SplitName Split(const std::string& whole) {
+  const std::size_t point = whole.rfind('.');
+  if (point == std::string::npos) return {whole, "."};
+  return {whole.substr(0, point), whole.substr(point)};
+}
+
 class Chooser {
  public:
-  Chooser(ui::TextScreen& screen, std::string_view pattern)
-      : screen_(screen), device_(screen.Device()), pattern_(pattern) {}
+  Chooser(ui::TextScreen& screen, platform::FileListing& listing, std::string_view pattern)
+      : screen_(screen), device_(screen.Device()), listing_(listing), pattern_(pattern) {}
 
   std::string Run() {
     for (;;) {
@@ -53,12 +66,13 @@ class Chooser {
     names_.clear();
     extension_.clear();
     const bool directories = mode_ == Mode::kDirectories;
-    for (display::FoundFile found = device_.FindFirstFile(directories, pattern_);
-         found.attribute != -1 && static_cast<int>(names_.size()) < kMaxChooserNames;
-         found = device_.FindNextFile()) {
+    for (platform::DirectoryEntry entry = listing_.First(directories, pattern_);
+         entry.attribute != platform::kNothingFound && static_cast<int>(names_.size()) < kMaxChooserNames;
+         entry = listing_.Next()) {
+      const SplitName found = Split(entry.name);
       // A hidden file has no name before its point; it is passed over, not the end of the list.
       if (found.name.empty()) continue;
-      if (directories && found.attribute != display::kDirectoryAttribute) continue;
+      if (directories && entry.attribute != platform::kDirectoryEntry) continue;
       if (names_.empty() && extension_.empty()) extension_ = found.extension;
       std::string name = found.name == "." ? std::string("..") : found.name;
       for (char& c : name)
@@ -150,6 +164,7 @@ class Chooser {
 
   ui::TextScreen& screen_;
   display::GraphicsDevice& device_;
+  platform::FileListing& listing_;
   std::string pattern_;
   Mode mode_ = Mode::kFiles;
   std::vector<std::string> names_;
@@ -174,9 +189,9 @@ std::string DescriptionLine(std::string_view file_cp866) {
   return text ? line : std::string();
 }
 
-std::string ChooseFile(ui::TextScreen& screen, std::string_view pattern) {
+std::string ChooseFile(ui::TextScreen& screen, platform::FileListing& listing, std::string_view pattern) {
   const ui::MarkerMode markers = screen.Markers();
-  std::string name = Chooser(screen, pattern).Run();
+  std::string name = Chooser(screen, listing, pattern).Run();
   screen.SetMarkers(markers);
   screen.SelectDrawingInterior();
   return name;

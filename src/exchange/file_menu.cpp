@@ -16,9 +16,14 @@ bool IsYes(std::uint8_t key) { return key == 'Y' || key == 'y'; }
 
 }  // namespace
 
-FileMenu::FileMenu(ui::TextScreen& screen, ui::Prompts& prompts, std::string& title, std::string extension,
-                   std::function<void()> redraw)
-    : screen_(screen), prompts_(prompts), title_(title), extension_(std::move(extension)), redraw_(std::move(redraw)) {
+FileMenu::FileMenu(ui::TextScreen& screen, platform::FileListing& listing, ui::Prompts& prompts, std::string& title,
+                   std::string extension, std::function<void()> redraw)
+    : screen_(screen),
+      listing_(listing),
+      prompts_(prompts),
+      title_(title),
+      extension_(std::move(extension)),
+      redraw_(std::move(redraw)) {
   writeModel = [this](const std::filesystem::path&, const std::string&, std::string& message) {
     NotAvailable();
     message.clear();
@@ -111,7 +116,7 @@ bool FileMenu::WriteItem() {
 }
 
 std::string FileMenu::Choose(std::string_view extension) {
-  const std::string name = ChooseFile(screen_, "*" + std::string(extension));
+  const std::string name = ChooseFile(screen_, listing_, "*" + std::string(extension));
   redraw_();
   return name;
 }

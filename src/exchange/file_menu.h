@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_listing.h"
 #include "ui/prompts.h"
 #include "ui/text_screen.h"
 
@@ -20,9 +21,10 @@ inline constexpr std::uint8_t kEndProgram = '~';
 class FileMenu {
  public:
   // title: the model's title, the default of the title prompt, which a read replaces.
-  // extension: the model files', such as ".SFK". redraw: the whole picture.
-  FileMenu(ui::TextScreen& screen, ui::Prompts& prompts, std::string& title, std::string extension,
-           std::function<void()> redraw);
+  // extension: the model files', such as ".SFK". redraw: the whole picture. listing: the
+  // directories the chooser shows.
+  FileMenu(ui::TextScreen& screen, platform::FileListing& listing, ui::Prompts& prompts, std::string& title,
+           std::string extension, std::function<void()> redraw);
 
   // Writes the model with the title to the file, whole or not at all; false with a message
   // (code page 866) that says why.
@@ -79,6 +81,7 @@ class FileMenu {
   std::uint8_t ReadKey() { return screen_.Device().ReadKey(); }
 
   ui::TextScreen& screen_;
+  platform::FileListing& listing_;
   ui::Prompts& prompts_;
   std::string& title_;
   std::string extension_;

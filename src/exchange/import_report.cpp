@@ -24,9 +24,12 @@ FileMenu::Import ReportingImport(FileMenu::Import import, objects::ObjectStore& 
   };
 }
 
-void InstallImportReports(FileMenu& menu, objects::ObjectStore& store, const std::function<void()>& fit) {
-  for (FileMenu::Import* import : {&menu.sgaImport, &menu.dxfImport, &menu.ugfImport, &menu.geoImport})
-    *import = ReportingImport(std::move(*import), store, fit);
+void InstallImportReports(FileMenu& menu, DrawingImports imports, objects::ObjectStore& store,
+                          const std::function<void()>& fit) {
+  menu.sgaImport = ReportingImport(std::move(imports.sga), store, fit);
+  menu.dxfImport = ReportingImport(std::move(imports.dxf), store, fit);
+  menu.ugfImport = ReportingImport(std::move(imports.ugf), store, fit);
+  menu.geoImport = ReportingImport(std::move(imports.geo), store, fit);
 }
 
 }  // namespace exchange

@@ -13,7 +13,13 @@ namespace exchange {
 // moment how many objects the import added, without waiting for a key.
 FileMenu::Import ReportingImport(FileMenu::Import import, objects::ObjectStore& store, std::function<void()> fit);
 
-// The menu's SGA, DXF, UGF and GEO imports made reporting ones.
-void InstallImportReports(FileMenu& menu, objects::ObjectStore& store, const std::function<void()>& fit);
+// What reads each kind of drawing into the store.
+struct DrawingImports {
+  FileMenu::Import sga, dxf, ugf, geo;
+};
+
+// The menu's SGA, DXF, UGF and GEO imports: each of `imports` made a reporting one.
+void InstallImportReports(FileMenu& menu, DrawingImports imports, objects::ObjectStore& store,
+                          const std::function<void()>& fit);
 
 }  // namespace exchange

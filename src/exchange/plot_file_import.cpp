@@ -49,6 +49,19 @@ bool Import(objects::ObjectStore& store, std::istream& in, const std::string& fi
   return true;
 }
 
+using FileImport = bool (*)(objects::ObjectStore&, std::istream&, const std::string&, std::string&);
+
+FileMenu::Import MenuImport(objects::ObjectStore& store, const char* notice, const char* extension, FileImport import) {
+  return [&store, notice, extension, import](std::istream& file, const std::string& name) {
+    ui::TextScreen& screen = store.Screen();
+    screen.ShowMessage(0, notice);
+    std::string message;
+    if (import(store, file, name + extension, message)) return;
+    screen.ShowMessage(0, text::NamedToCp866(name + extension, message));
+    screen.Device().ReadKey();
+  };
+}
+
 }  // namespace
 
 bool AddRuns(objects::ObjectStore& store, const std::vector<PlotRun>& runs) {
@@ -79,19 +92,11 @@ bool ImportGeo(objects::ObjectStore& store, std::istream& in, const std::string&
   return Import(store, in, file_name, message, ReadGeo);
 }
 
-void InstallPlotFileHooks(FileMenu& menu, objects::ObjectStore& store, PlotFileWriters& writers) {
-  const auto hook = [&store](const char* notice, const char* extension, auto import) {
-    return [&store, notice, extension, import](std::istream& file, const std::string& name) {
-      ui::TextScreen& screen = store.Screen();
-      screen.ShowMessage(0, notice);
-      std::string message;
-      if (import(store, file, name + extension, message)) return;
-      screen.ShowMessage(0, text::NamedToCp866(name + extension, message));
-      screen.Device().ReadKey();
-    };
-  };
-  menu.ugfImport = hook("WWODUGF", ".UGF", ImportUgf);
-  menu.geoImport = hook("WWOGEO", ".GEO", ImportGeo);
+FileMenu::Import UgfMenuImport(objects::ObjectStore& store) { return MenuImport(store, "WWODUGF", ".UGF", ImportUgf); }
+
+FileMenu::Import GeoMenuImport(objects::ObjectStore& store) { return MenuImport(store, "WWOGEO", ".GEO", ImportGeo); }
+
+void InstallPlotFileOutputs(FileMenu& menu, PlotFileWriters& writers) {
   menu.ugfOutput = [&writers](std::ostream& file, const std::string&) { return writers.AskAndWriteUgf(file); };
   menu.geoOutput = [&writers](std::ostream& file, const std::string&) { return writers.AskAndWriteGeo(file); };
 }

@@ -23,8 +23,12 @@ bool ImportGeo(objects::ObjectStore& store, std::istream& in, const std::string&
 // otherwise.
 bool AddRuns(objects::ObjectStore& store, const std::vector<PlotRun>& runs);
 
-// The UGF and GEO import items ("WWODUGF", "WWOGEO" on row 0 while they read; a refused file's
-// message waits for a key) and the two output items.
-void InstallPlotFileHooks(FileMenu& menu, objects::ObjectStore& store, PlotFileWriters& writers);
+// The UGF and GEO import items: "WWODUGF", "WWOGEO" on row 0 while they read; a refused file's
+// message waits for a key.
+FileMenu::Import UgfMenuImport(objects::ObjectStore& store);
+FileMenu::Import GeoMenuImport(objects::ObjectStore& store);
+
+// The two output items.
+void InstallPlotFileOutputs(FileMenu& menu, PlotFileWriters& writers);
 
 }  // namespace exchange

@@ -20,10 +20,14 @@ void RedrawPicture(display::Views& views, ObjectStore& store) {
   store.RedrawObjects();
 }
 
-void InstallStoreHooks(display::Views& views, ObjectStore& store) {
-  views.hooks.wid_ris = [&views, &store] { RedrawPicture(views, store); };
+void InstallStoreCommands(display::Views& views, ObjectStore& store) {
   views.hooks.wid_dellast = [&store] { store.DeleteLastObject(); };
   views.hooks.ctrl_n = [&store] { store.RebuildStore(); };
+}
+
+void InstallStoreHooks(display::Views& views, ObjectStore& store) {
+  InstallStoreCommands(views, store);
+  views.hooks.wid_ris = [&views, &store] { RedrawPicture(views, store); };
 }
 
 }  // namespace objects

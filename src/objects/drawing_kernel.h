@@ -49,8 +49,10 @@ struct DrawingKernel {
 // The whole picture anew: the empty screen of the current layout, then every object.
 void RedrawPicture(display::Views& views, ObjectStore& store);
 
-// WID_RIS := RedrawPicture, WID_DELLAST := DeleteLastObject, Ctrl-N := RebuildStore. The
-// application may wrap WID_RIS afterwards.
+// WID_DELLAST := DeleteLastObject, Ctrl-N := RebuildStore: the store's commands, for a
+// picture that draws more than the objects and sets WID_RIS itself.
+void InstallStoreCommands(display::Views& views, ObjectStore& store);
+// The store's commands and WID_RIS := RedrawPicture: for a picture of the objects alone.
 void InstallStoreHooks(display::Views& views, ObjectStore& store);
 
 }  // namespace objects

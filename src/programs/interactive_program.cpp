@@ -28,6 +28,7 @@
 #include "frame/app/start_up.h"
 #include "objects/drawing_import.h"
 #include "platform/clock.h"
+#include "platform/file_search.h"
 #include "objects/point_picker.h"
 #include "objects/store_snapping.h"
 #include "platform/media_module.h"
@@ -77,30 +78,31 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   window.picture.Install();
   // Ctrl-Z reaches the menus, which open the File menu themselves.
   views.hooks.ctrl_z = [] {};
-  exchange::FileMenu fileMenu(screen, prompts, model.title, std::string(variant.extension), [&views] { views.Redraw(); });
+  platform::FileSearch listing;
+  exchange::FileMenu fileMenu(screen, listing, prompts, model.title, std::string(variant.extension),
+                              [&views] { views.Redraw(); });
   frame::SavedModelText saved;
-  frame::InstallModelFileHooks(fileMenu, model, saved);
-  fileMenu.readModel = [read = fileMenu.readModel, &model, &window](const std::filesystem::path& file,
-                                                                     std::string& title, std::string& message) {
-    if (!read(file, title, message)) return false;
+  frame::InstallModelFileHooks(fileMenu, model, saved, [&model, &window] {
     window.settings.shown.reset();
     frame::FitScales(model, window.settings);
-    return true;
-  };
+  });
   exchange::PlotFileWriters plotFiles(drawing.renderer, screen, views.Current(), [&views] { views.hooks.wid_ris(); });
-  exchange::InstallPlotFileHooks(fileMenu, drawing.store, plotFiles);
+  exchange::InstallPlotFileOutputs(fileMenu, plotFiles);
   const std::unique_ptr<platform::PrintSpooler> spooler = platform::Media().make_spooler();
   exchange::PrinterOutput printer(screen, drawing.renderer, *spooler,
                                   {[&views] { views.Redraw(); }, [&views] { return views.hooks.wid_gran(); }},
                                   exchange::kPrinterFallbackFile);
   fileMenu.printerOutput = [&printer] { printer.Print(); };
-  fileMenu.sgaImport = [&drawing, &views](std::istream& file, const std::string& name) {
-    objects::ImportDrawingFile(file, name + ".SGA", drawing.store, views);
-  };
-  fileMenu.dxfImport = [&drawing](std::istream& file, const std::string& name) {
-    exchange::ImportDXF(drawing.store, file, name + ".DXF");
-  };
-  exchange::InstallImportReports(fileMenu, drawing.store, [&views] { views.FitAll(); });
+  const exchange::DrawingImports imports{
+      .sga = [&drawing, &views](std::istream& file, const std::string& name) {
+        objects::ImportDrawingFile(file, name + ".SGA", drawing.store, views);
+      },
+      .dxf = [&drawing](std::istream& file, const std::string& name) {
+        exchange::ImportDXF(drawing.store, file, name + ".DXF");
+      },
+      .ugf = exchange::UgfMenuImport(drawing.store),
+      .geo = exchange::GeoMenuImport(drawing.store)};
+  exchange::InstallImportReports(fileMenu, imports, drawing.store, [&views] { views.FitAll(); });
   views.FitRectangle({0, -50, 1000, 1050});
   if (options.rest.empty()) {
     frame::ReadStartFile();

@@ -17,22 +17,21 @@ MainWindow::MainWindow(display::GraphicsDevice& device, const frame::FrameModel&
                                       views.Pointer().Plane())),
       picture(screen, views, drawing.renderer) {
   views.Initialise();
-  objects::InstallStoreHooks(views, drawing.store);
+  objects::InstallStoreCommands(views, drawing.store);
   picture.drawObjects = [this] { drawing.store.RedrawObjects(); };
   picture.drawScheme = [this] { scheme->DrawScheme(); };
+  // Before a model is read its scheme draws nothing, so this is the objects' redraw until then.
+  views.hooks.wid_ris = [this] { picture.Repaint(); };
 }
 
 frame::SchemePainter MainWindow::Painter() {
-  frame::SchemePainter painter;
-  painter.node = [this](int node) { scheme->DrawNode(node); };
-  painter.bar = [this](int bar) { scheme->DrawBar(bar); };
-  painter.panel = [this](int panel) { scheme->DrawPanel(panel); };
-  painter.support = [this](int support) { scheme->DrawSupport(support); };
-  return painter;
+  return {.node = [this](int node) { scheme->DrawNode(node); },
+          .bar = [this](int bar) { scheme->DrawBar(bar); },
+          .panel = [this](int panel) { scheme->DrawPanel(panel); },
+          .support = [this](int support) { scheme->DrawSupport(support); }};
 }
 
 frame::SchemePainter MainWindow::EditorPainter() {
-  frame::SchemePainter painter = Painter();
   const auto fitting = [this](std::function<void(int)> draw) {
     return [this, draw](int item) {
       if (frame::FitScales(model, settings))
@@ -41,9 +40,8 @@ frame::SchemePainter MainWindow::EditorPainter() {
         draw(item);
     };
   };
-  painter.node = fitting(painter.node);
-  painter.support = fitting(painter.support);
-  return painter;
+  const frame::SchemePainter plain = Painter();
+  return {.node = fitting(plain.node), .bar = plain.bar, .panel = plain.panel, .support = fitting(plain.support)};
 }
 
 }  // namespace programs

@@ -1,8 +1,8 @@
 #pragma once
 // What every run with a main window composes: the text screen, the prompts, the views, the
 // drawing kernel with its object store, the scheme drawing with its display settings, and the
-// picture of objects and scheme that repaints the window. The picture is installed by the
-// caller once the start-up screens are done.
+// picture of objects and scheme that repaints the window. The picture is WID_RIS from the
+// start; the caller installs the rest of it once the start-up screens are done.
 
 #include <cstdint>
 #include <filesystem>

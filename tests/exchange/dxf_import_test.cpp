@@ -45,8 +45,8 @@ class DxfImportTest : public ::testing::Test {
     return out;
   }
   // The nodes of a polyline record.
-  static std::vector<DxfVector> Nodes(const Made& m) {
-    std::vector<DxfVector> nodes;
+  static std::vector<Vec3> Nodes(const Made& m) {
+    std::vector<Vec3> nodes;
     for (std::size_t i = 1; i + 2 < m.reals.size(); i += 3) nodes.push_back({m.reals[i], m.reals[i + 1], m.reals[i + 2]});
     return nodes;
   }
@@ -54,7 +54,7 @@ class DxfImportTest : public ::testing::Test {
   StoreScene scene;
 };
 
-::testing::AssertionResult Near(const DxfVector& a, const DxfVector& b, double tolerance = 1e-4) {
+::testing::AssertionResult Near(const Vec3& a, const Vec3& b, double tolerance = 1e-4) {
   if (std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance && std::fabs(a.z - b.z) <= tolerance)
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") vs (" << b.x << ", " << b.y
@@ -113,7 +113,7 @@ TEST_F(DxfImportTest, ALongPolylineGoesOnFromTheLastNodeOfEachPiece) {
   ASSERT_EQ(made.size(), 3u);
   std::vector<float> xs;
   for (std::size_t k = 0; k < made.size(); ++k) {
-    const std::vector<DxfVector> nodes = Nodes(made[k]);
+    const std::vector<Vec3> nodes = Nodes(made[k]);
     EXPECT_LE(nodes.size(), static_cast<std::size_t>(kMostPolylineNodes));
     if (k > 0) {
       EXPECT_EQ(nodes.front().x, xs.back()) << "piece " << k << " does not go on from the last";
@@ -129,7 +129,7 @@ TEST_F(DxfImportTest, AClosedPolylineEndsWhereItBegan) {
                        {20, "0"}, {0, "VERTEX"}, {10, "4"}, {20, "3"}, {0, "SEQEND"}}));
   const std::vector<Made> made = Objects();
   ASSERT_EQ(made.size(), 1u);
-  const std::vector<DxfVector> nodes = Nodes(made[0]);
+  const std::vector<Vec3> nodes = Nodes(made[0]);
   ASSERT_EQ(nodes.size(), 4u);
   EXPECT_TRUE(Near(nodes.back(), {0, 0, 0}));
 }
@@ -168,7 +168,7 @@ TEST_F(DxfImportTest, ABulgeIsDrawnAsItsArcWithinTheTolerance) {
                        {10, "2"}, {20, "2"}, {42, "-0.5"}}));
   const std::vector<Made> made = Objects();
   ASSERT_EQ(made.size(), 1u);
-  const std::vector<DxfVector> nodes = Nodes(made[0]);
+  const std::vector<Vec3> nodes = Nodes(made[0]);
   ASSERT_GT(nodes.size(), 10u);
   std::size_t i = 1;
   for (; nodes[i].x < 2 - 1e-6 || nodes[i].y < -1e-6; ++i) {

@@ -14,13 +14,14 @@ struct ChooserScene {
   explicit ChooserScene(std::string_view script) : s(script) {}
   std::optional<std::string> Choose(std::string_view pattern = "*.SFK") {
     try {
-      return ChooseFile(s.screen, pattern);
+      return ChooseFile(s.screen, listing, pattern);
     } catch (const platform::ProgramEnd&) {
       return std::nullopt;
     }
   }
   RunFolder folder{SceneFolderName("chooser_")};
   ui::testing::HeadlessScreen s;
+  platform::FileSearch listing;
 };
 
 TEST(FileChooser, CursorKeysPickTheCellInNameOrder) {
@@ -94,6 +95,32 @@ TEST(FileChooser, HiddenFilesDoNotEndTheList) {
   Put("A.SFK", "a");
   Put("B.SFK", "b");
   EXPECT_EQ(m.Choose(), "B");
+}
+
+// Entries of its own, whatever the disk holds; it notes what it was asked for.
+class GivenListing final : public platform::FileListing {
+ public:
+  explicit GivenListing(std::vector<platform::DirectoryEntry> entries) : entries_(std::move(entries)) {}
+  platform::DirectoryEntry First(bool directories, std::string_view pattern) override {
+    asked.push_back((directories ? "directories " : "files ") + std::string(pattern));
+    next_ = 0;
+    return Next();
+  }
+  platform::DirectoryEntry Next() override {
+    return next_ < entries_.size() ? entries_[next_++] : platform::DirectoryEntry{};
+  }
+  std::vector<std::string> asked;
+
+ private:
+  std::vector<platform::DirectoryEntry> entries_;
+  std::size_t next_ = 0;
+};
+
+TEST(FileChooser, ListsWhatTheListingHandedToItGives) {
+  ui::testing::HeadlessScreen s("key Tab\nkey Tab\nkey Right\nkey Enter\n");
+  GivenListing listing({{"Q.SFK", platform::kOrdinaryFile}, {"P.SFK", platform::kOrdinaryFile}});
+  EXPECT_EQ(ChooseFile(s.screen, listing, "*.SFK"), "Q") << "nothing of that name is on the disk";
+  EXPECT_EQ(listing.asked, (std::vector<std::string>{"files *.SFK", "directories *.SFK", "files *.SFK"}));
 }
 
 TEST(FileChooser, TheDescriptionIsTheFirstLineBoundedAndTextOnly) {

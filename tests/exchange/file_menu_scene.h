@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "exchange/file_menu.h"
+#include "platform/file_search.h"
 #include "platform/program_end.h"
 #include "run_folder.h"
 #include "screen_fixture.h"
@@ -42,7 +43,7 @@ struct Write {
 
 struct FileMenuScene {
   explicit FileMenuScene(std::string_view script)
-      : s(script), prompts(s.screen), menu(s.screen, prompts, title, ".SFK", [this] { ++redraws; }) {
+      : s(script), prompts(s.screen), menu(s.screen, listing, prompts, title, ".SFK", [this] { ++redraws; }) {
     menu.writeModel = [this](const fs::path& file, const std::string& t, std::string& message) {
       writes.push_back({file, t});
       if (refuseWrite) {
@@ -77,6 +78,7 @@ struct FileMenuScene {
   ui::testing::HeadlessScreen s;
   ui::Prompts prompts;
   std::string title = "OLD TITLE";
+  platform::FileSearch listing;
   FileMenu menu;
   int redraws = 0;
   bool refuseWrite = false;

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "base/code_page.h"
+#include "platform/file_search.h"
 #include "store_fixture.h"
 #include "ui/prompts.h"
 
@@ -44,13 +47,20 @@ TEST(ImportReport, EveryImportOfTheMenuReports) {
   StoreScene scene;
   ui::Prompts prompts(scene.s.screen);
   std::string title;
-  FileMenu menu(scene.s.screen, prompts, title, ".SFK", [] {});
+  platform::FileSearch listing;
+  FileMenu menu(scene.s.screen, listing, prompts, title, ".SFK", [] {});
   int fits = 0;
-  InstallImportReports(menu, scene.store, [&] { ++fits; });
+  std::vector<std::string> read;
+  const auto reading = [&read](const char* kind) {
+    return [&read, kind](std::istream&, const std::string& name) { read.push_back(kind + (" " + name)); };
+  };
+  InstallImportReports(menu, {reading("SGA"), reading("DXF"), reading("UGF"), reading("GEO")}, scene.store,
+                       [&] { ++fits; });
   std::istringstream file;
   for (const FileMenu::Import* import : {&menu.sgaImport, &menu.dxfImport, &menu.ugfImport, &menu.geoImport})
     (*import)(file, "X");
   EXPECT_EQ(fits, 4);
+  EXPECT_EQ(read, (std::vector<std::string>{"SGA X", "DXF X", "UGF X", "GEO X"})) << "each item reads its own kind";
 }
 
 }  // namespace

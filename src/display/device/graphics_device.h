@@ -7,8 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <span>
-#include <string>
-#include <string_view>
 
 namespace display {
 
@@ -23,15 +21,6 @@ struct MouseState {
   std::int16_t y = 0;
   std::uint8_t button = 0;
 };
-
-// A directory entry as the file search reports it; attribute -1 means nothing (more) found.
-struct FoundFile {
-  std::string name;       // code page 866, whole, up to the last point
-  std::string extension;  // from the last point, "." when there is none
-  int attribute = -1;     // 16 for a directory
-};
-
-inline constexpr int kDirectoryAttribute = 16;
 
 // Shading ramps as the shaded surfaces use them; ramp is set by the object drawing code.
 struct ShadingParameters {
@@ -86,11 +75,8 @@ class GraphicsDevice {
 
   virtual ShadingParameters& Shading() = 0;
 
-  // Time and files.
+  // Time.
   virtual void Delay(int milliseconds) = 0;        // busy wait on the time of day; no messages
-  // directories: every entry of "*.*"; otherwise ordinary files matching pattern.
-  virtual FoundFile FindFirstFile(bool directories, std::string_view pattern) = 0;
-  virtual FoundFile FindNextFile() = 0;
 
   // Pointer; positions are client coordinates.
   virtual bool MousePresent() = 0;

@@ -31,8 +31,6 @@ class NullGraphicsDevice : public GraphicsDevice {
   ShadingParameters& Shading() override { return shading_; }
 
   void Delay(int) override {}
-  FoundFile FindFirstFile(bool, std::string_view) override { return {}; }
-  FoundFile FindNextFile() override { return {}; }
 
   bool MousePresent() override { return false; }
   void CaptureMouse(std::int16_t) override {}

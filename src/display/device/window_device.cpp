@@ -23,14 +23,6 @@ constexpr int kIdleWaitMs = 10;
 
 std::int16_t AtLeastOne(int n) { return static_cast<std::int16_t>(n > 0 ? n : 1); }
 
-FoundFile ToFound(const platform::DirectoryEntry& entry) {
-  if (entry.attribute == platform::kNothingFound) return {};
-  // Whole names, split at the last point: ".." gives "." and ".".
-  const std::size_t point = entry.name.rfind('.');
-  if (point == std::string::npos) return {entry.name, ".", entry.attribute};
-  return {entry.name.substr(0, point), entry.name.substr(point), entry.attribute};
-}
-
 }  // namespace
 
 WindowDevice::WindowDevice(platform::Window& window, platform::Clock& clock)
@@ -96,12 +88,6 @@ void WindowDevice::Delay(int milliseconds) {
   window_.Present();
   platform::Delay(milliseconds, clock_);
 }
-
-FoundFile WindowDevice::FindFirstFile(bool directories, std::string_view pattern) {
-  return ToFound(file_search_.First(directories, pattern));
-}
-
-FoundFile WindowDevice::FindNextFile() { return ToFound(file_search_.Next()); }
 
 void WindowDevice::CaptureMouse(std::int16_t bottom) {
   HidePointer();

@@ -10,7 +10,6 @@
 #include "display/device/rasteriser.h"
 #include "display/device/window_input.h"
 #include "platform/clock.h"
-#include "platform/file_search.h"
 #include "platform/window.h"
 
 namespace display {
@@ -46,8 +45,6 @@ class WindowDevice : public GraphicsDevice {
   ShadingParameters& Shading() override { return shading_; }
 
   void Delay(int milliseconds) override;
-  FoundFile FindFirstFile(bool directories, std::string_view pattern) override;
-  FoundFile FindNextFile() override;
 
   bool MousePresent() override { return true; }
   void CaptureMouse(std::int16_t bottom) override;
@@ -80,7 +77,6 @@ class WindowDevice : public GraphicsDevice {
   Palette palette_;
   Rasteriser rasteriser_;
   WindowInput input_;
-  platform::FileSearch file_search_;
   ShadingParameters shading_{.ramp_offset = 26, .shade_range = 50, .ramp_length = 64, .ramp = 0};
   std::function<void()> paint_hook_ = [] {};
   std::function<bool()> close_hook_ = [] { return true; };

@@ -1,11 +1,14 @@
 #include "frame/app/model_file_hooks.h"
 
+#include <utility>
+
 #include "base/code_page.h"
 #include "frame/model/model_file.h"
 
 namespace frame {
 
-void InstallModelFileHooks(exchange::FileMenu& menu, FrameModel& model, SavedModelText& saved) {
+void InstallModelFileHooks(exchange::FileMenu& menu, FrameModel& model, SavedModelText& saved,
+                           std::function<void()> after_read) {
   menu.writeModel = [&model, &saved](const std::filesystem::path& file, const std::string& title, std::string& message) {
     if (SaveModelFile(file, model, title, message)) {
       saved.Remember(model);
@@ -14,7 +17,8 @@ void InstallModelFileHooks(exchange::FileMenu& menu, FrameModel& model, SavedMod
     message = text::Utf8ToCp866(message);
     return false;
   };
-  menu.readModel = [&model, &saved](const std::filesystem::path& file, std::string& title, std::string& message) {
+  menu.readModel = [&model, &saved, after_read = std::move(after_read)](const std::filesystem::path& file,
+                                                                         std::string& title, std::string& message) {
     ReadError error;
     if (!LoadModelFile(file, model, error)) {
       message = text::Utf8ToCp866(error.Describe());
@@ -22,6 +26,7 @@ void InstallModelFileHooks(exchange::FileMenu& menu, FrameModel& model, SavedMod
     }
     title = model.title;
     saved.Remember(model);
+    after_read();
     return true;
   };
   menu.unsaved = [&model, &saved] { return saved.Changed(model); };

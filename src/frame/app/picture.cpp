@@ -41,7 +41,6 @@ void Picture::Paint() {
 }
 
 void Picture::Install() {
-  views_.hooks.wid_ris = [this] { Repaint(); };
   screen_.Device().SetPaintHook([this] { Paint(); });
   views_.hooks.wid_gran = [this] { return renderer_.PictureExtent([this] { Draw(); }); };
 }

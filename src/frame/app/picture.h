@@ -20,14 +20,14 @@ class Picture {
   // The scheme with its loads, supports and results (DrawScheme); nothing until installed.
   std::function<void()> drawScheme;
 
-  // The empty screen of the current layout, the objects, the scheme.
+  // The empty screen of the current layout, the objects, the scheme: WID_RIS of the main window.
   void Repaint();
   // The objects and the scheme in the renderer's current output mode, on the screen as it is.
   void Draw();
   // The whole screen again, for the window's size of now. A picture that fitted its window and
   // would leave the new one is fitted again.
   void Paint();
-  // WID_RIS := Repaint, the window's paint routine := Paint; WID_GRAN := the extent of Draw.
+  // The window's paint routine := Paint; WID_GRAN := the extent of Draw.
   void Install();
 
  private:

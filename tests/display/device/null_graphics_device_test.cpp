@@ -17,7 +17,6 @@ TEST(NullGraphicsDeviceTest, AnswersAsTheDefaultsDo) {
   EXPECT_EQ(device.ReadKey(), ' ');
   EXPECT_FALSE(device.KeyWaiting());
   EXPECT_FALSE(device.MousePresent());
-  EXPECT_EQ(device.FindFirstFile(true, "*.*").attribute, -1);
 
   MouseState state{.x = 5, .y = 6, .button = 2};
   device.PointerPosition(state);

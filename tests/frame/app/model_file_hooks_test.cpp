@@ -4,9 +4,11 @@
 
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "base/code_page.h"
 #include "frame/model/model_file.h"
+#include "platform/file_search.h"
 #include "platform/program_end.h"
 #include "run_folder.h"
 #include "screen_fixture.h"
@@ -20,8 +22,8 @@ namespace fs = std::filesystem;
 struct Scene {
   explicit Scene(std::string_view script) : s(script), prompts(s.screen) {
     model.nn = 1;
-    menu.emplace(s.screen, prompts, model.title, ".SFK", [] {});
-    InstallModelFileHooks(*menu, model, saved);
+    menu.emplace(s.screen, listing, prompts, model.title, ".SFK", [] {});
+    InstallModelFileHooks(*menu, model, saved, [this] { read_nodes.push_back(model.nn); });
   }
   bool RanOut() {
     try {
@@ -36,7 +38,9 @@ struct Scene {
   ui::Prompts prompts;
   FrameModel model{kSpaceFrame};
   SavedModelText saved;
+  platform::FileSearch listing;
   std::optional<exchange::FileMenu> menu;
+  std::vector<int> read_nodes;  // the model's nodes each time a read was followed up
 };
 
 TEST(ModelFileHooks, AWriteOntoADirectoryShowsWhyAndKeepsEverything) {
@@ -87,6 +91,7 @@ TEST(ModelFileHooks, AReadReplacesTheModelAndItsTitleOnlyWhenTheFileIsWhole) {
     EXPECT_FALSE(m.RanOut());
     EXPECT_EQ(m.model.nn, 3);
     EXPECT_EQ(m.model.title, "good one");
+    EXPECT_EQ(m.read_nodes, std::vector<int>{3}) << "followed up once, with the model read";
   }
   Scene bad("text 2\nkey Enter\n");
   ASSERT_TRUE(SaveModelFile("HALF.SFK", saved, "half", message)) << message;
@@ -95,6 +100,7 @@ TEST(ModelFileHooks, AReadReplacesTheModelAndItsTitleOnlyWhenTheFileIsWhole) {
   EXPECT_TRUE(bad.RanOut());
   EXPECT_EQ(bad.model.nn, 1);
   EXPECT_EQ(bad.model.title, "mine");
+  EXPECT_TRUE(bad.read_nodes.empty()) << "no follow-up for a file that was not read";
 }
 
 TEST(ModelFileHooks, TheExitQuestionSaysWhenTheModelHasUnsavedChanges) {
