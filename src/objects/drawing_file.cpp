@@ -4,15 +4,12 @@
 #include <cmath>
 #include <limits>
 
-#include "base/io_error.h"
+#include "base/file_error.h"
 #include "stack/value_stack.h"
 
 namespace objects {
 namespace {
 
-// The run-time error numbers of a malformed number and of reading past the end of a file.
-constexpr int kInvalidNumber = 106;
-constexpr int kReadPastEnd = 100;
 constexpr std::size_t kMaxLine = 255;
 constexpr long kMaxTextLines = 255;
 constexpr long kLastColour = 15;
@@ -37,7 +34,7 @@ class DrawingLines {
     if (!std::getline(in_, text)) return false;
     ++line_;
     if (!text.empty() && text.back() == '\r') text.pop_back();
-    if (text.find('\r') != std::string::npos) Fail(kInvalidNumber, kLineEnds);
+    if (text.find('\r') != std::string::npos) Fail(kLineEnds);
     if (text.size() > kMaxLine) text.resize(kMaxLine);
     return true;
   }
@@ -59,7 +56,7 @@ class DrawingLines {
   }
 
   double Number(const std::string& what) {
-    if (!SkipToNumber()) Fail(kReadPastEnd, what + ", а не конец файла");
+    if (!SkipToNumber()) Fail(what + ", а не конец файла");
     const char* begin = text_.data() + pos_;
     const char* end = text_.data() + text_.size();
     const char* p = begin;
@@ -67,7 +64,7 @@ class DrawingLines {
     double value = 0;
     const auto [next, error] = std::from_chars(p, end, value);
     if (error != std::errc() || (next < end && !IsBlank(*next)) || !std::isfinite(value))
-      Fail(kInvalidNumber, what + ", конечное число");
+      Fail(what + ", конечное число");
     pos_ = static_cast<std::size_t>(next - text_.data());
     return value;
   }
@@ -75,20 +72,19 @@ class DrawingLines {
   long Integer(const std::string& what, long low, long high) {
     const double value = Number(what);
     if (value != std::trunc(value) || value < static_cast<double>(low) || value > static_cast<double>(high))
-      Fail(kInvalidNumber, what + ", целое число от " + std::to_string(low) + " до " + std::to_string(high));
+      Fail(what + ", целое число от " + std::to_string(low) + " до " + std::to_string(high));
     return static_cast<long>(value);
   }
 
   float Real(const std::string& what) {
     const double value = Number(what);
-    if (std::fabs(value) > std::numeric_limits<float>::max()) Fail(kInvalidNumber, what + " в пределах 4-байтового числа");
+    if (std::fabs(value) > std::numeric_limits<float>::max()) Fail(what + " в пределах 4-байтового числа");
     return static_cast<float>(value);
   }
 
-  [[noreturn]] void Fail(int code, const std::string& expected) const { FailAt(line_, code, expected); }
-  [[noreturn]] void FailAt(int line, int code, const std::string& expected) const {
-    throw base::IoError(std::string(name_), code,
-                        std::string(name_) + ":" + std::to_string(line) + ": ожидалось: " + expected);
+  [[noreturn]] void Fail(const std::string& expected) const { FailAt(line_, expected); }
+  [[noreturn]] void FailAt(int line, const std::string& expected) const {
+    throw base::FileError(std::string(name_), line, "ожидалось: " + expected);
   }
 
  private:
@@ -137,9 +133,8 @@ class Parser {
   void CheckReferences() const {
     for (const Reference& r : references_)
       if (!used_[static_cast<std::size_t>(r.number)])
-        throw base::IoError(std::string(name_), kInvalidNumber,
-                            std::string(name_) + ":" + std::to_string(r.line) + ": ссылка на объект " +
-                                std::to_string(r.number - base_) + ", которого в файле нет");
+        throw base::FileError(std::string(name_), r.line,
+                              "ссылка на объект " + std::to_string(r.number - base_) + ", которого в файле нет");
   }
 
   void Settings() {
@@ -163,11 +158,11 @@ class Parser {
       r.number = Number("номер объекта");
     } else {
       if (file_.objects + 1 > kMaxObjectNumber - base_)
-        lines_.Fail(kInvalidNumber, "не больше " + std::to_string(kMaxObjectNumber - base_) + " объектов");
+        lines_.Fail("не больше " + std::to_string(kMaxObjectNumber - base_) + " объектов");
       r.number = file_.objects + 1 + base_;
     }
     if (used_[static_cast<std::size_t>(r.number)])
-      lines_.Fail(kInvalidNumber, "номер объекта, не занятый раньше в файле");
+      lines_.Fail("номер объекта, не занятый раньше в файле");
     lines_.NextLine();
     r.command = static_cast<std::int16_t>(lines_.Integer("номер команды", 0, kLastCommand));
     lines_.NextLine();
@@ -189,12 +184,12 @@ class Parser {
     lines_.NextLine();
     for (long i = 0; i < t; ++i) {
       std::string text;
-      if (!lines_.TakeLine(text)) lines_.Fail(kReadPastEnd, "строка текста, а не конец файла");
+      if (!lines_.TakeLine(text)) lines_.Fail("строка текста, а не конец файла");
       r.texts.push_back(std::move(text));
     }
     const std::string wrong = kinds_[kind].check(r.reals, static_cast<std::int16_t>(r.ints.size()),
                                                  static_cast<std::int16_t>(r.texts.size()));
-    if (!wrong.empty()) lines_.FailAt(line, kInvalidNumber, wrong);
+    if (!wrong.empty()) lines_.FailAt(line, wrong);
     used_[static_cast<std::size_t>(r.number)] = true;
     ++file_.objects;
     file_.cells += kHeaderCells + static_cast<std::int64_t>(r.reals.size() + r.ints.size() + r.texts.size());

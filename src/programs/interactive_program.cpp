@@ -5,6 +5,8 @@
 #include <string>
 
 #include "base/code_page.h"
+#include "base/exit_status.h"
+#include "base/file_error_report.h"
 #include "base/fixed_width.h"
 #include "base/io_error.h"
 #include "display/view/views.h"
@@ -81,8 +83,8 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   frame::SavedModelText saved;
   frame::InstallModelFileHooks(fileMenu, model, saved);
   fileMenu.readModel = [read = fileMenu.readModel, &model, &window](const std::filesystem::path& file,
-                                                                     std::string& title, std::string& message) {
-    if (!read(file, title, message)) return false;
+                                                                     std::string& title, base::FileError& error) {
+    if (!read(file, title, error)) return false;
     window.settings.shown.reset();
     frame::FitScales(model, window.settings);
     return true;
@@ -95,7 +97,7 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
                                   exchange::kPrinterFallbackFile);
   fileMenu.printerOutput = [&printer] { printer.Print(); };
   fileMenu.sgaImport = [&drawing, &views](std::istream& file, const std::string& name) {
-    objects::ImportDrawingFile(file, name + ".SGA", drawing.store, views);
+    objects::ImportDrawingFile(file, text::Cp866ToUtf8(name + ".SGA"), drawing.store, views);
   };
   fileMenu.dxfImport = [&drawing](std::istream& file, const std::string& name) {
     exchange::ImportDXF(drawing.store, file, name + ".DXF");
@@ -163,6 +165,10 @@ int RunInteractive(const frame::Variant& variant, const platform::ProgramOptions
   std::unique_ptr<platform::Window> window;
   try {
     window = platform::OpenProgramWindow(options, err);
+  } catch (const base::FileError& e) {
+    err << variant.name << ": ";
+    base::ReportFileError(err, e);
+    return base::exit_status::kFileOrUsage;
   } catch (const std::exception& e) {
     err << variant.name << ": " << e.what() << '\n';
     return 2;

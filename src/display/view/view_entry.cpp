@@ -6,14 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "base/io_error.h"
+#include "base/file_error.h"
 
 namespace display {
 namespace {
 
-// The run-time error numbers of a malformed number and of reading past the end of a file.
-constexpr int kInvalidNumber = 106;
-constexpr int kReadPastEnd = 100;
 constexpr int kLastColour = 15;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -27,7 +24,7 @@ class EntryLines {
   std::vector<double> Numbers(int count, const char* what) {
     std::string text;
     if (!std::getline(in_, text))
-      Fail(kReadPastEnd, std::string(what) + ", а не конец файла");
+      Fail(std::string(what) + ", а не конец файла");
     ++line_;
     std::vector<double> numbers;
     const char* p = text.data();
@@ -39,7 +36,7 @@ class EntryLines {
       const auto [next, error] = std::from_chars(p, end, value);
       if (p == end || error != std::errc() || !std::isfinite(value) ||
           (next < end && !IsBlank(*next)))
-        Fail(kInvalidNumber, std::to_string(count) + " числа: " + what);
+        Fail(std::to_string(count) + " числа: " + what);
       numbers.push_back(value);
       p = next;
     }
@@ -48,20 +45,18 @@ class EntryLines {
 
   std::int16_t Int16(double value, long low, long high, const char* what) {
     if (value != std::floor(value) || value < low || value > high)
-      Fail(kInvalidNumber, std::string(what) + ", целое число от " + std::to_string(low) + " до " +
+      Fail(std::string(what) + ", целое число от " + std::to_string(low) + " до " +
                                std::to_string(high));
     return static_cast<std::int16_t>(value);
   }
 
   double Positive(double value, const char* what) {
-    if (!(value > 0)) Fail(kInvalidNumber, std::string(what) + " больше 0");
+    if (!(value > 0)) Fail(std::string(what) + " больше 0");
     return value;
   }
 
-  [[noreturn]] void Fail(int code, const std::string& expected) {
-    throw base::IoError(
-        std::string(file_), code,
-        std::string(file_) + ":" + std::to_string(line_) + ": ожидалось: " + expected);
+  [[noreturn]] void Fail(const std::string& expected) {
+    throw base::FileError(std::string(file_), line_, "ожидалось: " + expected);
   }
 
  private:

@@ -39,7 +39,7 @@ using ViewEntry = std::variant<ViewSetting, NumberingSetting, GridSetting>;
 
 // Reads one entry; `line` counts the lines of the file read so far. A missing or malformed
 // number, an unknown kind, a colour outside 0..15, a scale or aspect that is not a positive
-// number throw base::IoError with the file, the line and what was expected.
+// number throw base::FileError with the file, the line and what was expected.
 ViewEntry ParseViewEntry(std::istream& in, std::string_view file_name, int& line);
 
 }  // namespace display

@@ -14,12 +14,8 @@ void InstallModelFileHooks(exchange::FileMenu& menu, FrameModel& model, SavedMod
     message = text::Utf8ToCp866(message);
     return false;
   };
-  menu.readModel = [&model, &saved](const std::filesystem::path& file, std::string& title, std::string& message) {
-    ReadError error;
-    if (!LoadModelFile(file, model, error)) {
-      message = text::Utf8ToCp866(error.Describe());
-      return false;
-    }
+  menu.readModel = [&model, &saved](const std::filesystem::path& file, std::string& title, base::FileError& error) {
+    if (!LoadModelFile(file, model, error)) return false;
     title = model.title;
     saved.Remember(model);
     return true;

@@ -143,9 +143,9 @@ float LineReader::ReadReal(const char* name) {
 }
 
 void LineReader::Fail(int line, const std::string& message) const {
-  if (!what_) throw ReadFailure{ReadError{fileName_, line, message}};
+  if (!what_) throw base::FileError(fileName_, line, message);
   const std::string context = item_ > 0 ? what_ + (" " + std::to_string(item_)) : what_;
-  throw ReadFailure{ReadError{fileName_, line, context + ": " + message}};
+  throw base::FileError(fileName_, line, context + ": " + message);
 }
 
 }  // namespace frame

@@ -1,7 +1,7 @@
 #pragma once
 // Reading side of the model file's lines (see model_layout.h): each item line is read whole and
 // its blank-separated numbers are taken in order; whatever follows them on the line is ignored.
-// The first problem throws ReadFailure with the file, the line and what was expected.
+// The first problem throws base::FileError with the file, the line and what was expected.
 
 #include <cstdint>
 #include <istream>
@@ -12,10 +12,6 @@
 #include "frame/model/model_file.h"
 
 namespace frame {
-
-struct ReadFailure {
-  ReadError error;
-};
 
 class LineReader {
  public:
