@@ -1,10 +1,11 @@
 #include "objects/drawing_file.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "base/file_error.h"
+#include "base/line_tokens.h"
+#include "base/number_text.h"
 #include "stack/value_stack.h"
 
 namespace objects {
@@ -18,24 +19,20 @@ constexpr long kLastCommand = 255;
 // A file of CR-only line ends reads as one line; it is refused, not read as an empty drawing.
 constexpr const char* kLineEnds = "концы строк CR LF или LF";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
 // Numbers read one after another, across line ends, and lines skipped or taken whole.
 class DrawingLines {
  public:
-  DrawingLines(std::istream& in, std::string_view name) : in_(in), name_(name) {}
+  DrawingLines(std::istream& in, std::string_view name) : tokens_(in, display::kDrawingBlanks), name_(name) {}
 
-  std::istream& Stream() { return in_; }
-  int& Line() { return line_; }
+  base::LineTokens& Tokens() { return tokens_; }
+  int Line() const { return tokens_.LineNumber(); }
 
   // The next whole line; false at the end of the file.
   bool TakeLine(std::string& text) {
     have_ = false;
-    if (!std::getline(in_, text)) return false;
-    ++line_;
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    if (text.find('\r') != std::string::npos) Fail(kLineEnds);
-    if (text.size() > kMaxLine) text.resize(kMaxLine);
+    if (!tokens_.NextLine()) return false;
+    if (tokens_.HasLoneCr()) Fail(kLineEnds);
+    text = tokens_.Text().substr(0, kMaxLine);
     return true;
   }
   // The rest of the current line is skipped.
@@ -43,35 +40,23 @@ class DrawingLines {
 
   // False at the end of the file.
   bool SkipToNumber() {
-    for (;;) {
-      if (have_) {
-        while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
-        if (pos_ < text_.size()) return true;
-      }
-      if (!std::getline(in_, text_)) return false;
-      ++line_;
+    while (!have_ || !tokens_.HasToken()) {
+      if (!tokens_.NextLine()) return false;
       have_ = true;
-      pos_ = 0;
     }
+    return true;
   }
 
   double Number(const std::string& what) {
     if (!SkipToNumber()) Fail(what + ", а не конец файла");
-    const char* begin = text_.data() + pos_;
-    const char* end = text_.data() + text_.size();
-    const char* p = begin;
-    if (p < end && *p == '+') ++p;  // from_chars takes no plus sign
     double value = 0;
-    const auto [next, error] = std::from_chars(p, end, value);
-    if (error != std::errc() || (next < end && !IsBlank(*next)) || !std::isfinite(value))
-      Fail(what + ", конечное число");
-    pos_ = static_cast<std::size_t>(next - text_.data());
+    if (!base::ParseFinite(tokens_.NextToken(), value)) Fail(what + ", конечное число");
     return value;
   }
 
   long Integer(const std::string& what, long low, long high) {
     const double value = Number(what);
-    if (value != std::trunc(value) || value < static_cast<double>(low) || value > static_cast<double>(high))
+    if (!base::IsWholeIn(value, static_cast<double>(low), static_cast<double>(high)))
       Fail(what + ", целое число от " + std::to_string(low) + " до " + std::to_string(high));
     return static_cast<long>(value);
   }
@@ -82,18 +67,15 @@ class DrawingLines {
     return static_cast<float>(value);
   }
 
-  [[noreturn]] void Fail(const std::string& expected) const { FailAt(line_, expected); }
+  [[noreturn]] void Fail(const std::string& expected) const { FailAt(Line(), expected); }
   [[noreturn]] void FailAt(int line, const std::string& expected) const {
     throw base::FileError(std::string(name_), line, "ожидалось: " + expected);
   }
 
  private:
-  std::istream& in_;
+  base::LineTokens tokens_;
   std::string_view name_;
-  std::string text_;
-  std::size_t pos_ = 0;
-  bool have_ = false;
-  int line_ = 0;
+  bool have_ = false;  // whether the current line gives numbers
 };
 
 class Parser {
@@ -138,7 +120,7 @@ class Parser {
   }
 
   void Settings() {
-    const display::ViewEntry entry = display::ParseViewEntry(lines_.Stream(), name_, lines_.Line());
+    const display::ViewEntry entry = display::ParseViewEntry(lines_.Tokens(), name_);
     if (const auto* numbering = std::get_if<display::NumberingSetting>(&entry)) numbering_ = numbering->option;
     file_.entries.emplace_back(entry);
   }
