@@ -18,8 +18,6 @@ class LineTokens {
   // before, so that the numbers go on from there.
   explicit LineTokens(std::istream& in, std::string_view blanks = " \t", int lines = 0);
 
-  std::istream& Stream() { return in_; }
-
   // The next line, without its line end; false at the end of the file or when the stream
   // fails, which Unreadable tells.
   bool NextLine();
