@@ -82,7 +82,7 @@ std::string Drawing(int entities) {
 void BM_DxfRead(benchmark::State& state) {
   const std::string text = Drawing(static_cast<int>(state.range(0)));
   for (auto _ : state) {
-    const exchange::DxfDrawing d = exchange::ReadCheckedDxf(text);
+    const exchange::DxfDrawing d = exchange::ReadCheckedDxf(text, "bench.dxf");
     benchmark::DoNotOptimize(d.entities.data());
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));

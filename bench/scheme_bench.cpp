@@ -28,9 +28,9 @@ void BM_FullRedrawOfTheCalculatedSpaceFrame(benchmark::State& state) {
   device.PumpMessages();
   programs::PictureSession session(frame::kSpaceFrame, device, storage::kDefaultHeapBudget,
                                    std::filesystem::temp_directory_path());
-  frame::ReadError error;
+  base::FileError error;
   if (!frame::LoadModelFile(std::filesystem::path(EXAMPLES_DIR) / "frame3d.SFK", session.model, error)) {
-    state.SkipWithError(error.Describe().c_str());
+    state.SkipWithError(base::Describe(error).c_str());
     return;
   }
   storage::MatrixStore store(frame::kSpaceFrame.store, storage::kDefaultHeapBudget);

@@ -65,7 +65,7 @@ void ReadCalculated(benchmark::State& state, int nx, int ny, int nz) {
   if (Calculate(files) != 0) state.SkipWithError("not calculated");
   for (auto _ : state) {
     frame::FrameModel model(frame::kSpaceFrame);
-    frame::ReadError error;
+    base::FileError error;
     if (!frame::LoadModelFile(files.calculated, model, error)) state.SkipWithError("not read");
   }
 }
@@ -73,7 +73,7 @@ void ReadCalculated(benchmark::State& state, int nx, int ny, int nz) {
 void WriteCalculated(benchmark::State& state, int nx, int ny, int nz) {
   const GridFiles files(nx, ny, nz);
   frame::FrameModel model(frame::kSpaceFrame);
-  frame::ReadError error;
+  base::FileError error;
   if (Calculate(files) != 0 || !frame::LoadModelFile(files.calculated, model, error))
     state.SkipWithError("not calculated");
   for (auto _ : state) {

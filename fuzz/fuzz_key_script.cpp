@@ -1,4 +1,4 @@
-// The key-script reader on arbitrary bytes. A script is read or refused with a KeyScriptError
+// The key-script reader on arbitrary bytes. A script is read or refused with a base::FileError
 // naming the line; what is read keeps to the documented ranges, one step a line in order.
 
 #include <cstdint>
@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::KeyScript script;
   try {
     script = platform::ParseKeyScript(text, "fuzz.keys");
-  } catch (const platform::KeyScriptError& e) {
+  } catch (const base::FileError& e) {
     if (std::string_view(e.what()).substr(0, 10) != "fuzz.keys:") std::abort();
     return 0;
   }

@@ -14,7 +14,7 @@ namespace {
 
 bool Read(const std::string& text, std::vector<frame::Combination>& combinations) {
   std::istringstream in(text);
-  frame::ReadError error;
+  base::FileError error;
   return frame::ReadCombinations(in, "fuzz.CMB", combinations, error);
 }
 

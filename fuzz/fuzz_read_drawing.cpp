@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "base/io_error.h"
+#include "base/file_error.h"
 #include "objects/drawing_import.h"
 #include "objects/drawing_listing.h"
 #include "objects/headless_drawing.h"
@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
   try {
     objects::ReadDrawingFile(in, "fuzz.sga", store, headless.views);
-  } catch (const base::IoError&) {
+  } catch (const base::FileError&) {
     if (List(store) != empty || store.End() != 1) std::abort();
     return 0;
   }

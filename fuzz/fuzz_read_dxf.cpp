@@ -1,4 +1,4 @@
-// The DXF reader on arbitrary bytes: the file is read whole and either refused by a DxfError or
+// The DXF reader on arbitrary bytes: the file is read whole and either refused by a base::FileError or
 // placed into an object store on a headless screen and listed. Nothing else may escape, and no
 // byte outside the input may be read.
 
@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);
   exchange::DxfDrawing dxf;
   try {
-    dxf = exchange::ReadCheckedDxf(text);
-  } catch (const exchange::DxfError&) {
+    dxf = exchange::ReadCheckedDxf(text, "fuzz.dxf");
+  } catch (const base::FileError&) {
     return 0;
   }
   std::ostringstream messages;

@@ -22,7 +22,7 @@ std::string Write(frame::FrameModel& model) {
 
 bool Read(const std::string& text, frame::FrameModel& model) {
   std::istringstream in(text);
-  frame::ReadError error;
+  base::FileError error;
   return frame::ReadModel(in, model, "fuzz", error);
 }
 

@@ -29,13 +29,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   objects::DrawingKernel kernel(screen, view, font, 4'000'000, dir);
 
   std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-  std::string message;
+  base::FileError error;
   const bool ugf = std::string_view(PLOT_EXTENSION) == ".UGF";
-  const bool taken = (ugf ? exchange::ImportUgf : exchange::ImportGeo)(kernel.store, in, "in" PLOT_EXTENSION, message);
+  const bool taken = (ugf ? exchange::ImportUgf : exchange::ImportGeo)(kernel.store, in, "in" PLOT_EXTENSION, error);
   std::ostringstream listing;
   objects::ListObjects(kernel.store, listing);
   if (!taken) {
-    if (message.rfind("in" PLOT_EXTENSION, 0) != 0 || listing.str() != "objects 0 highest 0\n") std::abort();
+    if (error.file() != "in" PLOT_EXTENSION || listing.str() != "objects 0 highest 0\n") std::abort();
     return 0;
   }
 
@@ -44,7 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   writers.WriteGeo(geo, exchange::kGeoHeader);
   std::istringstream back(geo.str());
   std::vector<exchange::PlotRun> runs;
-  frame::ReadError error;
   if (!exchange::ReadGeo(back, "out.GEO", 15, runs, error)) std::abort();
   return 0;
 }

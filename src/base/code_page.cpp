@@ -49,9 +49,4 @@ std::string Cp1251ToUtf8(std::string_view s) { return ToUtf8(s, kCp1251Upper); }
 std::string Utf8ToCp866(std::string_view s) { return FromUtf8(s, kCp866Upper); }
 std::string Utf8ToCp1251(std::string_view s) { return FromUtf8(s, kCp1251Upper); }
 
-std::string NamedToCp866(std::string_view name, std::string_view message) {
-  if (!message.starts_with(name)) return Utf8ToCp866(message);
-  return std::string(name) + Utf8ToCp866(message.substr(name.size()));
-}
-
 }  // namespace text

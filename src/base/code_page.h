@@ -81,9 +81,6 @@ std::string Cp1251ToUtf8(std::string_view cp1251);
 // Characters outside the code page become '?'.
 std::string Utf8ToCp866(std::string_view utf8);
 std::string Utf8ToCp1251(std::string_view utf8);
-// A message that starts with a file name in code page 866 and goes on in UTF-8, all in code
-// page 866; without the name in front, the whole message is taken as UTF-8.
-std::string NamedToCp866(std::string_view name, std::string_view message);
 
 }  // namespace text
 

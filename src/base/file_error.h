@@ -13,6 +13,8 @@ class FileError : public std::runtime_error {
  public:
   // file as given and expected in UTF-8, Russian; line is 1-based, 0 when the whole file is meant.
   FileError(std::string file, int line, std::string expected);
+  // No error yet: the out-parameter of a reader that answers with its result.
+  FileError() : FileError({}, 0, {}) {}
 
   const std::string& file() const { return file_; }
   int line() const { return line_; }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "base/code_page.h"
+#include "base/file_error_report.h"
 #include "base/fixed_width.h"
 #include "exchange/dxf_pairs.h"
 #include "objects/kinds.h"
@@ -69,10 +70,10 @@ class BlockCensus {
  private:
   Count OfBlock(const std::string& name, const DxfBlock& block, long line) {
     if (const auto known = counted_.find(name); known != counted_.end()) return known->second;
-    if (!open_.insert(name).second) throw DxfError(line, "блок " + name + " вставляет сам себя");
+    if (!open_.insert(name).second) RefuseDxf(line, "блок " + name + " вставляет сам себя");
     const Count c = Of(block.entities);
     if (c.depth >= kDeepestBlock)
-      throw DxfError(line, "блоки вложены глубже " + std::to_string(kDeepestBlock));
+      RefuseDxf(line, "блоки вложены глубже " + std::to_string(kDeepestBlock));
     open_.erase(name);
     counted_[name] = c;
     return c;
@@ -87,22 +88,24 @@ class BlockCensus {
 
 DxfImport::DxfImport(objects::ObjectStore& store, double tolerance) : store_(store), tolerance_(tolerance) {}
 
-DxfDrawing ReadCheckedDxf(std::string_view text) {
-  DxfDrawing drawing = ReadDxf(text);
-  const BlockCensus::Count c = BlockCensus(drawing).Of(drawing.entities);
-  if (c.objects > kMostBlockObjects)
-    throw DxfError(0, "блоки дают больше " + std::to_string(kMostBlockObjects) + " объектов");
-  return drawing;
+DxfDrawing ReadCheckedDxf(std::string_view text, const std::string& file_name) {
+  try {
+    DxfDrawing drawing = ReadDxf(text);
+    const BlockCensus::Count c = BlockCensus(drawing).Of(drawing.entities);
+    if (c.objects > kMostBlockObjects)
+      RefuseDxf(0, "блоки дают больше " + std::to_string(kMostBlockObjects) + " объектов");
+    return drawing;
+  } catch (const base::FileError& e) {
+    throw base::FileError(file_name, e.line(), e.expected());
+  }
 }
 
-void DxfImport::Import(std::string_view text, std::string_view name) {
+void DxfImport::Import(std::string_view text, const std::string& name) {
   DxfDrawing drawing;
   try {
-    drawing = ReadCheckedDxf(text);
-  } catch (const DxfError& e) {
-    std::string where = e.line() > 0 ? ", строка " + std::to_string(e.line()) : std::string();
-    store_.Screen().ShowMessage(0, std::string(" Файл "_cp) + std::string(name) + text::Utf8ToCp866(where + ": " + e.what()));
-    store_.Screen().Device().ReadKey();
+    drawing = ReadCheckedDxf(text, name);
+  } catch (const base::FileError& e) {
+    base::ReportFileError(store_.Screen(), e);
     return;
   }
   Place(drawing);
@@ -258,7 +261,8 @@ bool DxfImport::Spline(std::span<const Vec3> nodes) {
 
 void ImportDXF(objects::ObjectStore& store, std::istream& file, std::string_view name) {
   const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  DxfImport(store, objects::kStartTolerance).Import(text, name);
+  // The name was typed on the screen, in code page 866.
+  DxfImport(store, objects::kStartTolerance).Import(text, text::Cp866ToUtf8(name));
 }
 
 }  // namespace exchange

@@ -24,17 +24,16 @@ inline constexpr long kMostBlockObjects = 10000000;
 inline constexpr int kMostPolylineNodes = 907;
 
 // ReadDxf, then refuses blocks nested too deep (recursive ones too) or making too many objects.
-// Throws DxfError.
-DxfDrawing ReadCheckedDxf(std::string_view text);
+// Throws base::FileError naming file_name (UTF-8).
+DxfDrawing ReadCheckedDxf(std::string_view text, const std::string& file_name);
 
 class DxfImport {
  public:
   // Arcs of polylines get points no farther than `tolerance` from the arc.
   DxfImport(objects::ObjectStore& store, double tolerance);
 
-  // The drawing `text` of the file `name` (code page 866): objects created, or the refusal
-  // shown.
-  void Import(std::string_view text, std::string_view name);
+  // The drawing `text` of the file `name` (UTF-8): objects created, or the refusal shown.
+  void Import(std::string_view text, const std::string& name);
   // The objects of a drawing read before; false when the user stopped or the store was full.
   bool Place(const DxfDrawing& drawing);
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/file_error.h"
+
 namespace exchange {
 namespace {
 
@@ -23,6 +25,10 @@ bool ParseReal(std::string_view s, double& value) {
 
 }  // namespace
 
+void RefuseDxf(long line, const std::string& expected) {
+  throw base::FileError({}, static_cast<int>(line), expected);
+}
+
 bool DxfPairs::ReadLine(std::string_view& line) {
   if (at_ >= text_.size()) return false;
   const char* begin = text_.data() + at_;
@@ -33,7 +39,7 @@ bool DxfPairs::ReadLine(std::string_view& line) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   ++line_;
   // A file of CR alone reads as one line: its line ends are told, not its first group code.
-  if (line.find('\r') != std::string_view::npos) throw DxfError(line_, "концы строк не CR LF и не LF");
+  if (line.find('\r') != std::string_view::npos) RefuseDxf(line_, "концы строк не CR LF и не LF");
   return true;
 }
 
@@ -50,18 +56,18 @@ bool DxfPairs::Next(DxfPair& pair) {
   int value = 0;
   const auto [end, ec] = std::from_chars(code.data(), code.data() + code.size(), value);
   if (code.empty() || ec != std::errc() || end != code.data() + code.size())
-    throw DxfError(line_, "ожидался код группы");
+    RefuseDxf(line_, "ожидался код группы");
   pair.code = value;
-  if (!ReadLine(pair.value)) throw DxfError(line_ + 1, "нет значения группы " + std::to_string(value));
+  if (!ReadLine(pair.value)) RefuseDxf(line_ + 1, "нет значения группы " + std::to_string(value));
   return true;
 }
 
 double DxfReal(const DxfPair& pair) {
   double value = 0;
-  if (!ParseReal(pair.value, value)) throw DxfError(pair.line + 1, "ожидалось число в группе " + std::to_string(pair.code));
+  if (!ParseReal(pair.value, value)) RefuseDxf(pair.line + 1, "ожидалось число в группе " + std::to_string(pair.code));
   // The drawing keeps 4-byte reals: a larger value would become an infinity there.
   if (std::fabs(value) > FLT_MAX)
-    throw DxfError(pair.line + 1, "число в группе " + std::to_string(pair.code) + " вне пределов одинарной точности");
+    RefuseDxf(pair.line + 1, "число в группе " + std::to_string(pair.code) + " вне пределов одинарной точности");
   return value;
 }
 

@@ -3,21 +3,14 @@
 // value. Values are kept whole, however long, so that codes and values stay in step.
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace exchange {
 
-// A file that cannot be read as DXF: the line and what was expected there.
-class DxfError : public std::runtime_error {
- public:
-  DxfError(long line, const std::string& what) : std::runtime_error(what), line_(line) {}
-  long line() const { return line_; }
-
- private:
-  long line_;
-};
+// A text that cannot be read as DXF: throws base::FileError with the line and what was
+// expected there, and no file name yet; ReadCheckedDxf names the file.
+[[noreturn]] void RefuseDxf(long line, const std::string& expected);
 
 struct DxfPair {
   int code = 0;

@@ -41,7 +41,7 @@ class Reader {
   bool IsEntity(std::string_view name) const { return pair_.code == 0 && pair_.value == name; }
 
   void Require(const std::string& where) {
-    if (!pairs_.Next(pair_)) throw DxfError(pairs_.Line() + 1, "файл кончается внутри " + where);
+    if (!pairs_.Next(pair_)) RefuseDxf(pairs_.Line() + 1, "файл кончается внутри " + where);
   }
 
   // From the current pair to the terminating entity, which stays current.

@@ -65,7 +65,7 @@ struct DxfDrawing {
 
 // The BLOCKS and ENTITIES sections of the text; entity types other than POINT, LINE, CIRCLE,
 // ARC, ELLIPSE, POLYLINE (with its VERTEX and SEQEND), LWPOLYLINE and INSERT are skipped, as
-// are the other sections. A file without an ENTITIES section has no entities. Throws DxfError
+// are the other sections. A file without an ENTITIES section has no entities. Refuses (RefuseDxf)
 // for a file that breaks off inside a section or an entity, a code line that is no integer, or
 // a used value that is no finite number.
 DxfDrawing ReadDxf(std::string_view text);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "base/code_page.h"
+#include "base/file_error_report.h"
 #include "exchange/disk_names.h"
 #include "exchange/file_chooser.h"
 #include "ui/key_codes.h"
@@ -29,9 +30,8 @@ FileMenu::FileMenu(ui::TextScreen& screen, platform::FileListing& listing, ui::P
     message.clear();
     return false;
   };
-  readModel = [this](const std::filesystem::path&, std::string&, std::string& message) {
+  readModel = [this](const std::filesystem::path&, std::string&, base::FileError&) {
     NotAvailable();
-    message.clear();
     return false;
   };
   const Import import = [this](std::istream&, const std::string&) { NotAvailable(); };
@@ -130,9 +130,9 @@ void FileMenu::ReadItem() {
     ShowAndWait(std::string("Файл "_cp) + name + extension_ + std::string(" не найден"_cp));
     return;
   }
-  std::string message;
-  if (!readModel(*file, title_, message)) {
-    if (!message.empty()) ShowAndWait(message);
+  base::FileError error;
+  if (!readModel(*file, title_, error)) {
+    if (!error.expected().empty()) base::ReportFileError(screen_, error);
     return;
   }
   redraw_();

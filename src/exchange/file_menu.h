@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/file_error.h"
 #include "platform/file_listing.h"
 #include "ui/prompts.h"
 #include "ui/text_screen.h"
@@ -31,9 +32,10 @@ class FileMenu {
   using WriteModel = std::function<bool(const std::filesystem::path& file, const std::string& title,
                                         std::string& message)>;
   // Replaces the model with the file's and the title with its title, only once the whole file
-  // was read; false with a message (code page 866) that says where and what was wrong.
+  // was read; false with the error that says where and what was wrong (none when there is
+  // nothing to tell).
   using ReadModel = std::function<bool(const std::filesystem::path& file, std::string& title,
-                                       std::string& message)>;
+                                       base::FileError& error)>;
   // Reads a drawing from the open file; name: as chosen, without the extension.
   using Import = std::function<void(std::istream& file, const std::string& name)>;
   // Writes the picture into the open file; false when nothing was written (the file is then

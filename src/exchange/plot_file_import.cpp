@@ -1,12 +1,13 @@
 #include "exchange/plot_file_import.h"
 
 #include "base/code_page.h"
+#include "base/file_error_report.h"
 #include "objects/kinds.h"
 
 namespace exchange {
 namespace {
 
-using Reader = bool (*)(std::istream&, const std::string&, std::int16_t, std::vector<PlotRun>&, frame::ReadError&);
+using Reader = bool (*)(std::istream&, const std::string&, std::int16_t, std::vector<PlotRun>&, base::FileError&);
 
 std::int32_t RealsOf(const PlotRun& run) {
   const auto n = static_cast<std::int32_t>(run.nodes.size());
@@ -33,32 +34,26 @@ void AddRun(objects::ObjectStore& store, const PlotRun& run) {
     store.CommitObject(objects::kPolylineKind);
 }
 
-bool Import(objects::ObjectStore& store, std::istream& in, const std::string& file_name, std::string& message,
+bool Import(objects::ObjectStore& store, std::istream& in, const std::string& file_name, base::FileError& error,
             Reader read) {
-  ui::TextScreen& screen = store.Screen();
   std::vector<PlotRun> runs;
-  frame::ReadError error;
-  if (!read(in, file_name, screen.DrawingColour(), runs, error)) {
-    message = error.Describe();
-    return false;
-  }
+  if (!read(in, file_name, store.Screen().DrawingColour(), runs, error)) return false;
   if (!AddRuns(store, runs)) {
-    message = file_name + ": " + std::to_string(runs.size()) + " объектов не помещаются в рисунок";
+    error = base::FileError(file_name, 0, std::to_string(runs.size()) + " объектов не помещаются в рисунок");
     return false;
   }
   return true;
 }
 
-using FileImport = bool (*)(objects::ObjectStore&, std::istream&, const std::string&, std::string&);
+using FileImport = bool (*)(objects::ObjectStore&, std::istream&, const std::string&, base::FileError&);
 
 FileMenu::Import MenuImport(objects::ObjectStore& store, const char* notice, const char* extension, FileImport import) {
   return [&store, notice, extension, import](std::istream& file, const std::string& name) {
     ui::TextScreen& screen = store.Screen();
     screen.ShowMessage(0, notice);
-    std::string message;
-    if (import(store, file, name + extension, message)) return;
-    screen.ShowMessage(0, text::NamedToCp866(name + extension, message));
-    screen.Device().ReadKey();
+    base::FileError error;
+    // The name was typed on the screen, in code page 866.
+    if (!import(store, file, text::Cp866ToUtf8(name + extension), error)) base::ReportFileError(screen, error);
   };
 }
 
@@ -84,12 +79,12 @@ bool AddRuns(objects::ObjectStore& store, const std::vector<PlotRun>& runs) {
   return true;
 }
 
-bool ImportUgf(objects::ObjectStore& store, std::istream& in, const std::string& file_name, std::string& message) {
-  return Import(store, in, file_name, message, ReadUgf);
+bool ImportUgf(objects::ObjectStore& store, std::istream& in, const std::string& file_name, base::FileError& error) {
+  return Import(store, in, file_name, error, ReadUgf);
 }
 
-bool ImportGeo(objects::ObjectStore& store, std::istream& in, const std::string& file_name, std::string& message) {
-  return Import(store, in, file_name, message, ReadGeo);
+bool ImportGeo(objects::ObjectStore& store, std::istream& in, const std::string& file_name, base::FileError& error) {
+  return Import(store, in, file_name, error, ReadGeo);
 }
 
 FileMenu::Import UgfMenuImport(objects::ObjectStore& store) { return MenuImport(store, "WWODUGF", ".UGF", ImportUgf); }

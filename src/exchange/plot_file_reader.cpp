@@ -61,13 +61,13 @@ void ReadLines(frame::LineReader& reader, bool with_z, Take take) {
 
 template <class Parse>
 bool ReadPlotFile(std::istream& in, const std::string& file_name, std::vector<PlotRun>& runs,
-                  frame::ReadError& error, Parse parse) {
+                  base::FileError& error, Parse parse) {
   frame::LineReader reader(in, file_name);
   std::vector<PlotRun> read;
   try {
     parse(reader, read);
-  } catch (const frame::ReadFailure& failure) {
-    error = failure.error;
+  } catch (const base::FileError& failure) {
+    error = failure;
     return false;
   }
   runs = std::move(read);
@@ -79,7 +79,7 @@ bool ReadPlotFile(std::istream& in, const std::string& file_name, std::vector<Pl
 // The first data line fixes the file's convention: with a pen number there, pens lift and 0
 // draws; with 0 there, 0 lifts and pens draw.
 bool ReadUgf(std::istream& in, const std::string& file_name, std::int16_t colour,
-             std::vector<PlotRun>& runs, frame::ReadError& error) {
+             std::vector<PlotRun>& runs, base::FileError& error) {
   return ReadPlotFile(in, file_name, runs, error, [colour](frame::LineReader& reader, std::vector<PlotRun>& read) {
     RunCollector collector(read);
     std::int16_t current = colour;
@@ -103,7 +103,7 @@ bool ReadUgf(std::istream& in, const std::string& file_name, std::int16_t colour
 }
 
 bool ReadGeo(std::istream& in, const std::string& file_name, std::int16_t colour,
-             std::vector<PlotRun>& runs, frame::ReadError& error) {
+             std::vector<PlotRun>& runs, base::FileError& error) {
   return ReadPlotFile(in, file_name, runs, error, [colour](frame::LineReader& reader, std::vector<PlotRun>& read) {
     RunCollector collector(read);
     std::int16_t current = colour;

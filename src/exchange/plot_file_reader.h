@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/model/model_file.h"
+#include "base/file_error.h"
 #include "stack/value_stack.h"
 
 namespace exchange {
@@ -29,8 +29,8 @@ struct PlotRun {
 // still open at the end of the file is kept. `colour` is the colour of runs before the first
 // pen number. False with the error when the file is refused.
 bool ReadUgf(std::istream& in, const std::string& file_name, std::int16_t colour,
-             std::vector<PlotRun>& runs, frame::ReadError& error);
+             std::vector<PlotRun>& runs, base::FileError& error);
 bool ReadGeo(std::istream& in, const std::string& file_name, std::int16_t colour,
-             std::vector<PlotRun>& runs, frame::ReadError& error);
+             std::vector<PlotRun>& runs, base::FileError& error);
 
 }  // namespace exchange

@@ -1,18 +1,16 @@
 #include "objects/drawing_file.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "base/io_error.h"
+#include "base/file_error.h"
+#include "base/line_tokens.h"
+#include "base/number_text.h"
 #include "stack/value_stack.h"
 
 namespace objects {
 namespace {
 
-// The run-time error numbers of a malformed number and of reading past the end of a file.
-constexpr int kInvalidNumber = 106;
-constexpr int kReadPastEnd = 100;
 constexpr std::size_t kMaxLine = 255;
 constexpr long kMaxTextLines = 255;
 constexpr long kLastColour = 15;
@@ -21,24 +19,20 @@ constexpr long kLastCommand = 255;
 // A file of CR-only line ends reads as one line; it is refused, not read as an empty drawing.
 constexpr const char* kLineEnds = "концы строк CR LF или LF";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
 // Numbers read one after another, across line ends, and lines skipped or taken whole.
 class DrawingLines {
  public:
-  DrawingLines(std::istream& in, std::string_view name) : in_(in), name_(name) {}
+  DrawingLines(std::istream& in, std::string_view name) : tokens_(in, display::kDrawingBlanks), name_(name) {}
 
-  std::istream& Stream() { return in_; }
-  int& Line() { return line_; }
+  base::LineTokens& Tokens() { return tokens_; }
+  int Line() const { return tokens_.LineNumber(); }
 
   // The next whole line; false at the end of the file.
   bool TakeLine(std::string& text) {
     have_ = false;
-    if (!std::getline(in_, text)) return false;
-    ++line_;
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    if (text.find('\r') != std::string::npos) Fail(kInvalidNumber, kLineEnds);
-    if (text.size() > kMaxLine) text.resize(kMaxLine);
+    if (!tokens_.NextLine()) return false;
+    if (tokens_.HasLoneCr()) Fail(kLineEnds);
+    text = tokens_.Text().substr(0, kMaxLine);
     return true;
   }
   // The rest of the current line is skipped.
@@ -46,58 +40,42 @@ class DrawingLines {
 
   // False at the end of the file.
   bool SkipToNumber() {
-    for (;;) {
-      if (have_) {
-        while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
-        if (pos_ < text_.size()) return true;
-      }
-      if (!std::getline(in_, text_)) return false;
-      ++line_;
+    while (!have_ || !tokens_.HasToken()) {
+      if (!tokens_.NextLine()) return false;
       have_ = true;
-      pos_ = 0;
     }
+    return true;
   }
 
   double Number(const std::string& what) {
-    if (!SkipToNumber()) Fail(kReadPastEnd, what + ", а не конец файла");
-    const char* begin = text_.data() + pos_;
-    const char* end = text_.data() + text_.size();
-    const char* p = begin;
-    if (p < end && *p == '+') ++p;  // from_chars takes no plus sign
+    if (!SkipToNumber()) Fail(what + ", а не конец файла");
     double value = 0;
-    const auto [next, error] = std::from_chars(p, end, value);
-    if (error != std::errc() || (next < end && !IsBlank(*next)) || !std::isfinite(value))
-      Fail(kInvalidNumber, what + ", конечное число");
-    pos_ = static_cast<std::size_t>(next - text_.data());
+    if (!base::ParseFinite(tokens_.NextToken(), value)) Fail(what + ", конечное число");
     return value;
   }
 
   long Integer(const std::string& what, long low, long high) {
     const double value = Number(what);
-    if (value != std::trunc(value) || value < static_cast<double>(low) || value > static_cast<double>(high))
-      Fail(kInvalidNumber, what + ", целое число от " + std::to_string(low) + " до " + std::to_string(high));
+    if (!base::IsWholeIn(value, static_cast<double>(low), static_cast<double>(high)))
+      Fail(what + ", целое число от " + std::to_string(low) + " до " + std::to_string(high));
     return static_cast<long>(value);
   }
 
   float Real(const std::string& what) {
     const double value = Number(what);
-    if (std::fabs(value) > std::numeric_limits<float>::max()) Fail(kInvalidNumber, what + " в пределах 4-байтового числа");
+    if (std::fabs(value) > std::numeric_limits<float>::max()) Fail(what + " в пределах 4-байтового числа");
     return static_cast<float>(value);
   }
 
-  [[noreturn]] void Fail(int code, const std::string& expected) const { FailAt(line_, code, expected); }
-  [[noreturn]] void FailAt(int line, int code, const std::string& expected) const {
-    throw base::IoError(std::string(name_), code,
-                        std::string(name_) + ":" + std::to_string(line) + ": ожидалось: " + expected);
+  [[noreturn]] void Fail(const std::string& expected) const { FailAt(Line(), expected); }
+  [[noreturn]] void FailAt(int line, const std::string& expected) const {
+    throw base::FileError(std::string(name_), line, "ожидалось: " + expected);
   }
 
  private:
-  std::istream& in_;
+  base::LineTokens tokens_;
   std::string_view name_;
-  std::string text_;
-  std::size_t pos_ = 0;
-  bool have_ = false;
-  int line_ = 0;
+  bool have_ = false;  // whether the current line gives numbers
 };
 
 class Parser {
@@ -137,13 +115,12 @@ class Parser {
   void CheckReferences() const {
     for (const Reference& r : references_)
       if (!used_[static_cast<std::size_t>(r.number)])
-        throw base::IoError(std::string(name_), kInvalidNumber,
-                            std::string(name_) + ":" + std::to_string(r.line) + ": ссылка на объект " +
-                                std::to_string(r.number - base_) + ", которого в файле нет");
+        throw base::FileError(std::string(name_), r.line,
+                              "ссылка на объект " + std::to_string(r.number - base_) + ", которого в файле нет");
   }
 
   void Settings() {
-    const display::ViewEntry entry = display::ParseViewEntry(lines_.Stream(), name_, lines_.Line());
+    const display::ViewEntry entry = display::ParseViewEntry(lines_.Tokens(), name_);
     if (const auto* numbering = std::get_if<display::NumberingSetting>(&entry)) numbering_ = numbering->option;
     file_.entries.emplace_back(entry);
   }
@@ -163,11 +140,11 @@ class Parser {
       r.number = Number("номер объекта");
     } else {
       if (file_.objects + 1 > kMaxObjectNumber - base_)
-        lines_.Fail(kInvalidNumber, "не больше " + std::to_string(kMaxObjectNumber - base_) + " объектов");
+        lines_.Fail("не больше " + std::to_string(kMaxObjectNumber - base_) + " объектов");
       r.number = file_.objects + 1 + base_;
     }
     if (used_[static_cast<std::size_t>(r.number)])
-      lines_.Fail(kInvalidNumber, "номер объекта, не занятый раньше в файле");
+      lines_.Fail("номер объекта, не занятый раньше в файле");
     lines_.NextLine();
     r.command = static_cast<std::int16_t>(lines_.Integer("номер команды", 0, kLastCommand));
     lines_.NextLine();
@@ -189,12 +166,12 @@ class Parser {
     lines_.NextLine();
     for (long i = 0; i < t; ++i) {
       std::string text;
-      if (!lines_.TakeLine(text)) lines_.Fail(kReadPastEnd, "строка текста, а не конец файла");
+      if (!lines_.TakeLine(text)) lines_.Fail("строка текста, а не конец файла");
       r.texts.push_back(std::move(text));
     }
     const std::string wrong = kinds_[kind].check(r.reals, static_cast<std::int16_t>(r.ints.size()),
                                                  static_cast<std::int16_t>(r.texts.size()));
-    if (!wrong.empty()) lines_.FailAt(line, kInvalidNumber, wrong);
+    if (!wrong.empty()) lines_.FailAt(line, wrong);
     used_[static_cast<std::size_t>(r.number)] = true;
     ++file_.objects;
     file_.cells += kHeaderCells + static_cast<std::int64_t>(r.reals.size() + r.ints.size() + r.texts.size());

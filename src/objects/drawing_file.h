@@ -30,7 +30,7 @@ struct DrawingFile {
 };
 
 // Parses a whole drawing file whose numbers are shifted above `base`, the store's highest
-// object number. A record that fails is refused with base::IoError "NAME:LINE: expected ...":
+// object number. A record that fails is refused with base::FileError "NAME:LINE: expected ...":
 // numbers that are not finite, kinds outside 1..10, status outside 1..3, colour outside 0..15,
 // level outside 0..255, negative or over-range counts, a record its kind does not accept,
 // object numbers that are not positive or not unique, references outside the numbers or to a

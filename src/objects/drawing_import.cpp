@@ -2,13 +2,12 @@
 
 #include "base/code_page.h"
 #include "base/fixed_width.h"
+#include "base/file_error_report.h"
 #include "base/io_error.h"
 #include "objects/drawing_file.h"
 
 namespace objects {
 namespace {
-
-constexpr int kNoRoom = 101;  // the run-time error number of a full disk
 
 void CheckRoom(const DrawingFile& file, ObjectStore& store, std::string_view name) {
   const StoreCounters& c = store.Counters();
@@ -18,8 +17,7 @@ void CheckRoom(const DrawingFile& file, ObjectStore& store, std::string_view nam
   if (store.Texts().TextCount() + file.texts > storage::kMaxTexts)
     lacking = "еще " + std::to_string(file.texts) + " текстов";
   if (!lacking.empty())
-    throw base::IoError(std::string(name), kNoRoom,
-                        std::string(name) + ": в хранилище объектов нет места: нужно " + lacking);
+    throw base::FileError(std::string(name), 0, "в хранилище объектов нет места: нужно " + lacking);
 }
 
 }  // namespace
@@ -52,10 +50,11 @@ bool ImportDrawingFile(std::istream& in, std::string_view name, ObjectStore& sto
   try {
     ReadDrawingFile(in, name, store, views);
     return true;
+  } catch (const base::FileError& e) {
+    base::ReportFileError(store.Screen(), e);
+    return false;
   } catch (const base::IoError& e) {
-    // The name is the user's, in code page 866; the rest is ours.
-    store.Screen().ShowMessage(0, text::NamedToCp866(name, e.what()));
-    store.Screen().Device().ReadKey();
+    base::Alert(store.Screen(), text::Utf8ToCp866(e.what()));
     return false;
   }
 }

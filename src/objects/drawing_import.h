@@ -20,7 +20,8 @@ struct DrawingImport {
 
 // Shows the title and the store's object count, then rebuilds and draws the store; nothing
 // read can be undone. A file that fails (see ParseDrawingFile), or that the store has no room
-// for, throws base::IoError and leaves the store, its counters and the view as they were.
+// for, throws base::FileError, and a store whose scratch file fails base::IoError; both leave
+// the store, its counters and the view as they were. name (UTF-8) names the file in messages.
 DrawingImport ReadDrawingFile(std::istream& in, std::string_view name, ObjectStore& store, display::Views& views);
 
 // The File menu's reader: a refused file shows why on message row 0 and waits for a key.

@@ -74,7 +74,7 @@ class LineParser {
 
  private:
   [[noreturn]] void Fail(const std::string& what) const {
-    throw KeyScriptError(std::string(source_) + ":" + std::to_string(line_) + ": " + what);
+    throw base::FileError(std::string(source_), line_, what);
   }
 
   void Typed(std::string_view utf8, ScriptStep& step) const {
@@ -136,7 +136,7 @@ KeyScript ParseKeyScript(std::string_view text, std::string_view source) {
 
 KeyScript LoadKeyScript(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
-  if (!file.is_open()) throw KeyScriptError(path + ": cannot read the key script");
+  if (!file.is_open()) throw base::FileError(path, 0, "cannot read the key script");
   std::ostringstream text;
   text << file.rdbuf();
   return ParseKeyScript(text.str(), path);

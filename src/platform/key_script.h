@@ -3,11 +3,11 @@
 // interaction can be replayed by a test or a bug report. The format is in docs/key-script.md.
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/file_error.h"
 #include "platform/window.h"
 #include "platform/window_event.h"
 
@@ -29,14 +29,9 @@ struct KeyScript {
   std::vector<ScriptStep> steps;
 };
 
-// Names the source and line: "keys.txt:3: unknown key 'Foo'".
-class KeyScriptError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
+// A bad line throws base::FileError naming the source and line: "keys.txt:3: unknown key 'Foo'".
 KeyScript ParseKeyScript(std::string_view text, std::string_view source);
-// Throws KeyScriptError also when the file cannot be read.
+// Throws base::FileError also when the file cannot be read.
 KeyScript LoadKeyScript(const std::string& path);
 
 }  // namespace platform

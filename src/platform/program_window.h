@@ -11,7 +11,7 @@
 namespace platform {
 
 // --headless gives the headless window, otherwise the SDL window; --keys feeds either from a
-// key script. Throws KeyScriptError for a bad script, MediaModuleMissing when the window's
+// key script. Throws base::FileError for a bad script, MediaModuleMissing when the window's
 // module cannot be loaded and std::runtime_error when no display can be opened. messages
 // receives failed screenshots of the script.
 std::unique_ptr<Window> OpenProgramWindow(const ProgramOptions& options, std::ostream& messages);

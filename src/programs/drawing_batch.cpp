@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "base/file_error_report.h"
 #include "base/io_cause.h"
 #include "base/io_error.h"
 #include "display/device/window_device.h"
@@ -35,12 +36,7 @@ bool HasExtension(const std::string& file, std::string_view extension) {
 // A DXF drawing read whole before anything is made of it.
 void ImportDxfFile(std::istream& in, const std::string& file, objects::ObjectStore& store) {
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  exchange::DxfDrawing dxf;
-  try {
-    dxf = exchange::ReadCheckedDxf(text);
-  } catch (const exchange::DxfError& e) {
-    throw base::IoError("ImportDXF", 0, file + (e.line() > 0 ? ":" + std::to_string(e.line()) : "") + ": " + e.what());
-  }
+  const exchange::DxfDrawing dxf = exchange::ReadCheckedDxf(text, file);
   // A full store asks for a key, which a batch run has not: what was placed is taken back.
   const objects::StoreCounters before = store.Counters();
   try {
@@ -48,8 +44,8 @@ void ImportDxfFile(std::istream& in, const std::string& file, objects::ObjectSto
   } catch (const platform::ProgramEnd&) {
     const std::int32_t placed = store.Counters().count - before.count;
     store.RestoreCounters(before);
-    throw base::IoError("ImportDXF", 0, file + ": в хранилище объектов нет места, прочитано объектов: " +
-                                            std::to_string(placed) + "; файл не добавлен");
+    throw base::FileError(file, 0, "в хранилище объектов нет места, прочитано объектов: " + std::to_string(placed) +
+                                       "; файл не добавлен");
   }
 }
 
@@ -66,9 +62,9 @@ bool ReadOne(const std::string& file, objects::ObjectStore& store, display::View
     return false;
   }
   if (ugf || geo) {
-    std::string message;
-    if ((ugf ? exchange::ImportUgf : exchange::ImportGeo)(store, in, file, message)) return true;
-    err << message << '\n';
+    base::FileError error;
+    if ((ugf ? exchange::ImportUgf : exchange::ImportGeo)(store, in, file, error)) return true;
+    base::ReportFileError(err, error);
     return false;
   }
   const auto before = store.Counters().count;
@@ -77,9 +73,13 @@ bool ReadOne(const std::string& file, objects::ObjectStore& store, display::View
       ImportDxfFile(in, file, store);
     else
       objects::ReadDrawingFile(in, file, store, views);
+  } catch (const base::FileError& e) {
+    // Refused before anything was added.
+    base::ReportFileError(err, e);
+    return false;
   } catch (const base::IoError& e) {
-    // A refused file adds nothing; one that failed half way (the store without scratch space)
-    // leaves a store that is no drawing's, and the run ends with nothing listed or written.
+    // A store without scratch space before the first object refuses the file; one that failed
+    // half way leaves a store that is no drawing's, and the run ends with nothing listed or written.
     if (store.Counters().count != before) throw;
     err << e.what() << '\n';
     return false;

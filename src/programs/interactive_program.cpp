@@ -5,6 +5,8 @@
 #include <string>
 
 #include "base/code_page.h"
+#include "base/exit_status.h"
+#include "base/file_error_report.h"
 #include "base/fixed_width.h"
 #include "base/io_error.h"
 #include "display/view/views.h"
@@ -95,7 +97,7 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   fileMenu.printerOutput = [&printer] { printer.Print(); };
   const exchange::DrawingImports imports{
       .sga = [&drawing, &views](std::istream& file, const std::string& name) {
-        objects::ImportDrawingFile(file, name + ".SGA", drawing.store, views);
+        objects::ImportDrawingFile(file, text::Cp866ToUtf8(name + ".SGA"), drawing.store, views);
       },
       .dxf = [&drawing](std::istream& file, const std::string& name) {
         exchange::ImportDXF(drawing.store, file, name + ".DXF");
@@ -165,6 +167,10 @@ int RunInteractive(const frame::Variant& variant, const platform::ProgramOptions
   std::unique_ptr<platform::Window> window;
   try {
     window = platform::OpenProgramWindow(options, err);
+  } catch (const base::FileError& e) {
+    err << variant.name << ": ";
+    base::ReportFileError(err, e);
+    return base::exit_status::kFileOrUsage;
   } catch (const std::exception& e) {
     err << variant.name << ": " << e.what() << '\n';
     return 2;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "base/file_error_report.h"
 #include "exchange/printer_output.h"
 #include "frame/model/model_file.h"
 #include "platform/headless_window.h"
@@ -44,9 +45,9 @@ int RunPdf(const frame::Variant& variant, const PdfOptions& options, std::ostrea
   try {
     device.CreateMainWindow();
     PictureSession session(variant, device, options.heapBudget, std::filesystem::current_path());
-    frame::ReadError error;
+    base::FileError error;
     if (!session.Load(ModelPath(variant, options.model), error)) {
-      err << error.Describe() << '\n';
+      base::ReportFileError(err, error);
       return 2;
     }
     session.FitAndRedraw();

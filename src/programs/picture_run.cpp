@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "base/file_error_report.h"
 #include "display/device/window_device.h"
 #include "display/view/standard_views.h"
 #include "frame/app/main_menu.h"
@@ -49,9 +50,10 @@ int RunPicture(const frame::Variant& variant, const std::filesystem::path& model
     device.CreateMainWindow();
     device.PumpMessages();
     PictureSession session(variant, device, heapBudget, std::filesystem::current_path());
-    frame::ReadError error;
+    base::FileError error;
     if (!session.Load(modelFile, error)) {
-      err << variant.name << ": " << error.Describe() << '\n';
+      err << variant.name << ": ";
+      base::ReportFileError(err, error);
       return 2;
     }
     MainWindow& main = session.window;

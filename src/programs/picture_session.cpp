@@ -10,7 +10,7 @@ PictureSession::PictureSession(const frame::Variant& variant, display::WindowDev
   window.picture.Install();
 }
 
-bool PictureSession::Load(const std::filesystem::path& file, frame::ReadError& error) {
+bool PictureSession::Load(const std::filesystem::path& file, base::FileError& error) {
   if (!frame::LoadModelFile(file, model, error)) return false;
   frame::FitScales(model, window.settings);
   return true;

@@ -20,7 +20,7 @@ struct PictureSession {
   PictureSession& operator=(const PictureSession&) = delete;
 
   // Reads the model and fits the scales to it; false with the error when it cannot be read.
-  bool Load(const std::filesystem::path& file, frame::ReadError& error);
+  bool Load(const std::filesystem::path& file, base::FileError& error);
   // The whole picture fills the drawing window, and is drawn.
   void FitAndRedraw();
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/code_page.h"
+#include "base/file_error_report.h"
 #include "base/io_error.h"
 #include "frame/model/model_file.h"
 #include "platform/process_memory.h"
@@ -130,21 +131,19 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
   StageDisplay stages(err, options.showProgress);
   stages.Begin(solver::Stage::Reading);
   frame::FrameModel model(variant);
-  frame::ReadError readError;
+  base::FileError readError;
   int textAfterLine = 0;
   if (!frame::LoadModelFile(options.model, model, readError, &textAfterLine)) {
     stages.End();
-    err << readError.Describe() << '\n';
+    base::ReportFileError(err, readError);
     return 2;
   }
   stages.End();
   // Writing the results back over the model would lose what follows it.
   if (!options.output && textAfterLine > 0) {
-    err << frame::ReadError{options.model.string(), textAfterLine,
-                            "после модели идет текст, запись результатов на место модели его потеряет; "
-                            "запишите их в другой файл (-o)"}
-               .Describe()
-        << '\n';
+    base::ReportFileError(err, base::FileError(options.model.string(), textAfterLine,
+                                               "после модели идет текст, запись результатов на место модели "
+                                               "его потеряет; запишите их в другой файл (-o)"));
     return 2;
   }
   if (model.Equations() == 0) {

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/message_host.h"
 #include "display/device/graphics_device.h"
 #include "ui/button_table.h"
 #include "ui/colour_scheme.h"
@@ -49,7 +50,8 @@ struct ViewHooks {
   std::function<void(int layout)> select_layout;  // calls SetDrawingWindow
 };
 
-class TextScreen {
+// The message rows are the screen's: alerts and refused files are shown through it.
+class TextScreen : public base::MessageHost {
  public:
   // Installs the Cyrillic-to-Latin map as the device's command-key map.
   TextScreen(display::GraphicsDevice& device, const StrokeFont& font);
@@ -90,7 +92,9 @@ class TextScreen {
   // Row 0 clears the text area first; rows 1..3 write over what is there. Rows outside 0..3
   // are taken as the nearest one. A text longer than its row goes on over the rows below (see
   // MessageLines), and the rows of the next messages move down as far.
-  void ShowMessage(int row, std::string_view text);
+  void ShowMessage(int row, std::string_view text) override;
+  // The next key from the device.
+  void WaitForKey() override { device_.ReadKey(); }
   // Also forgets what the text area showed.
   void ClearTextArea();
   // Background colour, then back to the text colour; text-area coordinates.

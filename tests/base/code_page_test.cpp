@@ -29,11 +29,4 @@ TEST(CodePage, Cp1251TitleAndUnmappable) {
   EXPECT_EQ(text::Utf8ToCp866("x\xC3"), "x?");  // a sequence cut short
 }
 
-TEST(CodePage, ANamedMessageKeepsItsCp866NameAndConvertsTheRest) {
-  const std::string plan("ПЛАН.SGA"_cp);
-  EXPECT_EQ(text::NamedToCp866(plan, plan + ":3: ожидалось: цвет"), plan + std::string(":3: ожидалось: цвет"_cp));
-  // Another name in front: all of it is UTF-8.
-  EXPECT_EQ(text::NamedToCp866(plan, "СХЕМА.SGA: файл не найден"), std::string("СХЕМА.SGA: файл не найден"_cp));
-}
-
 }  // namespace

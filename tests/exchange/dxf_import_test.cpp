@@ -265,24 +265,24 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedDxf,
     ::testing::Values(
         RefusedCase{"Truncated", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n1\n",
-                    " Файл PLAN.DXF, строка 9: файл кончается внутри LINE в секции ENTITIES"},
+                    "PLAN.DXF:9: файл кончается внутри LINE в секции ENTITIES"},
         RefusedCase{"NotANumber", EntitiesFile({{0, "POINT"}, {10, "1"}, {0, "POINT"}, {10, "x"}}),
-                    " Файл PLAN.DXF, строка 12: ожидалось число в группе 10"},
+                    "PLAN.DXF:12: ожидалось число в группе 10"},
         RefusedCase{"BeyondAFourByteReal", EntitiesFile({{0, "POINT"}, {10, "1"}, {0, "POINT"}, {20, "1e39"}}),
-                    " Файл PLAN.DXF, строка 12: число в группе 20 вне пределов одинарной точности"},
+                    "PLAN.DXF:12: число в группе 20 вне пределов одинарной точности"},
         RefusedCase{"BlockInsertsItself",
                     testing::BlocksAndEntitiesFile({{"A", 0, 0, {{0, "POINT"}, {0, "INSERT"}, {2, "B"}}},
                                                     {"B", 0, 0, {{0, "INSERT"}, {2, "A"}}}},
                                                    {{0, "POINT"}, {0, "INSERT"}, {2, "A"}}),
-                    " Файл PLAN.DXF, строка 43: блок A вставляет сам себя"},
+                    "PLAN.DXF:43: блок A вставляет сам себя"},
         // With the drawing's own insert, seventeen deep.
         RefusedCase{"BlocksTooDeep", testing::BlocksAndEntitiesFile(Chain(16), {{0, "INSERT"}, {2, "L0"}}), ""},
         RefusedCase{"BlocksMakeTooMuch", testing::BlocksAndEntitiesFile(Fan(), {{0, "INSERT"}, {2, "F0"}}),
-                    " Файл PLAN.DXF: блоки дают больше 10000000 объектов"},
+                    "PLAN.DXF: блоки дают больше 10000000 объектов"},
         RefusedCase{"CopiesOfAnEmptyBlockWithoutEnd",
                     testing::BlocksAndEntitiesFile({{"E", 0, 0, {}}},
                                                    {{0, "INSERT"}, {2, "E"}, {70, "100000"}, {71, "100000"}}),
-                    " Файл PLAN.DXF: блоки дают больше 10000000 объектов"}),
+                    "PLAN.DXF: блоки дают больше 10000000 объектов"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DxfImportTest, SixteenBlocksDeepAreStillPlaced) {

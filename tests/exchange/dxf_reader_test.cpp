@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/file_error.h"
 #include "dxf_text.h"
 #include "exchange/dxf_pairs.h"
 #include "exchange/dxf_records.h"
@@ -49,7 +50,7 @@ TEST(DxfPairs, NumbersMustBeWholeAndFitAFourByteReal) {
       try {
         DxfReal(p);
         ADD_FAILURE() << c.value << " was read";
-      } catch (const DxfError& e) {
+      } catch (const base::FileError& e) {
         EXPECT_EQ(e.line(), 5) << c.value;  // the value's line
       }
     }
@@ -68,7 +69,7 @@ TEST_P(MalformedDxf, IsRefusedByLine) {
   try {
     ReadDxf(GetParam().text);
     FAIL() << "read without complaint";
-  } catch (const DxfError& e) {
+  } catch (const base::FileError& e) {
     EXPECT_EQ(e.line(), GetParam().line) << e.what();
   }
 }

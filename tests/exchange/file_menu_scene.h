@@ -53,11 +53,11 @@ struct FileMenuScene {
       Put(file, "MODEL " + t);
       return true;
     };
-    menu.readModel = [this](const fs::path& file, std::string& t, std::string& message) {
+    menu.readModel = [this](const fs::path& file, std::string& t, base::FileError& error) {
       reads.push_back(file);
       const std::string text = Contents(file);
       if (!text.starts_with("MODEL ")) {
-        message = "NOT A MODEL";
+        error = base::FileError(file.filename().string(), 0, "NOT A MODEL");
         return false;
       }
       t = text.substr(6);

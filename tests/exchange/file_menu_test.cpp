@@ -113,7 +113,7 @@ TEST(FileMenuRead, ACancelOrABadFileLeavesTheModel) {
   FileMenuScene bad("text 2\nkey Enter\n");
   Put("BAD.SFK", "\x01\x02 binary");
   EXPECT_FALSE(bad.Run());
-  EXPECT_TRUE(bad.s.TextAreaShows({"NOT A MODEL"}));
+  EXPECT_TRUE(bad.s.TextAreaShows({"BAD.SFK: NOT A MODEL"}));
 }
 
 TEST(FileMenuOtherFile, ThePreviousModelIsWrittenAsItem1WritesIt) {

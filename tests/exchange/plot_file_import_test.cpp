@@ -79,8 +79,8 @@ TEST(PlotFileImport, WrittenPictureReadsBackAsTheSameObjects) {
     StoreScene target;
     target.s.screen.SetDrawingColour(6);
     std::istringstream in(Written(ugf));
-    std::string message;
-    ASSERT_TRUE((ugf ? ImportUgf : ImportGeo)(target.store, in, "P", message)) << message;
+    base::FileError error;
+    ASSERT_TRUE((ugf ? ImportUgf : ImportGeo)(target.store, in, "P", error)) << error.what();
     EXPECT_EQ(Objects(target.store), Expected(!ugf)) << (ugf ? "UGF" : "GEO");
     EXPECT_EQ(target.s.screen.DrawingColour(), 6);
   }
@@ -92,8 +92,8 @@ TEST(PlotFileImport, ZeroMovesFileGivesPointsAtTheCurrentLevel) {
   target.s.screen.SetLevel(17);
   target.s.screen.SetDrawingColour(4);
   std::istringstream in("header\n1 2 0\n3 4 0\n0 0 -1\n");
-  std::string message;
-  ASSERT_TRUE(ImportUgf(target.store, in, "Z.UGF", message)) << message;
+  base::FileError error;
+  ASSERT_TRUE(ImportUgf(target.store, in, "Z.UGF", error)) << error.what();
   EXPECT_EQ(Objects(target.store), (std::vector<Object>{{objects::kPointKind, 4, {1, 2, 0}},
                                                         {objects::kPointKind, 4, {3, 4, 0}}}));
   target.store.ForEachObject([&](std::int32_t a) { EXPECT_EQ(target.store.ReadAttributes(a).level, 17); });
@@ -112,9 +112,9 @@ TEST(PlotFileImport, RefusedFileLeavesTheStoreAsItWas) {
   for (const Case& c : {Case{true, "h\n0 0 2\n1 1 0\n2 2 99\n", "B.UGF:4:"},
                         Case{false, "h\n0 0 0 2\n1 1 0 0\n1 1\n", "B.GEO:4:"}}) {
     std::istringstream in(c.text);
-    std::string message;
-    EXPECT_FALSE((c.ugf ? ImportUgf : ImportGeo)(target.store, in, c.ugf ? "B.UGF" : "B.GEO", message));
-    EXPECT_EQ(message.rfind(c.message, 0), 0u) << message;
+    base::FileError error;
+    EXPECT_FALSE((c.ugf ? ImportUgf : ImportGeo)(target.store, in, c.ugf ? "B.UGF" : "B.GEO", error));
+    EXPECT_EQ(base::Describe(error).rfind(c.message, 0), 0u) << error.what();
     EXPECT_EQ(target.store.Counters(), before);
     EXPECT_EQ(target.CellsFrom(0, before.end + 1), cells);
   }
@@ -124,12 +124,12 @@ TEST(PlotFileImport, MoreObjectsThanNumbersLeftAddsNone) {
   StoreScene target;
   target.store.RaiseHighestNumber(objects::kMaxObjectNumber - 2);
   std::istringstream in("h\n1 2 0\n3 4 0\n5 6 0\n0 0 -1\n");
-  std::string message;
-  EXPECT_FALSE(ImportUgf(target.store, in, "M.UGF", message));
-  EXPECT_EQ(message, "M.UGF: 3 объектов не помещаются в рисунок");
+  base::FileError error;
+  EXPECT_FALSE(ImportUgf(target.store, in, "M.UGF", error));
+  EXPECT_EQ(base::Describe(error), "M.UGF: 3 объектов не помещаются в рисунок");
   EXPECT_EQ(target.store.Counters().count, 0);
   std::istringstream two("h\n1 2 0\n3 4 0\n0 0 -1\n");
-  EXPECT_TRUE(ImportUgf(target.store, two, "M.UGF", message));
+  EXPECT_TRUE(ImportUgf(target.store, two, "M.UGF", error));
   EXPECT_EQ(target.store.Counters().count, 2);
 }
 

@@ -16,7 +16,7 @@ constexpr std::int16_t kStartColour = 7;
 
 enum class Format { kUgf, kGeo };
 
-bool Read(Format format, const std::string& text, Runs& runs, frame::ReadError& error) {
+bool Read(Format format, const std::string& text, Runs& runs, base::FileError& error) {
   std::istringstream in(text);
   return format == Format::kUgf ? ReadUgf(in, "T.UGF", kStartColour, runs, error)
                                 : ReadGeo(in, "T.GEO", kStartColour, runs, error);
@@ -24,8 +24,8 @@ bool Read(Format format, const std::string& text, Runs& runs, frame::ReadError& 
 
 Runs ReadGood(Format format, const std::string& text) {
   Runs runs;
-  frame::ReadError error;
-  EXPECT_TRUE(Read(format, text, runs, error)) << error.Describe();
+  base::FileError error;
+  EXPECT_TRUE(Read(format, text, runs, error)) << base::Describe(error);
   return runs;
 }
 
@@ -128,12 +128,12 @@ TEST_P(MalformedPlotFileTest, IsRefusedByLineAndGivesNothing) {
   const BadCase& c = GetParam();
   Runs runs = {{1, {{9, 9, 9}}}};
   const Runs before = runs;
-  frame::ReadError error;
+  base::FileError error;
   EXPECT_FALSE(Read(c.format, c.text, runs, error));
   EXPECT_EQ(runs, before);
-  EXPECT_EQ(error.line, c.line) << error.Describe();
-  EXPECT_NE(error.message.find(c.expected), std::string::npos) << error.Describe();
-  EXPECT_EQ(error.file, c.format == Format::kUgf ? "T.UGF" : "T.GEO");
+  EXPECT_EQ(error.line(), c.line) << base::Describe(error);
+  EXPECT_NE(error.expected().find(c.expected), std::string::npos) << base::Describe(error);
+  EXPECT_EQ(error.file(), c.format == Format::kUgf ? "T.UGF" : "T.GEO");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -73,8 +73,8 @@ struct Picture {
 std::vector<PlotRun> ReadBack(bool ugf, const std::string& text) {
   std::istringstream in(text);
   std::vector<PlotRun> runs;
-  frame::ReadError error;
-  EXPECT_TRUE(ugf ? ReadUgf(in, "R.UGF", 1, runs, error) : ReadGeo(in, "R.GEO", 1, runs, error)) << error.Describe();
+  base::FileError error;
+  EXPECT_TRUE(ugf ? ReadUgf(in, "R.UGF", 1, runs, error) : ReadGeo(in, "R.GEO", 1, runs, error)) << base::Describe(error);
   return runs;
 }
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "base/code_page.h"
-#include "base/io_error.h"
+#include "base/file_error.h"
 #include "drawing_fixture.h"
 
 namespace objects {
@@ -192,7 +192,7 @@ TEST(DrawingFileTest, AMalformedRecordIsRefusedByItsLineAndAddsNothing) {
     try {
       scene.Read(c.file, "t.sga");
       ADD_FAILURE() << "read: " << c.file;
-    } catch (const base::IoError& e) {
+    } catch (const base::FileError& e) {
       EXPECT_EQ(std::string(e.what()).substr(0, c.error.size()), c.error) << c.file;
     }
     EXPECT_EQ(scene.Cells(), cells) << c.file;
@@ -225,7 +225,7 @@ TEST(DrawingFileMenuTest, ARefusedFileIsShownByItsLineInRussianAndWaitsForAKey) 
   for (const auto& c : cases) {
     testing::DrawingScene scene("text q\n");
     std::istringstream in(c.file);
-    EXPECT_FALSE(ImportDrawingFile(in, "ПЛАН.SGA"_cp, scene.store, scene.views));
+    EXPECT_FALSE(ImportDrawingFile(in, "ПЛАН.SGA", scene.store, scene.views));
     EXPECT_TRUE(scene.s.TextAreaShows({c.shown})) << c.file;
     EXPECT_FALSE(scene.s.device.KeyWaiting()) << "the message waited for its key";
     EXPECT_EQ(scene.store.Counters().count, 0);

@@ -114,7 +114,8 @@ TEST(KeyScriptTest, MalformedLinesNameTheFileTheLineAndTheTrouble) {
     try {
       ParseKeyScript(c.script, "bad.keys");
       ADD_FAILURE() << "accepted: " << c.script;
-    } catch (const KeyScriptError& error) {
+    } catch (const base::FileError& error) {
+      EXPECT_EQ(error.file(), "bad.keys");
       EXPECT_NE(std::string(error.what()).find(c.message_part), std::string::npos)
           << c.script << " gave: " << error.what();
     }
@@ -126,7 +127,7 @@ TEST(KeyScriptTest, LoadsAFileAndRefusesAMissingOne) {
   std::ofstream(path) << "text hi\n";
   EXPECT_EQ(LoadKeyScript(path).steps.at(0).events.size(), 2u);
   EXPECT_EQ(LoadKeyScript(path).source, path);
-  EXPECT_THROW(LoadKeyScript(path + ".missing"), KeyScriptError);
+  EXPECT_THROW(LoadKeyScript(path + ".missing"), base::FileError);
 }
 
 }  // namespace

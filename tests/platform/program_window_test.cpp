@@ -57,7 +57,7 @@ TEST(ProgramWindowTest, ABadScriptIsRefusedBeforeAnyWindowOpens) {
   const ProgramOptions options =
       ParseProgramOptions({"--keys", WriteFile("bad.keys", "text ok\nkey Nope\n")});
   std::ostringstream messages;
-  EXPECT_THROW(OpenProgramWindow(options, messages), KeyScriptError);
+  EXPECT_THROW(OpenProgramWindow(options, messages), base::FileError);
 }
 
 TEST(ProgramWindowTest, FinishRunWritesTheScreenshotAndReportsAnAbnormalEnd) {

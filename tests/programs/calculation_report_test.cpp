@@ -61,8 +61,8 @@ std::vector<std::string> ExpectedRows(const std::string& json, int loadCase) {
 // The portal with a second load case: its loads reversed and doubled.
 void WriteTwoCasePortal() {
   frame::FrameModel m(frame::kPlaneFrame);
-  frame::ReadError error;
-  ASSERT_TRUE(frame::LoadModelFile(std::filesystem::path(EXAMPLES_DIR) / "portal.PLK", m, error)) << error.Describe();
+  base::FileError error;
+  ASSERT_TRUE(frame::LoadModelFile(std::filesystem::path(EXAMPLES_DIR) / "portal.PLK", m, error)) << base::Describe(error);
   m.nlc = 2;
   for (int e = 1; e <= m.Equations(); ++e) m.load(2, e) = -2 * m.load(1, e);
   std::string message;
@@ -87,8 +87,8 @@ TEST(CalculationReport, CarriesTheTablesTheResultsOfEveryCaseAndItsPictures) {
     const std::string text = Squeezed(exchange::testing::PdfText("out.pdf"));
     const std::string json = Read("out.json");
     frame::FrameModel m(c.variant);
-    frame::ReadError error;
-    ASSERT_TRUE(frame::LoadModelFile(c.model, m, error)) << error.Describe();
+    base::FileError error;
+    ASSERT_TRUE(frame::LoadModelFile(c.model, m, error)) << base::Describe(error);
     // The model's own tables, as its file carries them, results included.
     std::ifstream modelFile(c.model);
     std::string line;

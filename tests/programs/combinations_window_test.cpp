@@ -28,8 +28,8 @@ TEST(CombinationsWindow, TypedCombinationsAndTheirEnvelopeAreShown) {
   fs::create_directories(SCREENS_DIR);
   RunFolder folder("combinations_window");
   frame::FrameModel portal(frame::kPlaneFrame);
-  frame::ReadError error;
-  ASSERT_TRUE(frame::LoadModelFile(fs::path(EXAMPLES_DIR) / "portal.PLK", portal, error)) << error.Describe();
+  base::FileError error;
+  ASSERT_TRUE(frame::LoadModelFile(fs::path(EXAMPLES_DIR) / "portal.PLK", portal, error)) << base::Describe(error);
   // Case 2: wind from the left on the columns' heads.
   portal.Reserve(portal.nn, portal.nb, 0, portal.ns, 2, portal.nm);
   portal.nlc = 2;

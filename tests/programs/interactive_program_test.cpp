@@ -75,8 +75,8 @@ TEST_F(InteractiveProgram, SavingTheCommandLineModelWithTheDefaultsKeepsItsNameA
               0)
         << err_.str();
     frame::FrameModel read(*v);
-    frame::ReadError error;
-    ASSERT_TRUE(frame::LoadModelFile(file, read, error)) << error.Describe();
+    base::FileError error;
+    ASSERT_TRUE(frame::LoadModelFile(file, read, error)) << base::Describe(error);
     EXPECT_EQ(read.title, "A title of the file") << v->name;
     EXPECT_NE(fs::last_write_time(file), written) << v->name << ": saved again";
   }

@@ -133,8 +133,8 @@ TEST(OutputTargets, RunsSideBySideOntoOneTargetEachReplaceItWhole) {
   std::vector<std::string> alone;
   for (int r = 0; r < kRuns; ++r) {
     frame::FrameModel m(frame::kPlaneFrame);
-    frame::ReadError error;
-    ASSERT_TRUE(frame::LoadModelFile(kPortal, m, error)) << error.Describe();
+    base::FileError error;
+    ASSERT_TRUE(frame::LoadModelFile(kPortal, m, error)) << base::Describe(error);
     m.load(1, frame::EquationNumber(3, 2, 1)) += static_cast<float>(r + 1);
     std::string message;
     const std::string model = "m" + std::to_string(r) + ".PLK";

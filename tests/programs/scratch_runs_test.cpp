@@ -91,8 +91,8 @@ TEST(ScratchRuns, AFolderThatMayNotBeWrittenStillCalculates) {
   fs::current_path(models.path());
   ASSERT_EQ(status, 0);
   frame::FrameModel result(frame::kPlaneFrame);
-  frame::ReadError error;
-  ASSERT_TRUE(frame::LoadModelFile(models.path() / "out.PLK", result, error)) << error.Describe();
+  base::FileError error;
+  ASSERT_TRUE(frame::LoadModelFile(models.path() / "out.PLK", result, error)) << base::Describe(error);
   EXPECT_NEAR(result.loadCase(1).reaction[1], 3, 0.01);
 }
 

@@ -93,8 +93,8 @@ TEST_P(StandaloneCalculation, ReportsAndWritesAsItShould) {
   if (!c.written) return;
 
   frame::FrameModel result(*c.variant);
-  frame::ReadError error;
-  ASSERT_TRUE(frame::LoadModelFile(file, result, error)) << error.Describe();
+  base::FileError error;
+  ASSERT_TRUE(frame::LoadModelFile(file, result, error)) << base::Describe(error);
   // Tip deflection of a cantilever: P L^3 / (3 E J) with L = 4, E = 72000, J = 100.
   EXPECT_NEAR(result.displacement(1, frame::EquationNumber(c.variant->dofPerNode, 3, 2)),
               -5.0 * 64 / (3 * 72000.0 * 100), 1e-4);
@@ -223,7 +223,7 @@ TEST(StandaloneCalculationOutput, GoesToTheOutputFileAndLeavesTheModel) {
                                  {"--calc", (dir / "in.SFK").string(), "-o", (dir / "out.SFK").string()}, out, err),
             0);
   frame::FrameModel in(frame::kSpaceFrame), result(frame::kSpaceFrame);
-  frame::ReadError error;
+  base::FileError error;
   ASSERT_TRUE(frame::LoadModelFile(dir / "in.SFK", in, error));
   ASSERT_TRUE(frame::LoadModelFile(dir / "out.SFK", result, error));
   EXPECT_EQ(in.loadCase(1).reaction[1], 0);
@@ -312,8 +312,8 @@ TEST_P(BeyondTheStore, LongCantileverIsCalculatedByTheSparseSolver) {
   EXPECT_NE(out.str().find("Решатель разреженный"), std::string::npos) << out.str();
 
   frame::FrameModel result(v);
-  frame::ReadError error;
-  ASSERT_TRUE(frame::LoadModelFile(file, result, error)) << error.Describe();
+  base::FileError error;
+  ASSERT_TRUE(frame::LoadModelFile(file, result, error)) << base::Describe(error);
   ASSERT_EQ(result.nn, m.nn);
   // P L^3 / (3 E J) with L = 400, E = 72000, J = 100.
   const double tip = -5.0 * bars * bars * bars / (3 * 72000.0 * 100);

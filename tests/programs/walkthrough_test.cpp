@@ -198,8 +198,8 @@ TEST_P(Walkthrough, BuildsCalculatesAndSavesTheFrameOfTheSteps) {
   EXPECT_EQ(saved, Bytes(folder_.path() / "expected"));
 
   FrameModel read(*w.variant);
-  frame::ReadError error;
-  ASSERT_TRUE(frame::LoadModelFile(folder_.path() / w.saved, read, error)) << error.Describe();
+  base::FileError error;
+  ASSERT_TRUE(frame::LoadModelFile(folder_.path() / w.saved, read, error)) << base::Describe(error);
   const solver::testing::ReferenceResults reference = solver::testing::ReferenceSolve(read);
   double largest = 0;
   for (double u : reference.displacement) largest = std::max(largest, std::abs(u));

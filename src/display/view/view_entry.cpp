@@ -1,73 +1,52 @@
 #include "display/view/view_entry.h"
 
-#include <charconv>
-#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
-#include "base/io_error.h"
+#include "base/file_error.h"
+#include "base/number_text.h"
 
 namespace display {
 namespace {
 
-// The run-time error numbers of a malformed number and of reading past the end of a file.
-constexpr int kInvalidNumber = 106;
-constexpr int kReadPastEnd = 100;
 constexpr int kLastColour = 15;
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
 class EntryLines {
  public:
-  EntryLines(std::istream& in, std::string_view file, int& line)
-      : in_(in), file_(file), line_(line) {}
+  EntryLines(base::LineTokens& lines, std::string_view file) : lines_(lines), file_(file) {}
 
-  // The next line as `count` numbers (two or three).
+  // The next line as `count` numbers (two or three); the rest of the line is not read.
   std::vector<double> Numbers(int count, const char* what) {
-    std::string text;
-    if (!std::getline(in_, text))
-      Fail(kReadPastEnd, std::string(what) + ", а не конец файла");
-    ++line_;
+    if (!lines_.NextLine()) Fail(std::string(what) + ", а не конец файла");
     std::vector<double> numbers;
-    const char* p = text.data();
-    const char* end = text.data() + text.size();
     while (static_cast<int>(numbers.size()) < count) {
-      while (p < end && IsBlank(*p)) ++p;
-      if (p < end && *p == '+') ++p;  // from_chars takes no plus sign
       double value = 0;
-      const auto [next, error] = std::from_chars(p, end, value);
-      if (p == end || error != std::errc() || !std::isfinite(value) ||
-          (next < end && !IsBlank(*next)))
-        Fail(kInvalidNumber, std::to_string(count) + " числа: " + what);
+      if (!base::ParseFinite(lines_.NextToken(), value)) Fail(std::to_string(count) + " числа: " + what);
       numbers.push_back(value);
-      p = next;
     }
     return numbers;
   }
 
   std::int16_t Int16(double value, long low, long high, const char* what) {
-    if (value != std::floor(value) || value < low || value > high)
-      Fail(kInvalidNumber, std::string(what) + ", целое число от " + std::to_string(low) + " до " +
+    if (!base::IsWholeIn(value, static_cast<double>(low), static_cast<double>(high)))
+      Fail(std::string(what) + ", целое число от " + std::to_string(low) + " до " +
                                std::to_string(high));
     return static_cast<std::int16_t>(value);
   }
 
   double Positive(double value, const char* what) {
-    if (!(value > 0)) Fail(kInvalidNumber, std::string(what) + " больше 0");
+    if (!(value > 0)) Fail(std::string(what) + " больше 0");
     return value;
   }
 
-  [[noreturn]] void Fail(int code, const std::string& expected) {
-    throw base::IoError(
-        std::string(file_), code,
-        std::string(file_) + ":" + std::to_string(line_) + ": ожидалось: " + expected);
+  [[noreturn]] void Fail(const std::string& expected) {
+    throw base::FileError(std::string(file_), lines_.LineNumber(), "ожидалось: " + expected);
   }
 
  private:
-  std::istream& in_;
+  base::LineTokens& lines_;
   std::string_view file_;
-  int& line_;
 };
 
 ViewSetting ReadView(EntryLines& lines, double colour, double level) {
@@ -92,7 +71,18 @@ ViewSetting ReadView(EntryLines& lines, double colour, double level) {
 }  // namespace
 
 ViewEntry ParseViewEntry(std::istream& in, std::string_view file_name, int& line) {
-  EntryLines lines(in, file_name, line);
+  base::LineTokens tokens(in, kDrawingBlanks, line);
+  // The lines read count also when the entry is refused.
+  struct CountBack {
+    int& line;
+    const base::LineTokens& tokens;
+    ~CountBack() { line = tokens.LineNumber(); }
+  } count_back{line, tokens};
+  return ParseViewEntry(tokens, file_name);
+}
+
+ViewEntry ParseViewEntry(base::LineTokens& tokens, std::string_view file_name) {
+  EntryLines lines(tokens, file_name);
   const std::vector<double> head = lines.Numbers(3, "вид настройки и два значения");
   switch (lines.Int16(head[0], 0, 2, "вид настройки")) {
     case 0: return ReadView(lines, head[1], head[2]);

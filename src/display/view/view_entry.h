@@ -11,9 +11,13 @@
 #include <string_view>
 #include <variant>
 
+#include "base/line_tokens.h"
 #include "display/view/view_math.h"
 
 namespace display {
+
+// The blanks between the numbers of drawing files: a CR of its own is one too.
+inline constexpr std::string_view kDrawingBlanks = " \t\r";
 
 struct ViewSetting {
   std::int16_t colour = 0;
@@ -39,7 +43,9 @@ using ViewEntry = std::variant<ViewSetting, NumberingSetting, GridSetting>;
 
 // Reads one entry; `line` counts the lines of the file read so far. A missing or malformed
 // number, an unknown kind, a colour outside 0..15, a scale or aspect that is not a positive
-// number throw base::IoError with the file, the line and what was expected.
+// number throw base::FileError with the file, the line and what was expected.
+ViewEntry ParseViewEntry(base::LineTokens& lines, std::string_view file_name);
+// The same from a stream of which `line` lines were read, counting on.
 ViewEntry ParseViewEntry(std::istream& in, std::string_view file_name, int& line);
 
 }  // namespace display

@@ -87,7 +87,7 @@ class Views {
 
   // A settings entry of a drawing file, after its line 0: the view with the drawing colour and
   // level, the numbering option (returned), or the grid and cursor steps. `line` counts the
-  // lines of `file_name` read so far. A malformed entry throws base::IoError naming the line.
+  // lines of `file_name` read so far. A malformed entry throws base::FileError naming the line.
   std::optional<std::int16_t> ReadViewEntry(std::istream& in, std::string_view file_name,
                                             int& line);
   // An entry parsed before (ParseViewEntry), put into effect as ReadViewEntry does.

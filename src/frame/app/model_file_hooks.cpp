@@ -18,12 +18,8 @@ void InstallModelFileHooks(exchange::FileMenu& menu, FrameModel& model, SavedMod
     return false;
   };
   menu.readModel = [&model, &saved, after_read = std::move(after_read)](const std::filesystem::path& file,
-                                                                         std::string& title, std::string& message) {
-    ReadError error;
-    if (!LoadModelFile(file, model, error)) {
-      message = text::Utf8ToCp866(error.Describe());
-      return false;
-    }
+                                                                         std::string& title, base::FileError& error) {
+    if (!LoadModelFile(file, model, error)) return false;
     title = model.title;
     saved.Remember(model);
     after_read();

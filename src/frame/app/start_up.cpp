@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "base/code_page.h"
+#include "base/file_error_report.h"
 #include "base/fixed_width.h"
 #include "frame/model/model_file.h"
 #include "platform/file_lookup.h"
@@ -97,9 +98,9 @@ std::optional<std::string> LoadCommandLineModel(const std::vector<std::string>& 
     ShowAndWait(screen, std::string("Файл "_cp) + text::Utf8ToCp866(file->string()) + std::string(" не найден"_cp));
     return std::nullopt;
   }
-  ReadError error;
+  base::FileError error;
   if (LoadModelFile(*found, model, error)) return text::Utf8ToCp866(std::filesystem::path(*file).replace_extension().string());
-  ShowAndWait(screen, text::Utf8ToCp866(error.Describe()));
+  base::ReportFileError(screen, error);
   return std::nullopt;
 }
 

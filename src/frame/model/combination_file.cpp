@@ -30,7 +30,7 @@ std::filesystem::path CombinationFilePath(const std::filesystem::path& modelFile
 }
 
 bool ReadCombinations(std::istream& in, const std::string& fileName, std::vector<Combination>& combinations,
-                      ReadError& error) {
+                      base::FileError& error) {
   std::vector<Combination> read;
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
@@ -39,17 +39,17 @@ bool ReadCombinations(std::istream& in, const std::string& fileName, std::vector
     Combination c;
     std::string why;
     if (!ParseCombination(line, c, why)) {
-      error = ReadError{fileName, number, why};
+      error = base::FileError{fileName, number, why};
       return false;
     }
     if (std::any_of(read.begin(), read.end(), [&](const Combination& earlier) { return earlier.name == c.name; })) {
-      error = ReadError{fileName, number, "сочетание " + text::Cp866ToUtf8(c.name) + " уже есть выше"};
+      error = base::FileError{fileName, number, "сочетание " + text::Cp866ToUtf8(c.name) + " уже есть выше"};
       return false;
     }
     read.push_back(std::move(c));
   }
   if (in.bad()) {
-    error = ReadError{fileName, 0, "ошибка чтения файла"};
+    error = base::FileError{fileName, 0, "ошибка чтения файла"};
     return false;
   }
   combinations = std::move(read);
@@ -62,7 +62,7 @@ std::string CombinationsText(const std::vector<Combination>& combinations) {
   return text;
 }
 
-bool LoadCombinationFile(const std::filesystem::path& path, std::vector<Combination>& combinations, ReadError& error) {
+bool LoadCombinationFile(const std::filesystem::path& path, std::vector<Combination>& combinations, base::FileError& error) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec) && !ec) {
     combinations.clear();
@@ -70,7 +70,7 @@ bool LoadCombinationFile(const std::filesystem::path& path, std::vector<Combinat
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    error = ReadError{Utf8(path), 0, "файл не открывается: " + base::IoCause(errno)};
+    error = base::FileError{Utf8(path), 0, "файл не открывается: " + base::IoCause(errno)};
     return false;
   }
   return ReadCombinations(in, Utf8(path), combinations, error);

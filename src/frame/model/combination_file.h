@@ -19,11 +19,11 @@ std::filesystem::path CombinationFilePath(const std::filesystem::path& modelFile
 // Reads every line; on a line that is no combination, or names one a line before it named,
 // false with the file, the line and what was expected, and `combinations` unchanged.
 bool ReadCombinations(std::istream& in, const std::string& fileName, std::vector<Combination>& combinations,
-                      ReadError& error);
+                      base::FileError& error);
 std::string CombinationsText(const std::vector<Combination>& combinations);
 
 // No file: true and no combinations.
-bool LoadCombinationFile(const std::filesystem::path& path, std::vector<Combination>& combinations, ReadError& error);
+bool LoadCombinationFile(const std::filesystem::path& path, std::vector<Combination>& combinations, base::FileError& error);
 // Written whole or not at all (platform::ReplaceFile); no combinations remove the file, so that
 // an older one does not come back with the model. False with a message (UTF-8).
 bool SaveCombinationFile(const std::filesystem::path& path, const std::vector<Combination>& combinations,

@@ -23,11 +23,6 @@ void ReadSpaceFrameCase(LineReader& io, FrameModel& model, int c) { layout::Spac
 void WritePlaneFrameCase(LineWriter& io, FrameModel& model, int c) { layout::PlaneFrameCase(io, model, c); }
 void ReadPlaneFrameCase(LineReader& io, FrameModel& model, int c) { layout::PlaneFrameCase(io, model, c); }
 
-std::string ReadError::Describe() const {
-  if (line <= 0) return file + ": " + message;
-  return file + ":" + std::to_string(line) + ": " + message;
-}
-
 void WriteModel(std::ostream& out, FrameModel& model, const std::string& title) {
   if (model.nlc < 1) model.nlc = 1;
   if (model.nm < 1) model.nm = 1;
@@ -36,7 +31,7 @@ void WriteModel(std::ostream& out, FrameModel& model, const std::string& title) 
   layout::Model(writer, model);
 }
 
-bool ReadModel(std::istream& in, FrameModel& model, const std::string& fileName, ReadError& error,
+bool ReadModel(std::istream& in, FrameModel& model, const std::string& fileName, base::FileError& error,
                int* textAfterLine) {
   if (in.tellg() < 0) {
     // A stream that cannot tell its length (a pipe) is read whole first, so that declared
@@ -52,8 +47,8 @@ bool ReadModel(std::istream& in, FrameModel& model, const std::string& fileName,
     fresh.title = reader.Title();
     layout::Model(reader, fresh);
     if (textAfterLine) *textAfterLine = reader.TextAfterModel();
-  } catch (const ReadFailure& failure) {
-    error = failure.error;
+  } catch (const base::FileError& failure) {
+    error = failure;
     return false;
   }
   model = std::move(fresh);

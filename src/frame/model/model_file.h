@@ -8,19 +8,13 @@
 #include <ostream>
 #include <string>
 
+#include "base/file_error.h"
 #include "frame/model/frame_model.h"
 
 namespace frame {
 
 // The title line holds at most this many characters; a longer one is cut.
 inline constexpr std::size_t kMaxTitleLength = 255;
-
-struct ReadError {
-  std::string file;     // as given, UTF-8
-  int line = 0;         // 1-based
-  std::string message;  // UTF-8: what was expected
-  std::string Describe() const;  // "FILE:LINE: message"
-};
 
 // Writes the whole model; NLC and NM below 1 are first set to 1 in the model itself. The title
 // is cut at a line break and to kMaxTitleLength. A number that would fill its field and touch
@@ -35,7 +29,7 @@ void WriteModel(std::ostream& out, FrameModel& model, const std::string& title);
 // support equations that the tables cannot hold are errors. textAfterLine, when given, gets the
 // number of the first line that carries text after the model (after its closing line of equals
 // signs), or 0: such text is not the model's, and writing the model back would lose it.
-bool ReadModel(std::istream& in, FrameModel& model, const std::string& fileName, ReadError& error,
+bool ReadModel(std::istream& in, FrameModel& model, const std::string& fileName, base::FileError& error,
                int* textAfterLine = nullptr);
 
 // Space frame: NN, NB, NP, NS to 0; plane frame: NN, NB, NM, NS to 0.
@@ -48,7 +42,7 @@ void ClearModel(FrameModel& model);
 // refused combinations file refuses the read. Return false with a message (UTF-8).
 bool SaveModelFile(const std::filesystem::path& path, FrameModel& model, const std::string& title,
                    std::string& message);
-bool LoadModelFile(const std::filesystem::path& path, FrameModel& model, ReadError& error,
+bool LoadModelFile(const std::filesystem::path& path, FrameModel& model, base::FileError& error,
                    int* textAfterLine = nullptr);
 
 }  // namespace frame

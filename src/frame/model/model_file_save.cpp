@@ -27,7 +27,7 @@ std::string TextAfterModel(const std::filesystem::path& path, const Variant& var
   const std::string old{std::istreambuf_iterator<char>(in), {}};
   std::istringstream whole(old);
   FrameModel scratch(variant);
-  ReadError ignored;
+  base::FileError ignored;
   int line = 0;
   if (!ReadModel(whole, scratch, Utf8(path), ignored, &line) || line == 0) return {};
   std::size_t start = 0;
@@ -54,10 +54,10 @@ bool SaveModelFile(const std::filesystem::path& path, FrameModel& model, const s
   return SaveCombinationFile(CombinationFilePath(path), model.combinations, message);
 }
 
-bool LoadModelFile(const std::filesystem::path& path, FrameModel& model, ReadError& error, int* textAfterLine) {
+bool LoadModelFile(const std::filesystem::path& path, FrameModel& model, base::FileError& error, int* textAfterLine) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    error = ReadError{Utf8(path), 0, "файл не открывается: " + base::IoCause(errno)};
+    error = base::FileError{Utf8(path), 0, "файл не открывается: " + base::IoCause(errno)};
     return false;
   }
   // A combinations file that is refused leaves the model as it was, as a refused model does.

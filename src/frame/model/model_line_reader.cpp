@@ -4,14 +4,12 @@
 #include <new>
 
 #include "base/code_page.h"
-#include "frame/model/number_text.h"
+#include "base/number_text.h"
 
 namespace frame {
 namespace {
 
 constexpr std::size_t kShownToken = 20;
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string Quoted(std::string_view token) {
   // Quotes the code page has, so that the screen shows them too.
@@ -27,25 +25,25 @@ std::string RangeText(long long min, long long max) {
 
 std::string LineReader::Title() {
   if (!NextLine()) Fail(1, "ожидалась строка заголовка, а файл пуст");
-  return line_.substr(0, kMaxTitleLength);
+  return tokens_.Text().substr(0, kMaxTitleLength);
 }
 
 void LineReader::Header(std::string_view /*text*/) {
   what_ = nullptr;
-  if (!NextLine()) Fail(lineNumber_ + 1, "ожидалась строка заголовка раздела, а файл кончился");
+  if (!NextLine()) Fail(tokens_.LineNumber() + 1, "ожидалась строка заголовка раздела, а файл кончился");
 }
 
 void LineReader::BeginLine(const char* what, int item) {
   what_ = what;
   item_ = item;
-  if (!NextLine()) Fail(lineNumber_ + 1, "ожидалась строка, а файл кончился");
+  if (!NextLine()) Fail(tokens_.LineNumber() + 1, "ожидалась строка, а файл кончился");
 }
 
 bool LineReader::NextDataLine(const char* what) {
   what_ = what;
   item_ = 0;
   while (NextLine())
-    if (line_.find_first_not_of(" \t") != std::string::npos) return true;
+    if (tokens_.HasText()) return true;
   return false;
 }
 
@@ -88,64 +86,54 @@ int LineReader::TextAfterModel() {
   const auto blank = [](const std::string& s) { return s.find_first_not_of(" \t\x1a") == std::string::npos; };
   bool closing = true;  // the first line may be the closing line
   while (NextLine()) {
-    const bool equals = !line_.empty() && line_.find_first_not_of('=') == std::string::npos;
-    if (!blank(line_) && !(closing && equals)) return lineNumber_;
-    closing = closing && blank(line_);
+    const std::string& line = tokens_.Text();
+    const bool equals = !line.empty() && line.find_first_not_of('=') == std::string::npos;
+    if (!blank(line) && !(closing && equals)) return tokens_.LineNumber();
+    closing = closing && blank(line);
   }
   return 0;
 }
 
-// Lines end with LF, CR LF accepted; the line number counts every line read.
 bool LineReader::NextLine() {
-  if (!std::getline(in_, line_)) {
-    if (in_.bad()) Fail(lineNumber_ + 1, "файл не читается");
+  if (!tokens_.NextLine()) {
+    if (tokens_.Unreadable()) Fail(tokens_.LineNumber() + 1, "файл не читается");
     return false;
   }
-  if (!line_.empty() && line_.back() == '\r') line_.pop_back();
-  ++lineNumber_;
   // Lines of a file with CR alone read as one: refused, not taken as a short file.
-  if (line_.find('\r') != std::string::npos) Fail(lineNumber_, "концы строк не CR LF и не LF");
-  position_ = 0;
+  if (tokens_.HasLoneCr()) Fail(tokens_.LineNumber(), "концы строк не CR LF и не LF");
   return true;
-}
-
-std::string_view LineReader::NextToken() {
-  while (position_ < line_.size() && IsBlank(line_[position_])) ++position_;
-  const std::size_t start = position_;
-  while (position_ < line_.size() && !IsBlank(line_[position_])) ++position_;
-  return std::string_view(line_).substr(start, position_ - start);
 }
 
 // The messages are put together only on failure: reading spent more time on them than on the
 // numbers.
 std::int64_t LineReader::ReadInteger(long long min, long long max, const char* name) {
   const auto expected = [name] { return std::string("ожидалось целое число (") + name + ")"; };
-  const std::string_view token = NextToken();
+  const std::string_view token = tokens_.NextToken();
   if (token.empty()) FailHere(expected() + ", а строка кончилась");
   std::int64_t value = 0;
-  const NumberStatus status = ParseInteger(token, value);
-  if (status == NumberStatus::NotANumber) FailHere(expected() + ", а не " + Quoted(token));
-  if (status == NumberStatus::OutOfRange || value < min || value > max)
+  const base::NumberStatus status = base::ParseInteger(token, value);
+  if (status == base::NumberStatus::NotANumber) FailHere(expected() + ", а не " + Quoted(token));
+  if (status == base::NumberStatus::OutOfRange || value < min || value > max)
     FailHere(expected() + RangeText(min, max) + ", а не " + Quoted(token));
   return value;
 }
 
 float LineReader::ReadReal(const char* name) {
   const auto expected = [name] { return std::string("ожидалось число (") + name + ")"; };
-  const std::string_view token = NextToken();
+  const std::string_view token = tokens_.NextToken();
   if (token.empty()) FailHere(expected() + ", а строка кончилась");
   float value = 0;
-  const NumberStatus status = ParseReal(token, value);
-  if (status == NumberStatus::NotANumber) FailHere(expected() + ", а не " + Quoted(token));
-  if (status == NumberStatus::OutOfRange)
+  const base::NumberStatus status = base::ParseReal(token, value);
+  if (status == base::NumberStatus::NotANumber) FailHere(expected() + ", а не " + Quoted(token));
+  if (status == base::NumberStatus::OutOfRange)
     FailHere(expected() + " в пределах одинарной точности, а не " + Quoted(token));
   return value;
 }
 
 void LineReader::Fail(int line, const std::string& message) const {
-  if (!what_) throw ReadFailure{ReadError{fileName_, line, message}};
+  if (!what_) throw base::FileError(fileName_, line, message);
   const std::string context = item_ > 0 ? what_ + (" " + std::to_string(item_)) : what_;
-  throw ReadFailure{ReadError{fileName_, line, context + ": " + message}};
+  throw base::FileError(fileName_, line, context + ": " + message);
 }
 
 }  // namespace frame

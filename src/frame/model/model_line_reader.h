@@ -1,7 +1,7 @@
 #pragma once
 // Reading side of the model file's lines (see model_layout.h): each item line is read whole and
 // its blank-separated numbers are taken in order; whatever follows them on the line is ignored.
-// The first problem throws ReadFailure with the file, the line and what was expected.
+// The first problem throws base::FileError with the file, the line and what was expected.
 
 #include <cstdint>
 #include <istream>
@@ -9,17 +9,14 @@
 #include <string_view>
 #include <utility>
 
+#include "base/line_tokens.h"
 #include "frame/model/model_file.h"
 
 namespace frame {
 
-struct ReadFailure {
-  ReadError error;
-};
-
 class LineReader {
  public:
-  LineReader(std::istream& in, std::string fileName) : in_(in), fileName_(std::move(fileName)) {}
+  LineReader(std::istream& in, std::string fileName) : in_(in), tokens_(in), fileName_(std::move(fileName)) {}
 
   std::string Title();
   void Header(std::string_view text);
@@ -54,17 +51,14 @@ class LineReader {
 
  private:
   bool NextLine();
-  std::string_view NextToken();
   std::int64_t ReadInteger(long long min, long long max, const char* name);
   float ReadReal(const char* name);
   [[noreturn]] void Fail(int line, const std::string& message) const;
-  [[noreturn]] void FailHere(const std::string& message) const { Fail(lineNumber_, message); }
+  [[noreturn]] void FailHere(const std::string& message) const { Fail(tokens_.LineNumber(), message); }
 
   std::istream& in_;
+  base::LineTokens tokens_;
   std::string fileName_;
-  int lineNumber_ = 0;
-  std::string line_;
-  std::size_t position_ = 0;
   // What the current line is, for messages: "узел" and its number, or none.
   const char* what_ = nullptr;
   int item_ = 0;

@@ -6,7 +6,7 @@
 
 #include <sstream>
 
-#include "base/io_error.h"
+#include "base/file_error.h"
 #include "display/view/standard_views.h"
 #include "view_fixture.h"
 
@@ -73,7 +73,7 @@ TEST(ViewEntryTest, MalformedEntriesNameTheFileAndLine) {
     const char* text;
     const char* message;
   } cases[] = {
-      {"", "B.SGA:0: ожидалось: вид настройки и два значения, а не конец файла"},
+      {"", "B.SGA: ожидалось: вид настройки и два значения, а не конец файла"},
       {"3 0 0\n", "B.SGA:1: ожидалось: вид настройки, целое число от 0 до 2"},
       {"0.5 0 0\n", "B.SGA:1: ожидалось: вид настройки, целое число от 0 до 2"},
       {"0 0\n", "B.SGA:1: ожидалось: 3 числа: вид настройки и два значения"},
@@ -99,9 +99,9 @@ TEST(ViewEntryTest, MalformedEntriesNameTheFileAndLine) {
     try {
       ParseViewEntry(in, "B.SGA", line);
       ADD_FAILURE() << "accepted: " << c.text;
-    } catch (const base::IoError& error) {
+    } catch (const base::FileError& error) {
       EXPECT_EQ(std::string(error.what()), c.message) << c.text;
-      EXPECT_EQ(error.place(), "B.SGA");
+      EXPECT_EQ(error.file(), "B.SGA");
     }
   }
 }
@@ -110,7 +110,7 @@ TEST(ViewEntryTest, AMalformedViewChangesNothing) {
   ViewScreen f("");
   std::istringstream in("0 3 1\n1 0 0\n0 1 0\n0 0 1\n0 1 1\n");
   int line = 0;
-  EXPECT_THROW(f.views.ReadViewEntry(in, "C.SGA", line), base::IoError);
+  EXPECT_THROW(f.views.ReadViewEntry(in, "C.SGA", line), base::FileError);
   EXPECT_EQ(f.s.screen.DrawingColour(), 15);
   EXPECT_EQ(f.views.Current().scale_x, 1);
 }

@@ -61,8 +61,8 @@ TEST_P(EditorSoak, RandomInputLeavesAModelThatReadsBack) {
   std::string message;
   ASSERT_TRUE(SaveModelFile(file, e.model, "soak", message)) << message;
   FrameModel read(*GetParam());
-  ReadError error;
-  EXPECT_TRUE(LoadModelFile(file, read, error)) << error.Describe();
+  base::FileError error;
+  EXPECT_TRUE(LoadModelFile(file, read, error)) << base::Describe(error);
   EXPECT_EQ(read.nn, e.model.nn);
   EXPECT_EQ(read.nb, e.model.nb);
   EXPECT_EQ(read.ns, e.model.ns);

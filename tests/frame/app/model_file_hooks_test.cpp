@@ -72,9 +72,9 @@ TEST(ModelFileHooks, AWriteOverAModelKeepsTheTextAfterIt) {
   std::ifstream in("OUT.SFK", std::ios::binary);
   const std::string written{std::istreambuf_iterator<char>(in), {}};
   FrameModel back(kSpaceFrame);
-  ReadError error;
+  base::FileError error;
   int textAfter = 0;
-  ASSERT_TRUE(LoadModelFile("OUT.SFK", back, error, &textAfter)) << error.Describe();
+  ASSERT_TRUE(LoadModelFile("OUT.SFK", back, error, &textAfter)) << base::Describe(error);
   EXPECT_EQ(back.nn, 1) << "the new model is written";
   EXPECT_GT(textAfter, 0);
   ASSERT_GE(written.size(), notes.size());

@@ -113,10 +113,10 @@ TEST(CommandLineModel, AMissingOrBadFileIsReportedAndTheModelStays) {
 
   CommandLineScene bad(kSpaceFrame);
   EXPECT_TRUE(bad.Load("BAD"));
-  ReadError error;
+  base::FileError error;
   FrameModel scratch(kSpaceFrame);
   ASSERT_FALSE(LoadModelFile("BAD.SFK", scratch, error));
-  EXPECT_TRUE(bad.s.TextAreaShows({text::Utf8ToCp866(error.Describe())})) << error.Describe();
+  EXPECT_TRUE(bad.s.TextAreaShows({text::Utf8ToCp866(base::Describe(error))})) << base::Describe(error);
   EXPECT_EQ(bad.model.nn, 0);
 }
 

@@ -23,9 +23,9 @@ const Example kExamples[] = {
 
 FrameModel Load(const Example& example) {
   FrameModel m(*example.variant);
-  ReadError error;
+  base::FileError error;
   EXPECT_TRUE(LoadModelFile(std::filesystem::path(EXAMPLES_DIR) / example.file, m, error))
-      << error.Describe();
+      << base::Describe(error);
   return m;
 }
 

@@ -45,15 +45,15 @@ TEST_P(ModelFileErrorTest, NamesTheLineAndKeepsTheModel) {
   FrameModel model = c.variant == &kPlaneFrame ? testing::MakePlaneModel() : testing::MakeSpaceModel();
   const std::string before = testing::Write(model, model.title);
 
-  ReadError error;
+  base::FileError error;
   ASSERT_FALSE(testing::Read(TextOf(c), model, &error));
-  EXPECT_EQ(error.file, "TEST.MOD");
+  EXPECT_EQ(error.file(), "TEST.MOD");
   const int line = c.errorLine ? c.errorLine : c.line;
-  EXPECT_EQ(error.line, line);
-  EXPECT_NE(error.message.find(c.fragment), std::string::npos) << error.message;
+  EXPECT_EQ(error.line(), line);
+  EXPECT_NE(error.expected().find(c.fragment), std::string::npos) << error.expected();
   // Every character of it is in code page 866, so that the message rows show it whole.
-  EXPECT_EQ(text::Cp866ToUtf8(text::Utf8ToCp866(error.message)), error.message);
-  EXPECT_EQ(error.Describe().rfind("TEST.MOD:" + std::to_string(line) + ": ", 0), 0u);
+  EXPECT_EQ(text::Cp866ToUtf8(text::Utf8ToCp866(error.expected())), error.expected());
+  EXPECT_EQ(base::Describe(error).rfind("TEST.MOD:" + std::to_string(line) + ": ", 0), 0u);
   EXPECT_EQ(testing::Write(model, model.title), before);
 }
 
@@ -130,10 +130,10 @@ TEST(ModelFileCounts, OnTheLastLineWithoutItsEndTheyAreBoundByTheFile) {
     const std::vector<std::string>& golden = c.variant == &kPlaneFrame ? testing::kPlaneGolden : testing::kSpaceGolden;
     const std::string text = FileText({golden[0], golden[1]}) + c.counts;
     FrameModel model(*c.variant);
-    ReadError error;
+    base::FileError error;
     ASSERT_FALSE(testing::Read(text, model, &error)) << c.counts;
-    EXPECT_EQ(error.line, 3) << c.counts;
-    EXPECT_NE(error.message.find("требуют не меньше"), std::string::npos) << error.message;
+    EXPECT_EQ(error.line(), 3) << c.counts;
+    EXPECT_NE(error.expected().find("требуют не меньше"), std::string::npos) << error.expected();
   }
 }
 

@@ -80,8 +80,8 @@ TEST_F(ModelFileSaveTest, SavedFileLoadsBack) {
   const fs::path& path = target_;
   ASSERT_TRUE(SaveModelFile(path, model_, "Title", message_)) << message_;
   FrameModel back(kSpaceFrame);
-  ReadError error;
-  ASSERT_TRUE(LoadModelFile(path, back, error)) << error.Describe();
+  base::FileError error;
+  ASSERT_TRUE(LoadModelFile(path, back, error)) << base::Describe(error);
   EXPECT_EQ(testing::Write(back, "Title"), testing::Write(model_, "Title"));
 }
 
@@ -178,9 +178,9 @@ TEST_F(ModelFileSaveTest, AMissingDirectoryIsReported) {
 
 TEST_F(ModelFileSaveTest, AFileThatDoesNotOpenLeavesTheModel) {
   const std::string before = testing::Write(model_, model_.title);
-  ReadError error;
+  base::FileError error;
   EXPECT_FALSE(LoadModelFile(dir_ / "NONE.SFK", model_, error));
-  EXPECT_NE(error.Describe().find("NONE.SFK: "), std::string::npos) << error.Describe();
+  EXPECT_NE(base::Describe(error).find("NONE.SFK: "), std::string::npos) << base::Describe(error);
   EXPECT_EQ(testing::Write(model_, model_.title), before);
 }
 
@@ -198,8 +198,8 @@ TEST_F(ModelFileSaveTest, CombinationsSavedWithTheModelAndReadBackWithIt) {
   EXPECT_EQ(Contents(dir_ / "FRAME.CMB"), std::string("ОСН=1.35*1 + 1.5*2\r\nB=-0.5*1\r\n"_cp));
 
   FrameModel back(model_.variant());
-  ReadError error;
-  ASSERT_TRUE(LoadModelFile(target_, back, error)) << error.Describe();
+  base::FileError error;
+  ASSERT_TRUE(LoadModelFile(target_, back, error)) << base::Describe(error);
   ASSERT_EQ(back.combinations.size(), 2u);
   EXPECT_EQ(CombinationsText(back.combinations), CombinationsText(model_.combinations));
 
@@ -207,15 +207,15 @@ TEST_F(ModelFileSaveTest, CombinationsSavedWithTheModelAndReadBackWithIt) {
   model_.combinations.clear();
   ASSERT_TRUE(SaveModelFile(target_, model_, model_.title, message_)) << message_;
   EXPECT_FALSE(fs::exists(dir_ / "FRAME.CMB"));
-  ASSERT_TRUE(LoadModelFile(target_, back, error)) << error.Describe();
+  ASSERT_TRUE(LoadModelFile(target_, back, error)) << base::Describe(error);
   EXPECT_TRUE(back.combinations.empty());
 }
 
 TEST(CombinationFile, LinesEndingInLineFeedOnlyAndBlankLinesRead) {
   std::istringstream in("A=1*1\n\n   \nB=2*2\r\n");
   std::vector<Combination> read;
-  ReadError error;
-  ASSERT_TRUE(ReadCombinations(in, "F.CMB", read, error)) << error.Describe();
+  base::FileError error;
+  ASSERT_TRUE(ReadCombinations(in, "F.CMB", read, error)) << base::Describe(error);
   ASSERT_EQ(read.size(), 2u);
   EXPECT_EQ(read[1].name, "B");
 }
@@ -235,9 +235,9 @@ TEST_F(ModelFileSaveTest, CombinationsAMalformedFileIsRefusedByLineAndTheModelKe
     FrameModel model(model_.variant());
     model.title = "in memory";
     model.combinations = {{"KEPT", {{1, 1}}}};
-    ReadError error;
+    base::FileError error;
     EXPECT_FALSE(LoadModelFile(target_, model, error));
-    EXPECT_EQ(error.Describe(), (dir_ / "FRAME.CMB").string() + c.error);
+    EXPECT_EQ(base::Describe(error), (dir_ / "FRAME.CMB").string() + c.error);
     EXPECT_EQ(model.title, "in memory");
     EXPECT_EQ(model.nn, 0);
     ASSERT_EQ(model.combinations.size(), 1u);

@@ -144,10 +144,10 @@ TEST(ModelFileEdges, TellsWhereTextAfterTheModelStarts) {
   };
   for (const auto& c : cases) {
     FrameModel back(kPlaneFrame);
-    ReadError error;
+    base::FileError error;
     int textAfter = -1;
     std::istringstream in(c.text);
-    ASSERT_TRUE(ReadModel(in, back, "T", error, &textAfter)) << error.Describe();
+    ASSERT_TRUE(ReadModel(in, back, "T", error, &textAfter)) << base::Describe(error);
     EXPECT_EQ(textAfter, c.line) << c.text;
   }
 }
@@ -224,16 +224,16 @@ TEST(ModelFileEdges, SupportsThatAreReadAreSavedAsTheyWereRead) {
     const int at = plane ? 10 : 17;
     lines[static_cast<std::size_t>(at - 1)] = c.line;
     FrameModel m(*c.variant);
-    ReadError error;
-    ASSERT_EQ(Read(FileText(lines), m, &error), c.read) << c.line << ": " << error.message;
+    base::FileError error;
+    ASSERT_EQ(Read(FileText(lines), m, &error), c.read) << c.line << ": " << error.expected();
     if (!c.read) {
-      EXPECT_EQ(error.line, at) << c.line;
-      EXPECT_NE(error.message.find("узел"), std::string::npos) << error.message;
+      EXPECT_EQ(error.line(), at) << c.line;
+      EXPECT_NE(error.expected().find("узел"), std::string::npos) << error.expected();
       continue;
     }
     const std::string saved = Write(m, m.title);
     FrameModel back(*c.variant);
-    ASSERT_TRUE(Read(saved, back, &error)) << c.line << ": " << error.message;
+    ASSERT_TRUE(Read(saved, back, &error)) << c.line << ": " << error.expected();
     EXPECT_EQ(back.support(1).equation, m.support(1).equation) << c.line;
     EXPECT_EQ(Write(back, back.title), saved) << c.line;
   }

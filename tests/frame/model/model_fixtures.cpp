@@ -154,9 +154,9 @@ std::string Write(FrameModel& model, const std::string& title) {
   return out.str();
 }
 
-bool Read(const std::string& text, FrameModel& model, ReadError* error) {
+bool Read(const std::string& text, FrameModel& model, base::FileError* error) {
   std::istringstream in(text);
-  ReadError local;
+  base::FileError local;
   return ReadModel(in, model, "TEST.MOD", error ? *error : local);
 }
 

@@ -24,7 +24,7 @@ FrameModel MakePlaneModel();
 
 std::string Write(FrameModel& model, const std::string& title = "Title");
 // Reads text into model as a file named "TEST.MOD".
-bool Read(const std::string& text, FrameModel& model, ReadError* error = nullptr);
+bool Read(const std::string& text, FrameModel& model, base::FileError* error = nullptr);
 
 // Lines in UTF-8 joined as the file holds them: code page 866, CRLF after every line.
 std::string FileText(const std::vector<std::string>& utf8Lines);

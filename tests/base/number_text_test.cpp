@@ -1,8 +1,8 @@
-#include "frame/model/number_text.h"
+#include "base/number_text.h"
 
 #include <gtest/gtest.h>
 
-namespace frame {
+namespace base {
 namespace {
 
 struct RealToken {
@@ -71,5 +71,31 @@ TEST(ParseIntegerTest, TakesSignAndDigitsOnly) {
   }
 }
 
+// The drawing files' numbers differ from the model's: a plus may stand before any sign, and
+// whole numbers are reals with no fraction.
+TEST(ParseFiniteTest, TakesWhatTheStandardConversionReadsAndIsFinite) {
+  const struct {
+    const char* text;
+    bool taken;
+    double value;
+  } cases[] = {
+      {"12.5", true, 12.5}, {"+3", true, 3},    {"+-5", true, -5},    {"7.", true, 7},     {".5", true, 0.5},
+      {"1e2", true, 100},   {"1e-400", false, 0}, {"+", false, 0},     {"", false, 0},      {"1e999", false, 0},
+      {"nan", false, 0},    {"inf", false, 0},   {"0x10", false, 0},  {"1,5", false, 0},   {"++1", false, 0},
+  };
+  for (const auto& c : cases) {
+    double value = -99;
+    EXPECT_EQ(ParseFinite(c.text, value), c.taken) << c.text;
+    if (c.taken) {
+      EXPECT_EQ(value, c.value) << c.text;
+    }
+  }
+  const struct {
+    double value;
+    bool whole;
+  } wholes[] = {{3, true}, {-2, false}, {15, true}, {16, false}, {2.5, false}, {-0.0, true}};
+  for (const auto& c : wholes) EXPECT_EQ(IsWholeIn(c.value, 0, 15), c.whole) << c.value;
+}
+
 }  // namespace
-}  // namespace frame
+}  // namespace base

@@ -1,10 +1,11 @@
-#include "frame/model/number_text.h"
+#include "base/number_text.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 
-namespace frame {
+namespace base {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -85,4 +86,14 @@ NumberStatus ParseInteger(std::string_view token, std::int64_t& value) {
   return NumberStatus::Ok;
 }
 
-}  // namespace frame
+bool ParseFinite(std::string_view token, double& value) {
+  if (!token.empty() && token.front() == '+') token.remove_prefix(1);  // from_chars takes no plus sign
+  const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+  return !token.empty() && ec == std::errc() && end == token.data() + token.size() && std::isfinite(value);
+}
+
+bool IsWholeIn(double value, double low, double high) {
+  return value == std::trunc(value) && value >= low && value <= high;
+}
+
+}  // namespace base
