@@ -7,7 +7,7 @@
 #include "base/fixed_width.h"
 #include "base/io_cause.h"
 #include "base/io_error.h"
-#include "display/view/point_line.h"
+#include "display/geometry/point_line.h"
 
 namespace exchange {
 namespace {

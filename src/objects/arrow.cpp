@@ -1,6 +1,6 @@
 #include "objects/arrow.h"
 
-#include "display/view/vector_ops.h"
+#include "display/geometry/vector_ops.h"
 
 namespace objects {
 namespace {

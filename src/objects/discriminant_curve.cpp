@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
-#include "display/view/plane_lines.h"
-#include "display/view/vector_ops.h"
+#include "display/geometry/plane_lines.h"
+#include "display/geometry/vector_ops.h"
 
 namespace objects {
 namespace {

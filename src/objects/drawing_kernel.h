@@ -14,7 +14,7 @@
 #include "storage/paged_buffer.h"
 #include "storage/store_host.h"
 #include "storage/text_store.h"
-#include "ui/stroke_font.h"
+#include "ui/stroke_font/stroke_font.h"
 #include "ui/text_screen.h"
 
 namespace objects {

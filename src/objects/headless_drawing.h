@@ -13,7 +13,7 @@
 #include "platform/clock.h"
 #include "platform/headless_window.h"
 #include "ui/prompts.h"
-#include "ui/stroke_font.h"
+#include "ui/stroke_font/stroke_font.h"
 #include "ui/text_screen.h"
 
 namespace objects {

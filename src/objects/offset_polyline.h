@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "display/view/plane_lines.h"
+#include "display/geometry/plane_lines.h"
 
 namespace objects {
 

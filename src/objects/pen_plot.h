@@ -6,9 +6,9 @@
 #include <span>
 #include <string_view>
 
-#include "display/view/plane_lines.h"
+#include "display/geometry/plane_lines.h"
 #include "objects/pen_settings.h"
-#include "ui/stroke_font.h"
+#include "ui/stroke_font/stroke_font.h"
 
 namespace objects {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "display/view/plane_lines.h"
-#include "display/view/vector_ops.h"
+#include "display/geometry/plane_lines.h"
+#include "display/geometry/vector_ops.h"
 #include "objects/kinds.h"
 
 namespace objects {

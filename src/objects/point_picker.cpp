@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/code_page.h"
-#include "display/view/plane_lines.h"
+#include "display/geometry/plane_lines.h"
 #include "ui/key_codes.h"
 
 namespace objects {

@@ -1,4 +1,4 @@
-#include "display/view/extent.h"
+#include "display/geometry/extent.h"
 #include "objects/shape_renderer.h"
 
 namespace objects {

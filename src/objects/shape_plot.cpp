@@ -1,7 +1,7 @@
 #include "base/code_page.h"
 #include "base/io_error.h"
 #include "display/view/device_coordinate.h"
-#include "display/view/point_line.h"
+#include "display/geometry/point_line.h"
 #include "objects/pen_plot.h"
 #include "objects/shape_renderer.h"
 #include "ui/prompts.h"

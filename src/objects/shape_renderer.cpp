@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/code_page.h"
-#include "display/view/shading.h"
+#include "display/geometry/shading.h"
 
 namespace objects {
 namespace {

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "display/device/graphics_device.h"
-#include "display/view/plane_lines.h"
+#include "display/geometry/plane_lines.h"
 #include "display/view/view.h"
 #include "objects/pen_settings.h"
 #include "storage/paged_buffer.h"
-#include "ui/stroke_font.h"
+#include "ui/stroke_font/stroke_font.h"
 #include "ui/text_screen.h"
 
 namespace objects {

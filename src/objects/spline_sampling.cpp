@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "display/view/plane_lines.h"
+#include "display/geometry/plane_lines.h"
 #include "objects/discriminant_curve.h"
 #include "objects/offset_polyline.h"
 

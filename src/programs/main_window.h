@@ -17,7 +17,7 @@
 #include "frame/model/frame_model.h"
 #include "objects/drawing_kernel.h"
 #include "ui/prompts.h"
-#include "ui/stroke_font.h"
+#include "ui/stroke_font/stroke_font.h"
 #include "ui/text_screen.h"
 
 namespace programs {

@@ -17,7 +17,7 @@
 #include "ui/colour_scheme.h"
 #include "ui/menu_items.h"
 #include "ui/screen_metrics.h"
-#include "ui/stroke_font.h"
+#include "ui/stroke_font/stroke_font.h"
 
 namespace ui {
 

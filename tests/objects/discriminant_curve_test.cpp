@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "display/view/vector_ops.h"
+#include "display/geometry/vector_ops.h"
 
 namespace objects {
 namespace {

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "run_folder.h"
+#include "../platform/run_folder.h"
 
 extern char** environ;
 

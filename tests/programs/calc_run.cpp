@@ -7,7 +7,7 @@
 
 #include "frame/model/model_file.h"
 #include "programs/command_line.h"
-#include "run_folder.h"
+#include "../platform/run_folder.h"
 
 CalcRun Calculate(const frame::Variant& v, frame::FrameModel m, const std::string& name,
                   const std::vector<std::string>& options) {

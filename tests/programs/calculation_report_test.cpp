@@ -12,7 +12,7 @@
 #include "frame/model/model_file.h"
 #include "pdf_probe.h"
 #include "programs/command_line.h"
-#include "run_folder.h"
+#include "../platform/run_folder.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "frame/model/combination_file.h"
 #include "frame/model/model_file.h"
 #include "programs/command_line.h"
-#include "run_folder.h"
+#include "../platform/run_folder.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "../platform/full_device.h"
 #include "platform/png_file.h"
 #include "programs/command_line.h"
-#include "run_folder.h"
+#include "../platform/run_folder.h"
 
 namespace {
 

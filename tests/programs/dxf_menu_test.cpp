@@ -8,7 +8,7 @@
 
 #include "platform/png_file.h"
 #include "programs/command_line.h"
-#include "run_folder.h"
+#include "../platform/run_folder.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/headless_window.h"
 #include "programs/instant_clock.h"
 #include "programs/picture_session.h"
-#include "run_folder.h"
+#include "../platform/run_folder.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/png_file.h"
 #include "programs/instant_clock.h"
 #include "programs/picture_session.h"
-#include "run_folder.h"
+#include "../platform/run_folder.h"
 
 namespace {
 

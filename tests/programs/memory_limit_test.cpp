@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "frame/model/model_file.h"
-#include "run_folder.h"
+#include "../platform/run_folder.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "../platform/side_by_side.h"
 #include "frame/model/model_file.h"
 #include "programs/command_line.h"
-#include "run_folder.h"
+#include "../platform/run_folder.h"
 
 namespace {
 

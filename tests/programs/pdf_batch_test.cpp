@@ -9,7 +9,7 @@
 #include "pdf_probe.h"
 #include "wide_frame.h"
 #include "programs/command_line.h"
-#include "run_folder.h"
+#include "../platform/run_folder.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "programs/command_line.h"
 #include "ui/screen_metrics.h"
 #include "cantilever_picture.h"
-#include "run_folder.h"
+#include "../platform/run_folder.h"
 
 namespace {
 

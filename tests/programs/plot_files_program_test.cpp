@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "programs/command_line.h"
-#include "run_folder.h"
+#include "../platform/run_folder.h"
 
 namespace {
 

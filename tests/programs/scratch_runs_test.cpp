@@ -17,7 +17,7 @@
 #include "../storage/unwritable_folder.h"
 #include "frame/model/model_file.h"
 #include "programs/command_line.h"
-#include "run_folder.h"
+#include "../platform/run_folder.h"
 
 namespace {
 

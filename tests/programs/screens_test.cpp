@@ -14,7 +14,7 @@
 #include "platform/window.h"
 #include "programs/command_line.h"
 #include "drawing_pixels.h"
-#include "run_folder.h"
+#include "../platform/run_folder.h"
 
 namespace {
 

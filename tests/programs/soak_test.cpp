@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "programs/interactive_program.h"
-#include "run_folder.h"
+#include "../platform/run_folder.h"
 #include "screen_fixture.h"
 #include "storage/matrix_store.h"
 

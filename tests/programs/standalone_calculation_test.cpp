@@ -9,7 +9,7 @@
 
 #include "frame/model/model_file.h"
 #include "programs/command_line.h"
-#include "run_folder.h"
+#include "../platform/run_folder.h"
 
 namespace {
 

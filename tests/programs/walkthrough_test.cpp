@@ -19,7 +19,7 @@
 #include "frame/model/section.h"
 #include "programs/command_line.h"
 #include "reference_frame.h"
-#include "run_folder.h"
+#include "../platform/run_folder.h"
 #include "solver/calculation.h"
 #include "storage/matrix_store.h"
 #include "recording_host.h"

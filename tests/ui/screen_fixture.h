@@ -11,7 +11,7 @@
 #include "platform/clock.h"
 #include "platform/headless_window.h"
 #include "platform/key_script.h"
-#include "ui/stroke_font.h"
+#include "ui/stroke_font/stroke_font.h"
 #include "ui/text_screen.h"
 
 namespace ui::testing {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "display/view/plane_lines.h"
+#include "display/geometry/plane_lines.h"
 #include "frame/app/scheme_edits.h"
 
 namespace frame {

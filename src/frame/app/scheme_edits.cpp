@@ -5,7 +5,7 @@
 
 #include "base/code_page.h"
 #include "base/fixed_width.h"
-#include "display/view/rotation.h"
+#include "display/geometry/rotation.h"
 
 namespace frame {
 namespace {

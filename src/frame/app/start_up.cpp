@@ -9,7 +9,7 @@
 #include "base/fixed_width.h"
 #include "frame/model/model_file.h"
 #include "platform/file_lookup.h"
-#include "ui/stroke_font.h"
+#include "ui/stroke_font/stroke_font.h"
 
 namespace frame {
 namespace {

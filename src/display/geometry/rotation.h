@@ -1,7 +1,7 @@
 #pragma once
 // Turning a point about an axis in space, as the scheme editor rotates nodes.
 
-#include "display/view/vector_ops.h"
+#include "display/geometry/vector_ops.h"
 
 namespace display {
 

@@ -1,11 +1,11 @@
-#include "display/view/shading.h"
+#include "display/geometry/shading.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "display/view/device_coordinate.h"
-#include "display/view/vector_ops.h"
+#include "display/geometry/vector_ops.h"
 
 namespace display {
 namespace {

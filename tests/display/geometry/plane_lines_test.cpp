@@ -1,4 +1,4 @@
-#include "display/view/plane_lines.h"
+#include "display/geometry/plane_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "base/io_error.h"
-#include "display/view/point_line.h"
+#include "display/geometry/point_line.h"
 
 namespace display {
 namespace {

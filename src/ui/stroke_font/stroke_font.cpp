@@ -1,4 +1,4 @@
-#include "ui/stroke_font.h"
+#include "ui/stroke_font/stroke_font.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "display/view/vector_ops.h"
+#include "display/geometry/vector_ops.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "display/view/vector_ops.h"
+#include "display/geometry/vector_ops.h"
 
 #include <gtest/gtest.h>
 
-#include "display/view/rotation.h"
+#include "display/geometry/rotation.h"
 
 namespace display {
 namespace {

@@ -1,4 +1,4 @@
-#include "display/view/rotation.h"
+#include "display/geometry/rotation.h"
 
 #include <cmath>
 

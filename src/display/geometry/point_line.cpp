@@ -1,4 +1,4 @@
-#include "display/view/point_line.h"
+#include "display/geometry/point_line.h"
 
 #include <cerrno>
 

@@ -1,6 +1,6 @@
 // Shades and the rows that fill a shaded triangle, on the headless window.
 
-#include "display/view/shading.h"
+#include "display/geometry/shading.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <set>
 #include <utility>
 
-#include "display/view/extent.h"
+#include "display/geometry/extent.h"
 #include "display/device/palette.h"
 #include "display/view/standard_views.h"
 #include "screen_fixture.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/code_page.h"
-#include "ui/stroke_font.h"
+#include "ui/stroke_font/stroke_font.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "display/view/plane_lines.h"
+#include "display/geometry/plane_lines.h"
 
 #include <algorithm>
 #include <cmath>
