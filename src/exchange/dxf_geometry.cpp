@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "display/view/vector_ops.h"
+#include "display/geometry/vector_ops.h"
 
 namespace exchange {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "picture_comparison.h"
 #include "platform/png_file.h"
-#include "run_folder.h"
+#include "../platform/run_folder.h"
 
 namespace {
 
