@@ -1,9 +1,7 @@
 #pragma once
-// The display options of the programs' command line; every other argument is passed through in
-// order for the program to interpret (a model file name, its own options).
+// The window's options of the programs' command line.
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,15 +14,7 @@ struct ProgramOptions {
   std::optional<std::string> keys;        // --keys FILE: input from a key script
   std::optional<Size> size;               // --size WxH: client size instead of maximised
   std::optional<std::string> screenshot;  // --screenshot FILE.png: the picture at exit
-  std::vector<std::string> rest;          // everything else, as given
+  std::vector<std::string> rest;          // the model named, if any
 };
-
-class OptionsError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// args without the program name. Throws OptionsError with a message fit for the user.
-ProgramOptions ParseProgramOptions(const std::vector<std::string>& args);
 
 }  // namespace platform

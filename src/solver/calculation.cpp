@@ -7,12 +7,12 @@
 
 #include "base/code_page.h"
 #include "solver/assembly.h"
-#include "solver/bar_element.h"
 #include "solver/equilibrium.h"
 #include "solver/equation_solver.h"
 #include "solver/model_check.h"
 #include "solver/reactions.h"
 #include "solver/solution_check.h"
+#include "solver/solved_system.h"
 #include "solver/solution_vectors.h"
 #include "solver/supports.h"
 
@@ -32,33 +32,27 @@ SolutionVectors Loads(const frame::FrameModel& model, int n) {
   return u;
 }
 
-void StoreResults(frame::FrameModel& model, storage::MatrixStore& store, int n, const SolutionVectors& u,
-                  const std::vector<double>& residuals, CalculationHost& host, CalculationResults* results) {
-  for (int c = 1; c <= model.nlc; ++c)
-    for (int i = 1; i <= n; ++i) model.displacement(c, i) = static_cast<float>(u.at(i, c));
-  if (results) {
-    results->cases.assign(static_cast<std::size_t>(model.nlc), {});
-    for (int c = 1; c <= model.nlc; ++c) {
-      const std::span<const long double> column = u.Column(c);
-      results->cases[static_cast<std::size_t>(c - 1)].displacement.assign(column.begin(), column.end());
-      results->cases[static_cast<std::size_t>(c - 1)].barForces.resize(static_cast<std::size_t>(model.nb));
-    }
+// The exact path's solution: residuals from the element matrices afresh, reactions from the
+// store's support rows.
+class ExactSolution : public SolvedSystem {
+ public:
+  ExactSolution(const frame::FrameModel& model, storage::MatrixStore& store, const SolutionVectors& u,
+                CalculationHost& host)
+      : model_(model), store_(store), u_(u), host_(host) {}
+
+  ResidualCheck Residual(int loadCase) override { return CheckEquilibrium(model_, loadCase, u_.Column(loadCase)); }
+  std::span<const long double> Displacements(int loadCase) override { return u_.Column(loadCase); }
+  long double Reaction(int support, std::span<const long double> u) override {
+    return SupportRowTimes(store_, u_.Equations(), support, u);
   }
-  ComputeReactions(store, model, n, u, host, results);
-  const BarElement& element = BarElementOf(model.variant());
-  for (int p = 1; p <= model.nb; ++p) {
-    host.PollCommandKey();
-    for (int c = 1; c <= model.nlc; ++c) {
-      const BarForceValues forces = element.forces(model, p, u.Column(c));
-      model.loadCase(c).barResults[static_cast<std::size_t>(p - 1)] = forces.Rounded();
-      if (results)
-        results->cases[static_cast<std::size_t>(c - 1)].barForces[static_cast<std::size_t>(p - 1)] = InDouble(forces);
-    }
-  }
-  if (results)
-    for (int c = 1; c <= model.nlc; ++c)
-      results->cases[static_cast<std::size_t>(c - 1)].residual = residuals[static_cast<std::size_t>(c - 1)];
-}
+  void Progress(std::int64_t, std::int64_t) override { host_.PollCommandKey(); }
+
+ private:
+  const frame::FrameModel& model_;
+  storage::MatrixStore& store_;
+  const SolutionVectors& u_;
+  CalculationHost& host_;
+};
 
 }  // namespace
 
@@ -104,15 +98,11 @@ CalculationOutcome RunCalculation(frame::FrameModel& model, storage::MatrixStore
     refused.zeroPivot = solved.zeroPivot;
     return refused;
   }
-  std::vector<double> residuals;
-  for (int c = 1; c <= model.nlc; ++c) {
-    const ResidualCheck check = CheckEquilibrium(model, c, u.Column(c));
-    if (!check.Acceptable()) {
-      return RefuseIllConditioned(model.variant(), check, host);
-    }
-    residuals.push_back(check.residual);
-  }
-  StoreResults(model, store, n, u, residuals, host, results);
+  ExactSolution solution(model, store, u, host);
+  const ResidualVerdict verdict = JudgeResiduals(model.nlc, solution);
+  if (verdict.failed) return RefuseIllConditioned(model.variant(), *verdict.failed, host);
+  CalculationResults unkept;
+  StoreResults(model, solution, verdict.residuals, results ? *results : unkept);
   return {CalculationResult::Solved, 0, std::move(u)};
 }
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "base/code_page.h"
-#include "solver/bar_element.h"
 #include "solver/model_check.h"
 #include "solver/node_ordering.h"
 #include "solver/refinement.h"
 #include "solver/solution_check.h"
+#include "solver/solved_system.h"
 #include "solver/sparse_assembly.h"
 #include "solver/sparse_index.h"
 #include "solver/sparse_solution_steps.h"
@@ -24,56 +24,54 @@ CalculationOutcome NoSolution(int equation, CalculationHost& host) {
   return {CalculationResult::NoSolution, equation};
 }
 
-// max |K u - p| over the free equations, summed in extended precision, over max |p| over all
-// equations, and the equation where it is largest. rhs holds the loads less the pull of the
-// prescribed displacements, so that rhs - A x is p - K u.
-ResidualCheck Residual(const frame::FrameModel& model, const SparseSystem& s, const std::vector<double>& rhs,
-                       const std::vector<double>& solution, int c) {
-  const auto n = At(s.free.size);
-  std::vector<double> r(n);
-  s.free.Residual(solution.data() + At(c - 1) * n, rhs.data() + At(c - 1) * n, r.data());
-  double residual = 0, scale = 0;
-  int worst = 0;
-  for (int e = 1; e <= s.equations; ++e) scale = std::max(scale, std::fabs(static_cast<double>(model.load(c, e))));
-  for (std::size_t f = 0; f < n && !std::isnan(residual); ++f)
-    if (!(std::fabs(r[f]) <= residual)) {
-      residual = std::fabs(r[f]);
-      worst = s.freeEquation[f];
-    }
-  if (scale == 0) return {0, 0, c};
-  return {residual / scale, worst, c};
-}
+// The sparse path's solution: residuals from the sparse residual vector of the free equations,
+// reactions from the system's supported rows.
+class SparseSolution : public SolvedSystem {
+ public:
+  SparseSolution(const frame::FrameModel& model, const SparseSystem& s, const std::vector<double>& rhs,
+                 const std::vector<double>& solution, const std::vector<double>& prescribed, StageObserver& stages)
+      : model_(model), s_(s), rhs_(rhs), solution_(solution), prescribed_(prescribed), stages_(stages),
+        reactions_(model, s) {}
 
-void StoreResults(frame::FrameModel& model, const SparseSystem& s, const std::vector<double>& solution,
-                  const std::vector<double>& prescribed, const std::vector<double>& residuals, StageObserver& stages,
-                  CalculationResults& results) {
-  const BarElement& element = BarElementOf(model.variant());
-  results.cases.assign(At(model.nlc), {});
-  for (int c = 1; c <= model.nlc; ++c) {
-    CaseResults& out = results.cases[At(c - 1)];
-    const std::vector<long double> u = Displacements(s, solution, prescribed, c);
-    out.displacement.assign(u.begin(), u.end());
-    out.reaction = Reactions(model, s, u);
-    out.residual = residuals[At(c - 1)];
-    out.barForces.resize(At(model.nb));
-    for (int p = 1; p <= model.nb; ++p) {
-      out.barForces[At(p - 1)] = InDouble(element.forces(model, p, u));
-      if (p % 4096 == 0) stages.Advance(static_cast<std::int64_t>(c - 1) * model.nb + p,
-                                        static_cast<std::int64_t>(model.nlc) * model.nb);
-    }
+  // max |K u - p| over the free equations, summed in extended precision, over max |p| over all
+  // equations, and the equation where it is largest. rhs holds the loads less the pull of the
+  // prescribed displacements, so that rhs - A x is p - K u.
+  ResidualCheck Residual(int c) override {
+    const auto n = At(s_.free.size);
+    std::vector<double> r(n);
+    s_.free.Residual(solution_.data() + At(c - 1) * n, rhs_.data() + At(c - 1) * n, r.data());
+    double residual = 0, scale = 0;
+    int worst = 0;
+    for (int e = 1; e <= s_.equations; ++e)
+      scale = std::max(scale, std::fabs(static_cast<double>(model_.load(c, e))));
+    for (std::size_t f = 0; f < n && !std::isnan(residual); ++f)
+      if (!(std::fabs(r[f]) <= residual)) {
+        residual = std::fabs(r[f]);
+        worst = s_.freeEquation[f];
+      }
+    if (scale == 0) return {0, 0, c};
+    return {residual / scale, worst, c};
   }
-  // Only now into the model's tables, so that a failure above keeps the earlier results.
-  for (int c = 1; c <= model.nlc; ++c) {
-    const CaseResults& r = results.cases[At(c - 1)];
-    frame::LoadCase& table = model.loadCase(c);
-    for (int e = 1; e <= s.equations; ++e) table.displacement[At(e - 1)] = static_cast<float>(r.displacement[At(e - 1)]);
-    for (int k = 1; k <= model.ns; ++k) table.reaction[At(k - 1)] = static_cast<float>(r.reaction[At(k - 1)]);
-    for (int p = 1; p <= model.nb; ++p) {
-      const std::array<double, 6>& f = r.barForces[At(p - 1)];
-      table.barResults[At(p - 1)] = BarForceValues{f[0], f[1], f[2], f[3], f[4], f[5]}.Rounded();
-    }
+
+  std::span<const long double> Displacements(int c) override {
+    u_ = solver::Displacements(s_, solution_, prescribed_, c);
+    return u_;
   }
-}
+  long double Reaction(int support, std::span<const long double> u) override { return reactions_.Of(support, u); }
+  void Progress(std::int64_t done, std::int64_t total) override {
+    if (done % 4096 == 0) stages_.Advance(done, total);
+  }
+
+ private:
+  const frame::FrameModel& model_;
+  const SparseSystem& s_;
+  const std::vector<double>& rhs_;
+  const std::vector<double>& solution_;
+  const std::vector<double>& prescribed_;
+  StageObserver& stages_;
+  const SupportReactions reactions_;
+  std::vector<long double> u_;
+};
 
 }  // namespace
 
@@ -139,17 +137,12 @@ CalculationOutcome RunSparseCalculation(frame::FrameModel& model, CalculationHos
     Refine(s.free, factor, rhs, solution, model.nlc);
   }
 
-  std::vector<double> residuals;
-  for (int c = 1; c <= model.nlc; ++c) {
-    const ResidualCheck check = Residual(model, s, rhs, solution, c);
-    if (!check.Acceptable()) {
-      return RefuseIllConditioned(model.variant(), check, host);
-    }
-    residuals.push_back(check.residual);
-  }
+  SparseSolution solved(model, s, rhs, solution, prescribed, stages);
+  const ResidualVerdict verdict = JudgeResiduals(model.nlc, solved);
+  if (verdict.failed) return RefuseIllConditioned(model.variant(), *verdict.failed, host);
 
   stages.Begin(Stage::Forces);
-  StoreResults(model, s, solution, prescribed, residuals, stages, results);
+  StoreResults(model, solved, verdict.residuals, results);
   return {};
 }
 

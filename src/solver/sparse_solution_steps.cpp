@@ -10,7 +10,9 @@
 namespace solver {
 namespace {
 
-double RowTimes(const SparseSystem& s, std::size_t r, const std::vector<long double>& u) {
+constexpr std::int64_t kNoRow = -1, kUnitRow = -2;
+
+double RowTimes(const SparseSystem& s, std::size_t r, std::span<const long double> u) {
   long double sum = 0;
   for (auto k = At(s.rowStart[r]); k < At(s.rowStart[r + 1]); ++k) sum += s.rowValue[k] * u[At(s.rowColumn[k])];
   return static_cast<double>(sum);
@@ -60,17 +62,30 @@ std::vector<long double> Displacements(const SparseSystem& s, const std::vector<
   return u;
 }
 
-std::vector<double> Reactions(const frame::FrameModel& model, const SparseSystem& s, const std::vector<long double>& u) {
-  std::vector<double> reaction(At(model.ns), 0);
+SupportReactions::SupportReactions(const frame::FrameModel& model, const SparseSystem& s)
+    : model_(model), s_(s), row_(At(model.ns), kNoRow) {
   std::vector<bool> taken(s.supportedEquation.size(), false);
   for (int k = 1; k <= model.ns; ++k) {
     const int e = model.support(k).equation;
     if (!SupportIsValid(e, s.equations)) continue;
     const auto r = At(std::lower_bound(s.supportedEquation.begin(), s.supportedEquation.end(), e) -
                       s.supportedEquation.begin());
-    reaction[At(k - 1)] = taken[r] ? static_cast<double>(u[At(e - 1)]) : RowTimes(s, r, u);
+    row_[At(k - 1)] = taken[r] ? kUnitRow : static_cast<std::int64_t>(r);
     taken[r] = true;
   }
+}
+
+double SupportReactions::Of(int support, std::span<const long double> u) const {
+  const std::int64_t r = row_[At(support - 1)];
+  if (r == kNoRow) return 0;
+  if (r == kUnitRow) return static_cast<double>(u[At(model_.support(support).equation - 1)]);
+  return RowTimes(s_, At(r), u);
+}
+
+std::vector<double> Reactions(const frame::FrameModel& model, const SparseSystem& s, const std::vector<long double>& u) {
+  const SupportReactions reactions(model, s);
+  std::vector<double> reaction(At(model.ns));
+  for (int k = 1; k <= model.ns; ++k) reaction[At(k - 1)] = reactions.Of(k, u);
   return reaction;
 }
 

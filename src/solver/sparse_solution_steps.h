@@ -3,6 +3,8 @@
 // share: the prescribed displacements and the loads brought to the free equations, every
 // equation's displacement and the reactions (refinement.h refines the solutions between).
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "frame/model/frame_model.h"
@@ -28,6 +30,18 @@ std::vector<long double> Displacements(const SparseSystem& s, const std::vector<
 // Each support's reaction: the system's row of its equation times the displacements u. A
 // second support on an equation finds the row already replaced by the unit row, as in the
 // exact calculation, and one outside the equations gets 0.
+class SupportReactions {
+ public:
+  SupportReactions(const frame::FrameModel& model, const SparseSystem& s);
+  double Of(int support, std::span<const long double> u) const;
+
+ private:
+  const frame::FrameModel& model_;
+  const SparseSystem& s_;
+  std::vector<std::int64_t> row_;  // by support - 1: its row, or kUnitRow, or kNoRow
+};
+
+// Every support's reaction, by support number - 1.
 std::vector<double> Reactions(const frame::FrameModel& model, const SparseSystem& s, const std::vector<long double>& u);
 
 }  // namespace solver

@@ -31,8 +31,10 @@ ProgramEnd EndOf(Window& window) {
 }
 
 TEST(ProgramWindowTest, HeadlessWindowOfTheGivenSizePlaysTheScript) {
-  const ProgramOptions options = ParseProgramOptions(
-      {"--headless", "--size", "100x80", "--keys", WriteFile("play.keys", "text ab\n")});
+  ProgramOptions options;
+  options.headless = true;
+  options.size = Size{100, 80};
+  options.keys = WriteFile("play.keys", "text ab\n");
   std::ostringstream messages;
   const std::unique_ptr<Window> window = OpenProgramWindow(options, messages);
   EXPECT_EQ(window->Pixels().width(), 100);
@@ -45,7 +47,8 @@ TEST(ProgramWindowTest, HeadlessWindowOfTheGivenSizePlaysTheScript) {
 }
 
 TEST(ProgramWindowTest, HeadlessWithoutScriptEndsAtTheFirstWaitSayingWhy) {
-  const ProgramOptions options = ParseProgramOptions({"--headless"});
+  ProgramOptions options;
+  options.headless = true;
   std::ostringstream messages;
   const std::unique_ptr<Window> window = OpenProgramWindow(options, messages);
   const ProgramEnd end = EndOf(*window);
@@ -54,15 +57,17 @@ TEST(ProgramWindowTest, HeadlessWithoutScriptEndsAtTheFirstWaitSayingWhy) {
 }
 
 TEST(ProgramWindowTest, ABadScriptIsRefusedBeforeAnyWindowOpens) {
-  const ProgramOptions options =
-      ParseProgramOptions({"--keys", WriteFile("bad.keys", "text ok\nkey Nope\n")});
+  ProgramOptions options;
+  options.keys = WriteFile("bad.keys", "text ok\nkey Nope\n");
   std::ostringstream messages;
   EXPECT_THROW(OpenProgramWindow(options, messages), base::FileError);
 }
 
 TEST(ProgramWindowTest, FinishRunWritesTheScreenshotAndReportsAnAbnormalEnd) {
   const std::string shot = ::testing::TempDir() + "/finish.png";
-  const ProgramOptions options = ParseProgramOptions({"--headless", "--screenshot", shot});
+  ProgramOptions options;
+  options.headless = true;
+  options.screenshot = shot;
   std::ostringstream messages;
   const std::unique_ptr<Window> window = OpenProgramWindow(options, messages);
   window->Pixels().Set(3, 4, MakeRgb(1, 2, 3));

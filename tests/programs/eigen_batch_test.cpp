@@ -134,8 +134,8 @@ TEST_P(EigenOptions, WrongUseIsRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, EigenOptions,
-    ::testing::Values(OptionCase{"modes_without_calc", {"--modes", "x.PLK"}, "--modes сочетаются только с --calc"},
-                      OptionCase{"buckling_without_calc", {"--buckling", "2"}, "--buckling и --modes сочетаются"},
+    ::testing::Values(OptionCase{"modes_without_calc", {"--modes", "x.PLK"}, "--modes сочетается только с --calc"},
+                      OptionCase{"buckling_without_calc", {"--buckling", "2"}, "--buckling сочетается только с --calc"},
                       OptionCase{"case_without_analysis", {"--calc", "x.PLK", "--case", "2"},
                                  "--case и --gravity сочетаются только с --buckling, --modes и --second-order"},
                       OptionCase{"case_malformed", {"--calc", "x.PLK", "--modes", "--case", "1.5*"},

@@ -72,7 +72,7 @@ TEST(PdfBatch, RefusalsLeaveNoFile) {
       {{"--pdf", "out.pdf", "--sheet", "200x5080.5", "WIDE"}, "лист 200.0 x 5080.5 мм"},
       {{"--pdf", "out.pdf", "--scale", "-1", "WIDE"}, "--scale: значение '-1' не подходит, ожидается число больше 0"},
       {{"--pdf", "out.pdf"}, "--pdf: нужна одна модель"},
-      {{"--scale", "2", "WIDE"}, "--scale и --sheet сочетаются только с --pdf"},
+      {{"--scale", "2", "WIDE"}, "--scale сочетается только с --pdf"},
   };
   for (const Case& c : cases) {
     const Outcome r = RunPlk(c.args);

@@ -342,8 +342,8 @@ TEST_P(Usage, ExitsWithItsStatus) {
 INSTANTIATE_TEST_SUITE_P(
     CommandLines, Usage,
     ::testing::Values(UsageCase{"help", {"--help"}, 0, "plk --calc MODEL.PLK"},
-                      UsageCase{"output_without_calc", {"-o", "x.PLK"}, 2, "сочетаются только с --calc"},
-                      UsageCase{"json_without_calc", {"--json", "x.json"}, 2, "сочетаются только с --calc"},
+                      UsageCase{"output_without_calc", {"-o", "x.PLK"}, 2, "-o сочетается только с --calc"},
+                      UsageCase{"json_without_calc", {"--json", "x.json"}, 2, "--json сочетается только с --calc"},
                       UsageCase{"solver_unknown", {"--calc", "x.PLK", "--solver", "foo"}, 2,
                                 "plk: --solver: значение 'foo' не подходит, ожидается exact или sparse\n"},
                       UsageCase{"limit_negative", {"--calc", "x.PLK", "--memory-limit", "-5"}, 2,

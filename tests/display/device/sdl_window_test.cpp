@@ -143,8 +143,10 @@ TEST_F(SdlWindowTest, ScriptedRunFollowsTheSizeAndShowsThePicture) {
                                        "screenshot " << shot << "\n"
                                        "close no\n"
                                        "key Ctrl+Z\n";
-  const ProgramOptions options = ParseProgramOptions(
-      {"--keys", File("smoke.keys"), "--size", "320x240", "--screenshot", at_exit});
+  ProgramOptions options;
+  options.keys = File("smoke.keys");
+  options.size = Size{320, 240};
+  options.screenshot = at_exit;
   std::ostringstream messages;
   const std::unique_ptr<Window> window = OpenProgramWindow(options, messages);
   SystemClock clock;
@@ -190,7 +192,8 @@ TEST_F(SdlWindowTest, ScriptedRunFollowsTheSizeAndShowsThePicture) {
 
 TEST_F(SdlWindowTest, ClosingAnsweredYesEndsNormally) {
   std::ofstream(File("close.keys")) << "close yes\n";
-  const ProgramOptions options = ParseProgramOptions({"--keys", File("close.keys")});
+  ProgramOptions options;
+  options.keys = File("close.keys");
   std::ostringstream messages;
   const std::unique_ptr<Window> window = OpenProgramWindow(options, messages);
   SystemClock clock;
