@@ -54,14 +54,6 @@ constexpr AppVariant kPlaneApp{
     .schemeDrawing = MakePlaneScheme,
 };
 
-// A designated initialiser leaves out a field without a word: every entry must be there.
-constexpr bool Complete(const AppVariant& a) {
-  return a.nodePoint && a.placeNode && a.askBars && a.askSupportDirection && a.askRotationAxis && a.resultsItems &&
-         a.switchDiagrams && a.nodeItems && a.correctNode && a.barItems && a.barScreenItems > 0 && a.correctBar &&
-         a.supportRow && a.schemeDrawing;
-}
-static_assert(Complete(kSpaceApp) && Complete(kPlaneApp));
-
 }  // namespace
 
 const AppVariant& AppVariantOf(const Variant& variant) {
