@@ -50,7 +50,8 @@ struct AppVariant {
   // The results menu's items 1..9, and what its diagram items 1 and 2 switch.
   void (*resultsItems)(ui::TextScreen& screen, const FrameModel& model, const DisplaySettings& settings);
   void (*switchDiagrams)(DisplaySettings& settings, int item);
-  // A node's screen, and a correction from it; false for a key that closes the screen.
+  // A node's screen, and a correction from it past the X and Y the two share; false for a key
+  // that closes the screen.
   void (*nodeItems)(ui::TextScreen& screen, const FrameModel& model, const LoadCase& shown, int node);
   bool (*correctNode)(ui::Prompts& prompts, FrameModel& model, int node, std::uint8_t key);
   // A bar's screen (its length unknown when an end lies outside the model), the items that

@@ -58,12 +58,9 @@ void PlaneNodeItems(ui::TextScreen& screen, const FrameModel& model, const LoadC
 }
 
 bool CorrectSpaceNode(ui::Prompts& prompts, FrameModel& model, int node, std::uint8_t key) {
-  Node& n = model.node(node);
   const auto load = [&](int d) -> float& { return NodeLoad(model, node, d); };
   switch (key) {
-    case '1': prompts.PromptNumber("Координата X"_cp, n.x); break;
-    case '2': prompts.PromptNumber("Координата Y"_cp, n.y); break;
-    case '3': prompts.PromptNumber("Координата Z"_cp, n.z); break;
+    case '3': prompts.PromptNumber("Координата Z"_cp, model.node(node).z); break;
     case '4':
       prompts.PromptNumber("Нагрузка по X"_cp, load(1));
       prompts.PromptNumber("Момент Mx"_cp, load(4));
@@ -83,14 +80,10 @@ bool CorrectSpaceNode(ui::Prompts& prompts, FrameModel& model, int node, std::ui
 
 // No Z to correct: its item stays on the screen, and the items past the loads close it.
 bool CorrectPlaneNode(ui::Prompts& prompts, FrameModel& model, int node, std::uint8_t key) {
-  Node& n = model.node(node);
-  const auto load = [&](int d) -> float& { return NodeLoad(model, node, d); };
   switch (key) {
-    case '1': prompts.PromptNumber("Координата X"_cp, n.x); break;
-    case '2': prompts.PromptNumber("Координата Y"_cp, n.y); break;
-    case '4': prompts.PromptNumber("Нагрузка по X"_cp, load(1)); break;
-    case '5': prompts.PromptNumber("Нагрузка по Y"_cp, load(2)); break;
-    case '6': prompts.PromptNumber("Момент"_cp, load(3)); break;
+    case '4': prompts.PromptNumber("Нагрузка по X"_cp, NodeLoad(model, node, 1)); break;
+    case '5': prompts.PromptNumber("Нагрузка по Y"_cp, NodeLoad(model, node, 2)); break;
+    case '6': prompts.PromptNumber("Момент"_cp, NodeLoad(model, node, 3)); break;
     case '3': break;
     default: return false;
   }
@@ -105,7 +98,12 @@ std::uint8_t ResultsBrowser::NodeScreen(int node) {
     if (key < '1' || key > '9') return key;
     // The loads of a set built in memory are sums of the model's: they are corrected in a load case.
     if (key >= '4' && key <= '6' && !ShowsModelCase(model_, settings_.shown)) continue;
-    if (!app_.correctNode(prompts_, model_, node, key)) return key;
+    if (key == '1')
+      prompts_.PromptNumber("Координата X"_cp, model_.node(node).x);
+    else if (key == '2')
+      prompts_.PromptNumber("Координата Y"_cp, model_.node(node).y);
+    else if (!app_.correctNode(prompts_, model_, node, key))
+      return key;
   }
 }
 
