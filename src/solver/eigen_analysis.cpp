@@ -30,7 +30,7 @@ EigenResults Refused(EigenOutcome outcome, std::string_view message, Calculation
 std::vector<double> Shape(const frame::FrameModel& model, const SparseSystem& s, const std::vector<double>& x) {
   std::vector<double> shape(At(s.equations), 0);
   for (std::size_t f = 0; f < x.size(); ++f) shape[At(s.freeEquation[f] - 1)] = x[f];
-  const int translations = model.dof() == 6 ? 3 : 2;
+  const int translations = model.variant().translations;
   double largest = 0, anyLargest = 0;
   for (std::size_t e = 0; e < shape.size(); ++e) {
     const bool translation = frame::DirectionOfEquation(model.dof(), static_cast<int>(e + 1)) <= translations;

@@ -16,7 +16,7 @@ double Frequency(double mu) { return 1 / (2 * std::numbers::pi * std::sqrt(mu));
 
 std::vector<double> LumpedMasses(const frame::FrameModel& model, const LoadFactors& factors, double gravity) {
   const std::vector<double> p = CombinedLoads(model, factors);
-  const int dof = model.dof(), translations = dof == 6 ? 3 : 2;
+  const int dof = model.dof(), translations = model.variant().translations;
   std::vector<double> mass(p.size(), 0);
   for (int k = 1; k <= model.nn; ++k) {
     double squares = 0;

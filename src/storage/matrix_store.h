@@ -21,8 +21,12 @@ struct MatrixStoreVariant {
   std::int16_t maxNodeCapacity;  // 83 or 100
 };
 
-inline constexpr MatrixStoreVariant kSpaceFrameStore{1024, false, 6, 83};
-inline constexpr MatrixStoreVariant kPlaneFrameStore{512, true, 3, 100};
+// The frame variants check at compile time that these agree with their degrees of freedom and
+// node tables.
+inline constexpr MatrixStoreVariant kSpaceFrameStore{
+    .blockEntries = 1024, .overflowFile = false, .dofPerNode = 6, .maxNodeCapacity = 83};
+inline constexpr MatrixStoreVariant kPlaneFrameStore{
+    .blockEntries = 512, .overflowFile = true, .dofPerNode = 3, .maxNodeCapacity = 100};
 
 inline constexpr int kMaxBlocks = 380;
 inline constexpr std::int64_t kHeapReserve = 6000;

@@ -23,7 +23,7 @@ void SchemeEditor::Chain(const SectionValues& section, bool hinge) {
     if (pick.kind == NodeOrBar::Kind::kNothing) return;
     const std::optional<int> first = NodeOf(pick);
     if (!first) continue;
-    int previous = model_.variant().hingedEnds && hinge ? -*first : *first;
+    int previous = hinge ? -*first : *first;
     screen_.ShowMessage(0, kSecondNode);
     for (;;) {
       pick = picker_.Pick();

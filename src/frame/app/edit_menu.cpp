@@ -74,22 +74,25 @@ void SchemeEditor::MoveNodes(bool copy) {
   }
 }
 
+std::optional<std::array<display::Vec3, 2>> AskPlaneRotationAxis(const PointPrompt& pointOf) {
+  const std::optional<display::Vec3> centre = pointOf("Повернуть узлы. Центр :"_cp);
+  if (!centre) return std::nullopt;
+  return std::array{*centre, *centre - display::Vec3{0, 0, 100}};
+}
+
+std::optional<std::array<display::Vec3, 2>> AskSpaceRotationAxis(const PointPrompt& pointOf) {
+  const std::optional<display::Vec3> start = pointOf("Повернуть узлы. Начало оси :"_cp);
+  if (!start) return std::nullopt;
+  const std::optional<display::Vec3> end = pointOf("Повернуть узлы. Конец оси :"_cp);
+  if (!end) return std::nullopt;
+  return std::array{*start, *end};
+}
+
 void SchemeEditor::RotateNodes() {
-  display::Vec3 a, b;
-  if (!model_.variant().HasZ()) {
-    const std::optional<display::Vec3> centre = PointOf("Повернуть узлы. Центр :"_cp);
-    if (!centre) return;
-    a = *centre;
-    b = *centre - display::Vec3{0, 0, 100};
-  } else {
-    const std::optional<display::Vec3> start = PointOf("Повернуть узлы. Начало оси :"_cp);
-    if (!start) return;
-    const std::optional<display::Vec3> end = PointOf("Повернуть узлы. Конец оси :"_cp);
-    if (!end) return;
-    a = *start;
-    b = *end;
-    if (a == b) return Tell("***   Ось поворота нулевой длины: концы оси совпадают   ***"_cp);
-  }
+  const auto axis = app_.askRotationAxis([this](std::string_view prompt) { return PointOf(prompt); });
+  if (!axis) return;
+  const auto& [a, b] = *axis;
+  if (a == b) return Tell("***   Ось поворота нулевой длины: концы оси совпадают   ***"_cp);
   prompts_.PromptNumber("Угол (против часовой стрелки) = "_cp, editMemory_.angle);
   const double angle = editMemory_.angle / kDegreesPerRadian;
   for (;;) {

@@ -1,5 +1,7 @@
 #include "frame/app/results_browser.h"
 
+#include "frame/app/app_variant.h"
+
 #include "base/code_page.h"
 #include "base/fixed_width.h"
 #include "ui/key_codes.h"
@@ -32,39 +34,61 @@ std::string ScaleText(float value, int decimals) {
 
 }  // namespace
 
+void SpaceResultsItems(ui::TextScreen& screen, const FrameModel& model, const DisplaySettings& s) {
+  screen.SetMenuItem(1, Switched("Эпюры N,Q"_cp, s.nDiagram));
+  screen.SetMenuItem(2, Switched("Эпюра Mk"_cp, s.mkDiagram));
+  screen.SetMenuItem(3, Switched("Эпюра M"_cp, s.mDiagram));
+  screen.SetMenuItem(4, std::string("Масштаб перемещ. "_cp) + ScaleText(s.displacementScale, 3));
+  screen.SetMenuItem(5, std::string("Масштаб сил      "_cp) + ScaleText(s.forceScale, 4));
+  screen.SetMenuItem(6, std::string("Масштаб моментов "_cp) + ScaleText(s.momentScale, 5));
+  screen.SetMenuItem(7, std::string("Узлов     "_cp) + FormatInt(model.nn, 3));
+  screen.SetMenuItem(8, std::string("Элементов "_cp) + FormatInt(model.nb, 3));
+  screen.SetMenuItem(9, std::string("Опор      "_cp) + FormatInt(model.ns, 3));
+}
+
+void PlaneResultsItems(ui::TextScreen& screen, const FrameModel& model, const DisplaySettings& s) {
+  screen.SetMenuItem(1, Switched("Эпюра N"_cp, s.nDiagram));
+  screen.SetMenuItem(2, Switched("Эпюра Q"_cp, s.qDiagram));
+  screen.SetMenuItem(3, Switched("Эпюра M"_cp, s.mDiagram));
+  const auto scale = [&screen](int item, std::string_view label, float value, int decimals) {
+    screen.SetMenuItemValue(item, label, value, kScaleWidth, DecimalsWithin(value, kScaleWidth, decimals));
+  };
+  scale(4, "Масштаб перемещ."_cp, s.displacementScale, 3);
+  scale(5, "Масштаб сил"_cp, s.forceScale, 4);
+  scale(6, "Масштаб моментов"_cp, s.momentScale, 5);
+  screen.SetMenuItemValue(7, "Узлов"_cp, model.nn, 3, 0);
+  screen.SetMenuItemValue(8, "Элементов"_cp, model.nb, 3, 0);
+  screen.SetMenuItemValue(9, "Опор"_cp, model.ns, 3, 0);
+}
+
+void SwitchSpaceDiagrams(DisplaySettings& settings, int item) {
+  if (item == 1) {
+    DisplaySettings::Toggle(settings.nDiagram);
+    DisplaySettings::Toggle(settings.qDiagram);
+  } else {
+    DisplaySettings::Toggle(settings.mkDiagram);
+  }
+}
+
+void SwitchPlaneDiagrams(DisplaySettings& settings, int item) {
+  DisplaySettings::Toggle(item == 1 ? settings.nDiagram : settings.qDiagram);
+}
+
 ResultsBrowser::ResultsBrowser(FrameModel& model, DisplaySettings& settings, ui::TextScreen& screen,
                                ui::Prompts& prompts, NodeBarPicker& picker, const SchemePainter& painter)
-    : model_(model), settings_(settings), screen_(screen), prompts_(prompts), picker_(picker), painter_(painter) {}
+    : model_(model),
+      app_(AppVariantOf(model.variant())),
+      settings_(settings),
+      screen_(screen),
+      prompts_(prompts),
+      picker_(picker),
+      painter_(painter) {}
 
 void ResultsBrowser::SetMenu() {
   // Row 0 names the set shown wherever more than one can be.
   const bool named = model_.nlc > 1 || !ShowsModelCase(model_, settings_.shown);
   screen_.SetMenuItem(0, std::string("Результаты"_cp) + (named ? ": " + ShownTitle(model_, settings_.shown) : ""));
-  const DisplaySettings& s = settings_;
-  if (PlaneForces()) {
-    screen_.SetMenuItem(1, Switched("Эпюра N"_cp, s.nDiagram));
-    screen_.SetMenuItem(2, Switched("Эпюра Q"_cp, s.qDiagram));
-    screen_.SetMenuItem(3, Switched("Эпюра M"_cp, s.mDiagram));
-    const auto scale = [this](int item, std::string_view label, float value, int decimals) {
-      screen_.SetMenuItemValue(item, label, value, kScaleWidth, DecimalsWithin(value, kScaleWidth, decimals));
-    };
-    scale(4, "Масштаб перемещ."_cp, s.displacementScale, 3);
-    scale(5, "Масштаб сил"_cp, s.forceScale, 4);
-    scale(6, "Масштаб моментов"_cp, s.momentScale, 5);
-    screen_.SetMenuItemValue(7, "Узлов"_cp, model_.nn, 3, 0);
-    screen_.SetMenuItemValue(8, "Элементов"_cp, model_.nb, 3, 0);
-    screen_.SetMenuItemValue(9, "Опор"_cp, model_.ns, 3, 0);
-    return;
-  }
-  screen_.SetMenuItem(1, Switched("Эпюры N,Q"_cp, s.nDiagram));
-  screen_.SetMenuItem(2, Switched("Эпюра Mk"_cp, s.mkDiagram));
-  screen_.SetMenuItem(3, Switched("Эпюра M"_cp, s.mDiagram));
-  screen_.SetMenuItem(4, std::string("Масштаб перемещ. "_cp) + ScaleText(s.displacementScale, 3));
-  screen_.SetMenuItem(5, std::string("Масштаб сил      "_cp) + ScaleText(s.forceScale, 4));
-  screen_.SetMenuItem(6, std::string("Масштаб моментов "_cp) + ScaleText(s.momentScale, 5));
-  screen_.SetMenuItem(7, std::string("Узлов     "_cp) + FormatInt(model_.nn, 3));
-  screen_.SetMenuItem(8, std::string("Элементов "_cp) + FormatInt(model_.nb, 3));
-  screen_.SetMenuItem(9, std::string("Опор      "_cp) + FormatInt(model_.ns, 3));
+  app_.resultsItems(screen_, model_, settings_);
 }
 
 void ResultsBrowser::PromptScale(std::string_view title, float shown, const std::function<void(float)>& type) {
@@ -78,12 +102,8 @@ std::uint8_t ResultsBrowser::Run() {
     std::optional<std::uint8_t> out;
     switch (key) {
       case '1':
-        DisplaySettings::Toggle(settings_.nDiagram);
-        if (!PlaneForces()) DisplaySettings::Toggle(settings_.qDiagram);
-        redraw();
-        break;
       case '2':
-        DisplaySettings::Toggle(PlaneForces() ? settings_.qDiagram : settings_.mkDiagram);
+        app_.switchDiagrams(settings_, key - '0');
         redraw();
         break;
       case '3':

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "frame/app/app_variant.h"
 #include "frame/app/display_settings.h"
 #include "frame/app/node_bar_picker.h"
 #include "frame/app/scheme_painter.h"
@@ -35,8 +36,6 @@ class ResultsBrowser {
   std::array<std::string, 2> SupportRows(int support) const;
 
  private:
-  // The plane bar has the forces N, Q and M only.
-  bool PlaneForces() const { return model_.variant().bar == BarKind::PlaneWithHinges; }
   void SetMenu();
   // The scale is set (and kept by later fits) only when a value was typed.
   void PromptScale(std::string_view title, float shown, const std::function<void(float)>& type);
@@ -44,17 +43,11 @@ class ResultsBrowser {
   std::optional<std::uint8_t> NodeLoop();
   std::optional<std::uint8_t> BarLoop();
   void Supports();
-  void SpaceNodeMenu(int node);
-  void PlaneNodeMenu(int node);
-  void SpaceBarMenu(int bar, double length, bool lengthKnown);
-  void PlaneBarMenu(int bar, double length, bool lengthKnown);
   // XOR, colour 15, drawn twice 200 ms apart.
   void Flash(const std::function<void(int)>& draw, int item);
-  // "  Мат.2 E=21000": the bar's material and its modulus, after the title of its screen (its
-  // nine items are all a menu holds).
-  std::string BarMaterial(int bar) const;
 
   FrameModel& model_;
+  const AppVariant& app_;
   DisplaySettings& settings_;
   ui::TextScreen& screen_;
   ui::Prompts& prompts_;

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "frame/app/plane_scheme.h"
-#include "frame/app/space_scheme.h"
+#include "frame/app/app_variant.h"
 #include "objects/arrow.h"
 
 namespace frame {
@@ -72,9 +71,7 @@ display::Vec3 SchemeDrawing::Translation(const LoadCase& c, int node, int compon
 std::unique_ptr<SchemeDrawing> MakeSchemeDrawing(const FrameModel& model, DisplaySettings& settings,
                                                  storage::PagedBuffer& buffer, display::GraphicsDevice& device,
                                                  std::function<void()> render, const display::WorkingPlane& plane) {
-  if (model.variant().bar == BarKind::PlaneWithHinges)
-    return std::make_unique<PlaneScheme>(model, settings, buffer, device, std::move(render), plane);
-  return std::make_unique<SpaceScheme>(model, settings, buffer, device, std::move(render));
+  return AppVariantOf(model.variant()).schemeDrawing(model, settings, buffer, device, std::move(render), plane);
 }
 
 }  // namespace frame

@@ -42,7 +42,13 @@ std::string SectionRefusal(const SectionFault& fault) {
 
 SchemeEditor::SchemeEditor(FrameModel& model, ui::TextScreen& screen, ui::Prompts& prompts, NodeBarPicker& picker,
                            const SchemePainter& painter)
-    : model_(model), screen_(screen), prompts_(prompts), picker_(picker), painter_(painter), history_(model) {}
+    : model_(model),
+      app_(AppVariantOf(model.variant())),
+      screen_(screen),
+      prompts_(prompts),
+      picker_(picker),
+      painter_(painter),
+      history_(model) {}
 
 std::uint8_t SchemeEditor::Run() {
   history_.Return();
@@ -67,7 +73,7 @@ std::uint8_t SchemeEditor::SchemeMenu() {
     const std::uint8_t key = screen_.RunMenu(9);
     switch (key) {
       case '1': Nodes(); break;
-      case '2': model_.variant().hingedEnds ? PlaneBars() : BarOrPanel(); break;
+      case '2': Bars(); break;
       case '3': ComputedBars(SectionKind::Pipe); break;
       case '4': ComputedBars(SectionKind::RectangularBar); break;
       case '5': ComputedBars(SectionKind::IBeam); break;
@@ -149,30 +155,43 @@ void SchemeEditor::Nodes() {
   }
 }
 
-void SchemeEditor::BarOrPanel() {
-  if (prompts_.PromptInteger(" 1 - Стержень, 2 - Панель ="_cp, memory_.barOrPanel) == ui::PromptStatus::kCancelled)
-    return;
-  if (memory_.barOrPanel == 2) return Panels();
-  if (memory_.barOrPanel != 1) return;
-  auto& v = memory_.explicitSection;
-  if (!AskPositive("Стержень. Площадь сечения ="_cp, v[0]) || !AskPositive("Стержень. Момент инерции Jz="_cp, v[1]) ||
-      !AskPositive("Стержень. Момент инерции Jy="_cp, v[2]) ||
-      !AskPositive("Стержень. Момент инерции кручения="_cp, v[3]))
-    return;
+std::optional<BarsAnswer> AskBarOrPanel(ui::TextScreen& screen, ui::Prompts& prompts, SchemeMemory& memory,
+                                        const Variant& variant) {
+  if (prompts.PromptInteger(" 1 - Стержень, 2 - Панель ="_cp, memory.barOrPanel) == ui::PromptStatus::kCancelled)
+    return std::nullopt;
+  if (memory.barOrPanel == 2) return BarsAnswer{.panels = true};
+  if (memory.barOrPanel != 1) return std::nullopt;
+  auto& v = memory.explicitSection;
+  const auto positive = [&](std::string_view title, float& value) {
+    return PromptPositive(screen, prompts, title, value);
+  };
+  if (!positive("Стержень. Площадь сечения ="_cp, v[0]) || !positive("Стержень. Момент инерции Jz="_cp, v[1]) ||
+      !positive("Стержень. Момент инерции Jy="_cp, v[2]) || !positive("Стержень. Момент инерции кручения="_cp, v[3]))
+    return std::nullopt;
   const long double dims[] = {v[0], v[1], v[2], v[3]};
-  Chain(*ComputeSection(model_.variant(), SectionKind::Explicit, dims), false);
+  return BarsAnswer{.section = *ComputeSection(variant, SectionKind::Explicit, dims)};
 }
 
-void SchemeEditor::PlaneBars() {
-  auto& v = memory_.explicitSection;
-  if (!AskPositive("Стержень. Площадь сечения ="_cp, v[0]) || !AskPositive("Стержень. Момент инерции ="_cp, v[1]))
-    return;
-  screen_.ShowMessage(0, "Вставить шарнир в начале элемента? (Y/N)"_cp);
-  screen_.ShowMessage(1, "(Шарнир можно вставлять, только если элемент "_cp);
-  screen_.ShowMessage(2, "будет присоединяться к другому элементу) "_cp);
-  const std::uint8_t answer = screen_.Device().ReadKey();
+std::optional<BarsAnswer> AskPlaneBars(ui::TextScreen& screen, ui::Prompts& prompts, SchemeMemory& memory,
+                                       const Variant& variant) {
+  auto& v = memory.explicitSection;
+  if (!PromptPositive(screen, prompts, "Стержень. Площадь сечения ="_cp, v[0]) ||
+      !PromptPositive(screen, prompts, "Стержень. Момент инерции ="_cp, v[1]))
+    return std::nullopt;
+  screen.ShowMessage(0, "Вставить шарнир в начале элемента? (Y/N)"_cp);
+  screen.ShowMessage(1, "(Шарнир можно вставлять, только если элемент "_cp);
+  screen.ShowMessage(2, "будет присоединяться к другому элементу) "_cp);
+  const std::uint8_t answer = screen.Device().ReadKey();
   const long double dims[] = {v[0], v[1]};
-  Chain(*ComputeSection(model_.variant(), SectionKind::Explicit, dims), answer == 'Y' || answer == 'y');
+  return BarsAnswer{.section = *ComputeSection(variant, SectionKind::Explicit, dims),
+                    .hinge = answer == 'Y' || answer == 'y'};
+}
+
+void SchemeEditor::Bars() {
+  const std::optional<BarsAnswer> answer = app_.askBars(screen_, prompts_, memory_, model_.variant());
+  if (!answer) return;
+  if (answer->panels) return Panels();
+  Chain(answer->section, answer->hinge);
 }
 
 void SchemeEditor::ComputedBars(SectionKind kind) {
@@ -196,21 +215,26 @@ void SchemeEditor::ComputedBars(SectionKind kind) {
   Chain(*section, false);
 }
 
-std::optional<int> SchemeEditor::SupportDirection() {
-  if (!model_.variant().HasZ()) {
-    std::int16_t& d = memory_.planeDirection;
-    if (d < 1 || d > 3) d = 1;
-    if (prompts_.PromptInteger("Опора. 1 - по X, 2 - по Y, 3 - по углу поворота :"_cp, d) ==
-            ui::PromptStatus::kCancelled ||
-        d < 1 || d > 3)
-      return std::nullopt;
-    return d;
-  }
-  if (!Ask("Опора. 1-по X, 2-по Y, 3-по Z, 4,5,6-по углу поворота :"_cp, memory_.spaceDirection)) return std::nullopt;
-  const double d = std::round(memory_.spaceDirection);
+std::optional<int> AskPlaneSupportDirection(ui::Prompts& prompts, SchemeMemory& memory) {
+  std::int16_t& d = memory.planeDirection;
+  if (d < 1 || d > 3) d = 1;
+  if (prompts.PromptInteger("Опора. 1 - по X, 2 - по Y, 3 - по углу поворота :"_cp, d) ==
+          ui::PromptStatus::kCancelled ||
+      d < 1 || d > 3)
+    return std::nullopt;
+  return d;
+}
+
+std::optional<int> AskSpaceSupportDirection(ui::Prompts& prompts, SchemeMemory& memory) {
+  if (prompts.PromptNumber("Опора. 1-по X, 2-по Y, 3-по Z, 4,5,6-по углу поворота :"_cp, memory.spaceDirection) ==
+      ui::PromptStatus::kCancelled)
+    return std::nullopt;
+  const double d = std::round(memory.spaceDirection);
   if (!(d >= 1 && d <= 6)) return std::nullopt;
   return static_cast<int>(d);
 }
+
+std::optional<int> SchemeEditor::SupportDirection() { return app_.askSupportDirection(prompts_, memory_); }
 
 void SchemeEditor::Supports() {
   for (;;) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "frame/app/app_variant.h"
 #include "frame/app/edit_history.h"
 #include "frame/app/editor_memory.h"
 #include "frame/app/node_bar_picker.h"
@@ -34,8 +35,8 @@ class SchemeEditor {
  private:
   std::uint8_t SchemeMenu();
   void Nodes();
-  void BarOrPanel();
-  void PlaneBars();
+  // The scheme menu's bar item: a chain of bars or panels, as the variant asks for them.
+  void Bars();
   void ComputedBars(SectionKind kind);
   void Supports();
   // The loads menu; 0 to stay in the scheme menu, otherwise the key for the main menu.
@@ -86,6 +87,7 @@ class SchemeEditor {
   bool AskPositive(std::string_view title, float& value);
 
   FrameModel& model_;
+  const AppVariant& app_;
   ui::TextScreen& screen_;
   ui::Prompts& prompts_;
   NodeBarPicker& picker_;

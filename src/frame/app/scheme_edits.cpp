@@ -6,6 +6,7 @@
 #include "base/code_page.h"
 #include "base/fixed_width.h"
 #include "display/geometry/rotation.h"
+#include "frame/app/app_variant.h"
 
 namespace frame {
 namespace {
@@ -127,25 +128,32 @@ void SetNodeLoads(FrameModel& model, int node, std::span<const float> values) {
     model.load(model.currentLoadCase, EquationNumber(model.dof(), node, d)) = values[static_cast<std::size_t>(d - 1)];
 }
 
+display::Vec3 SpaceNodePoint(const Node& node) { return {node.x, node.y, node.z}; }
+display::Vec3 PlaneNodePoint(const Node& node) { return {node.x, node.y, 0.0}; }
+
+void PlaceSpaceNode(Node& node, const display::Vec3& at) {
+  PlacePlaneNode(node, at);
+  node.z = static_cast<float>(at.z);
+}
+
+void PlacePlaneNode(Node& node, const display::Vec3& at) {
+  node.x = static_cast<float>(at.x);
+  node.y = static_cast<float>(at.y);
+}
+
 display::Vec3 NodePoint(const FrameModel& model, int node) {
-  const Node& n = model.node(node);
-  return {n.x, n.y, model.variant().HasZ() ? n.z : 0.0};
+  return AppVariantOf(model.variant()).nodePoint(model.node(node));
 }
 
 std::optional<double> BarLength(const FrameModel& model, int bar) {
   const int s = std::abs(model.bar(bar).start), e = std::abs(model.bar(bar).end);
   if (s < 1 || s > model.nn || e < 1 || e > model.nn) return std::nullopt;
-  const Node& a = model.node(s);
-  const Node& b = model.node(e);
-  const double dz = !model.variant().HasZ() ? 0.0 : static_cast<double>(b.z) - a.z;
-  return std::hypot(static_cast<double>(b.x) - a.x, static_cast<double>(b.y) - a.y, dz);
+  const display::Vec3 d = NodePoint(model, e) - NodePoint(model, s);
+  return std::hypot(d.x, d.y, d.z);
 }
 
 void PlaceNode(FrameModel& model, int node, const display::Vec3& at) {
-  Node& n = model.node(node);
-  n.x = static_cast<float>(at.x);
-  n.y = static_cast<float>(at.y);
-  if (model.variant().HasZ()) n.z = static_cast<float>(at.z);
+  AppVariantOf(model.variant()).placeNode(model.node(node), at);
 }
 
 bool RotateNode(FrameModel& model, int node, const display::Vec3& a, const display::Vec3& b, double angle) {

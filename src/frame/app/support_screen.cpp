@@ -3,6 +3,7 @@
 
 #include "base/code_page.h"
 #include "base/fixed_width.h"
+#include "frame/app/app_variant.h"
 #include "frame/app/results_browser.h"
 #include "ui/key_codes.h"
 
@@ -14,7 +15,30 @@ using text::FormatReal;
 
 constexpr double kDegreesPerRadian = 57.295779;
 
+constexpr char kAxes[] = {'X', 'Y', 'Z'};
+
+std::string TranslationRow(int direction, float prescribed, const std::string& reaction) {
+  const char axis = kAxes[direction - 1];
+  return std::string("Смещение по "_cp) + axis + "= " + FormatReal(prescribed, 10, 5) +
+         std::string("   Реакция по "_cp) + axis + "= " + reaction;
+}
+
 }  // namespace
+
+std::string SpaceSupportRow(int d, float prescribed, const std::string& reaction) {
+  if (d >= 1 && d <= 3) return TranslationRow(d, prescribed, reaction);
+  if (d < 4 || d > 6) return {};
+  const char axis = kAxes[d - 4];
+  return std::string("Угол поворота вокруг оси "_cp) + axis + "= " + FormatReal(prescribed * kDegreesPerRadian, 10, 5) +
+         std::string("   Момент M"_cp) + static_cast<char>(axis - 'A' + 'a') + "= " + reaction;
+}
+
+// The plane frame's one rotation takes every direction other than the two translations.
+std::string PlaneSupportRow(int d, float prescribed, const std::string& reaction) {
+  if (d >= 1 && d <= 2) return TranslationRow(d, prescribed, reaction);
+  return std::string("Угол поворота = "_cp) + FormatReal(prescribed * kDegreesPerRadian, 10, 5) +
+         std::string("   Момент = "_cp) + reaction;
+}
 
 std::array<std::string, 2> ResultsBrowser::SupportRows(int support) const {
   const int dof = model_.dof();
@@ -25,23 +49,8 @@ std::array<std::string, 2> ResultsBrowser::SupportRows(int support) const {
   const float prescribed = c.supportDisplacement[static_cast<std::size_t>(support - 1)];
   const std::string reaction = FormatReal(c.reaction[static_cast<std::size_t>(support - 1)], 10, 2);
   std::string head = std::string("Опора "_cp) + FormatInt(support, 5) + std::string(" Узел "_cp) +
-                             FormatInt(node, 5) + std::string(" Направление "_cp) + FormatInt(d, 5);
-  static constexpr char kAxes[] = {'X', 'Y', 'Z'};
-  std::string row;
-  if (d >= 1 && d <= model_.variant().translations) {
-    const char axis = kAxes[d - 1];
-    row = std::string("Смещение по "_cp) + axis + "= " + FormatReal(prescribed, 10, 5) +
-          std::string("   Реакция по "_cp) + axis + "= " + reaction;
-  } else if (model_.variant().dofPerNode - model_.variant().translations == 1) {
-    row = std::string("Угол поворота = "_cp) + FormatReal(prescribed * kDegreesPerRadian, 10, 5) +
-          std::string("   Момент = "_cp) + reaction;
-  } else if (d >= 4 && d <= 6) {
-    const char axis = kAxes[d - 4];
-    row = std::string("Угол поворота вокруг оси "_cp) + axis + "= " +
-          FormatReal(prescribed * kDegreesPerRadian, 10, 5) + std::string("   Момент M"_cp) +
-          static_cast<char>(axis - 'A' + 'a') + "= " + reaction;
-  }
-  return {head, row};
+                     FormatInt(node, 5) + std::string(" Направление "_cp) + FormatInt(d, 5);
+  return {head, app_.supportRow(d, prescribed, reaction)};
 }
 
 void ResultsBrowser::Supports() {

@@ -225,6 +225,32 @@ TEST(ResultsBrowser, SpaceBarAlongZShowsItsTrueLengthAndMomentsAtTheEnds) {
   EXPECT_EQ(e.s.screen.MenuItem(8), Cp("Изг.мом.Mz=    85    115"_cp));
 }
 
+// Items 2 and 3 correct the section values the variant has and leave the others alone.
+TEST(ResultsBrowser, BarScreenCorrectsTheSectionValuesOfItsVariant) {
+  struct Case {
+    const Variant* variant;
+    std::string script;
+    SectionValues expected;
+  };
+  const Case cases[] = {
+      {&kSpaceFrame, "text 2\n" + Number("5") + Number("6") + "text 3\n" + Number("7") + Number("8") + "key Esc\n",
+       {.f = 5, .jy = 8, .jz = 7, .jk = 6}},
+      {&kPlaneFrame, "text 2\n" + Number("5") + "text 3\n" + Number("7") + "key Esc\n",
+       {.f = 5, .jy = 2, .jz = 7, .jk = 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.variant->name);
+    EditorScreen e(*c.variant, c.script);
+    AppendNode(e.model, {0, 0, 0});
+    AppendNode(e.model, {0, 10, 0});
+    AppendBar(e.model, 1, 2, {1, 2, 3, 4});
+    EXPECT_EQ(e.browser.BarScreen(1), 27);
+    const Bar& b = e.model.bar(1);
+    EXPECT_EQ((std::array{b.f, b.jy, b.jz, b.jk}),
+              (std::array{c.expected.f, c.expected.jy, c.expected.jz, c.expected.jk}));
+  }
+}
+
 TEST(ResultsBrowser, BarWithEndsOutsideTheModelShowsNoLength) {
   EditorScreen e(kPlaneFrame, "key Esc\n");
   AppendNode(e.model, {0, 0, 0});
