@@ -7,7 +7,7 @@
 #include <memory>
 #include <regex>
 
-#include "platform/png_file.h"
+#include "platform/media/png_file.h"
 
 namespace exchange::testing {
 namespace {

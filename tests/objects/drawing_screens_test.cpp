@@ -10,7 +10,7 @@
 
 #include "display/device/palette.h"
 #include "drawing_fixture.h"
-#include "platform/png_file.h"
+#include "platform/media/png_file.h"
 
 namespace objects {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "base/code_page.h"
 #include "objects/arrow.h"
-#include "platform/png_file.h"
+#include "platform/media/png_file.h"
 #include "shape_fixture.h"
 
 namespace objects {

@@ -9,7 +9,7 @@
 
 #include "objects/kinds.h"
 #include "objects/spline_tangents.h"
-#include "platform/png_file.h"
+#include "platform/media/png_file.h"
 #include "store_fixture.h"
 
 namespace objects {

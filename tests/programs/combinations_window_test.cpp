@@ -11,7 +11,7 @@
 
 #include "frame/model/combination_file.h"
 #include "frame/model/model_file.h"
-#include "platform/png_file.h"
+#include "platform/media/png_file.h"
 #include "programs/command_line.h"
 #include "drawing_pixels.h"
 #include "../platform/run_folder.h"

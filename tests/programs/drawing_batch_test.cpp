@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "../platform/full_device.h"
-#include "platform/png_file.h"
+#include "platform/media/png_file.h"
 #include "programs/command_line.h"
 #include "../platform/run_folder.h"
 

@@ -8,7 +8,7 @@
 
 #include "exchange/dxf_import.h"
 #include "platform/headless_window.h"
-#include "platform/png_file.h"
+#include "platform/media/png_file.h"
 #include "programs/instant_clock.h"
 #include "programs/picture_session.h"
 #include "../platform/run_folder.h"

@@ -6,7 +6,7 @@
 
 #include "cantilever_picture.h"
 #include "frame/model/model_file.h"
-#include "platform/png_file.h"
+#include "platform/media/png_file.h"
 #include "programs/command_line.h"
 #include "../platform/run_folder.h"
 

@@ -4,7 +4,7 @@
 #include <iomanip>
 #include <sstream>
 
-#include "platform/png_file.h"
+#include "platform/media/png_file.h"
 
 namespace programs::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "picture_comparison.h"
-#include "platform/png_file.h"
+#include "platform/media/png_file.h"
 #include "../platform/run_folder.h"
 
 namespace {

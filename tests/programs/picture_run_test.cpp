@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "display/device/palette.h"
-#include "platform/png_file.h"
+#include "platform/media/png_file.h"
 #include "programs/command_line.h"
 #include "ui/screen_metrics.h"
 #include "cantilever_picture.h"

@@ -21,7 +21,7 @@
 
 #include "base/code_page.h"
 #include "base/exit_status.h"
-#include "platform/png_file.h"
+#include "platform/media/png_file.h"
 #include "programs/command_line.h"
 #include "picture_comparison.h"
 

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/png_file.h"
+#include "platform/media/png_file.h"
 #include "platform/window.h"
 #include "programs/command_line.h"
 #include "drawing_pixels.h"

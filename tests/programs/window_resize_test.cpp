@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/png_file.h"
+#include "platform/media/png_file.h"
 #include "programs/command_line.h"
 #include "../platform/run_folder.h"
 #include "ui/screen_metrics.h"

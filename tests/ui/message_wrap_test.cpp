@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/code_page.h"
-#include "platform/png_file.h"
+#include "platform/media/png_file.h"
 #include "screen_fixture.h"
 #include "ui/message_lines.h"
 

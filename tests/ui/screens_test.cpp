@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/code_page.h"
-#include "platform/png_file.h"
+#include "platform/media/png_file.h"
 #include "screen_fixture.h"
 #include "ui/prompts.h"
 

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "display/device/window_device.h"
-#include "platform/png_file.h"
+#include "platform/media/png_file.h"
 #include "platform/program_window.h"
 
 extern char** environ;

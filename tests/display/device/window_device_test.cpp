@@ -12,7 +12,7 @@
 #include "base/code_page.h"
 #include "display/device/window_texts.h"
 #include "platform/headless_window.h"
-#include "platform/png_file.h"
+#include "platform/media/png_file.h"
 #include "platform/program_end.h"
 
 namespace display {

@@ -11,7 +11,7 @@
 
 #include "base/code_page.h"
 #include "display/view/standard_views.h"
-#include "platform/png_file.h"
+#include "platform/media/png_file.h"
 #include "view_fixture.h"
 
 namespace display {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "display/view/cursor.h"
-#include "platform/png_file.h"
+#include "platform/media/png_file.h"
 #include "view_fixture.h"
 
 namespace display {

@@ -9,7 +9,7 @@
 #include "frame/app/start_file.h"
 #include "frame/app/start_up.h"
 #include "frame/model/model_file.h"
-#include "platform/png_file.h"
+#include "platform/media/png_file.h"
 #include "platform/program_end.h"
 #include "run_folder.h"
 #include "screen_fixture.h"

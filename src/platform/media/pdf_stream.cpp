@@ -1,4 +1,4 @@
-#include "platform/pdf_stream.h"
+#include "platform/media/pdf_stream.h"
 
 namespace platform {
 

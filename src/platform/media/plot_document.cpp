@@ -1,7 +1,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
-#include "platform/pdf_stream.h"
+#include "platform/media/pdf_stream.h"
 #include "platform/print_sheets.h"
 
 namespace platform {

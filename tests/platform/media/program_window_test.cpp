@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "platform/key_script.h"
-#include "platform/png_file.h"
+#include "platform/media/png_file.h"
 
 namespace platform {
 namespace {

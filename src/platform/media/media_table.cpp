@@ -1,7 +1,7 @@
-#include "platform/media_table.h"
+#include "platform/media/media_table.h"
 
-#include "platform/png_file.h"
-#include "platform/sdl_window.h"
+#include "platform/media/png_file.h"
+#include "platform/media/sdl_window.h"
 
 namespace platform {
 namespace {

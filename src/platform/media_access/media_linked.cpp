@@ -1,5 +1,5 @@
 // The parts linked into the executable itself: every executable but the two programs.
-#include "platform/media_table.h"
+#include "platform/media/media_table.h"
 
 namespace platform {
 

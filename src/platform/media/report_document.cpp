@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/pdf_stream.h"
+#include "platform/media/pdf_stream.h"
 
 namespace platform {
 namespace {
