@@ -24,4 +24,7 @@ inline void Alert(MessageHost& host, std::string_view text, int row = 0) {
   host.WaitForKey();
 }
 
+// What a hook that was never set does when called: names itself and waits for the key.
+void ReportMissing(MessageHost& host, std::string_view name);
+
 }  // namespace base

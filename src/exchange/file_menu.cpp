@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "base/code_page.h"
+#include "base/message_host.h"
 #include "exchange/disk_names.h"
 #include "exchange/file_chooser.h"
 #include "ui/key_codes.h"
@@ -42,11 +43,6 @@ FileMenu::FileMenu(ui::TextScreen& screen, ui::Prompts& prompts, std::string& ti
 void FileMenu::NotAvailable() {
   screen_.ShowMessage(0, "Реализовано в другой версии программы"_cp);
   screen_.Device().Delay(kNotAvailablePauseMs);
-}
-
-void FileMenu::ShowAndWait(std::string_view message) {
-  screen_.ShowMessage(0, message);
-  ReadKey();
 }
 
 std::uint8_t FileMenu::Run(std::uint8_t key) {
@@ -94,7 +90,7 @@ bool FileMenu::WriteItem() {
   if (!prompts_.PromptTextOrCancel("Вывод в файл : "_cp, file_name_)) return false;
   file_name_ = WithoutControlCodes(file_name_);
   if (file_name_.empty()) {
-    ShowAndWait("Имя файла не задано: схема не записана"_cp);
+    base::Alert(screen_, "Имя файла не задано: схема не записана"_cp);
     return false;
   }
   const std::string full_name = file_name_ + extension_;
@@ -106,7 +102,7 @@ bool FileMenu::WriteItem() {
   screen_.SetKeyboard(ui::KeyboardMode::kLatin);
   std::string message;
   if (writeModel(FileToWrite(file_name_, extension_), WithoutControlCodes(title), message)) return true;
-  if (!message.empty()) ShowAndWait(message);
+  if (!message.empty()) base::Alert(screen_, message);
   return false;
 }
 
@@ -122,12 +118,12 @@ void FileMenu::ReadItem() {
   file_name_ = name;
   const auto file = ExistingFile(name + extension_);
   if (!file) {
-    ShowAndWait(std::string("Файл "_cp) + name + extension_ + std::string(" не найден"_cp));
+    base::Alert(screen_, std::string("Файл "_cp) + name + extension_ + std::string(" не найден"_cp));
     return;
   }
   std::string message;
   if (!readModel(*file, title_, message)) {
-    if (!message.empty()) ShowAndWait(message);
+    if (!message.empty()) base::Alert(screen_, message);
     return;
   }
   redraw_();
@@ -157,7 +153,7 @@ void FileMenu::ImportItem(std::string_view extension, const Import& import) {
   std::ifstream in;
   if (file) in.open(*file, std::ios::binary);
   if (!in.is_open()) {
-    ShowAndWait(std::string("Файл "_cp) + full_name + std::string(" не открывается"_cp));
+    base::Alert(screen_, std::string("Файл "_cp) + full_name + std::string(" не открывается"_cp));
     return;
   }
   import(in, name);

@@ -75,7 +75,6 @@ class FileMenu {
   bool MayReplace(const std::string& full_name, std::string_view row0_before, std::string_view row1);
   // The chooser for files of the extension; the picture is redrawn after it.
   std::string Choose(std::string_view extension);
-  void ShowAndWait(std::string_view message);
   std::uint8_t ReadKey() { return screen_.Device().ReadKey(); }
 
   ui::TextScreen& screen_;

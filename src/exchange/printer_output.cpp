@@ -6,6 +6,7 @@
 #include "base/code_page.h"
 #include "base/io_cause.h"
 #include "base/fixed_width.h"
+#include "base/message_host.h"
 #include "platform/media_module.h"
 #include "platform/replace_file.h"
 #include "ui/prompts.h"
@@ -241,9 +242,9 @@ bool PrinterOutput::WritePdf(const std::filesystem::path& file, float scale, lon
 }
 
 void PrinterOutput::Tell(std::string_view first, std::string_view second) {
+  if (second.empty()) return base::Alert(screen_, first);
   screen_.ShowMessage(0, first);
-  if (!second.empty()) screen_.ShowMessage(1, second);
-  screen_.Device().ReadKey();
+  base::Alert(screen_, second, 1);
 }
 
 }  // namespace exchange

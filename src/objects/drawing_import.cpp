@@ -3,6 +3,7 @@
 #include "base/code_page.h"
 #include "base/fixed_width.h"
 #include "base/io_error.h"
+#include "base/message_host.h"
 #include "objects/drawing_file.h"
 
 namespace objects {
@@ -54,8 +55,7 @@ bool ImportDrawingFile(std::istream& in, std::string_view name, ObjectStore& sto
     return true;
   } catch (const base::IoError& e) {
     // The name is the user's, in code page 866; the rest is ours.
-    store.Screen().ShowMessage(0, text::NamedToCp866(name, e.what()));
-    store.Screen().Device().ReadKey();
+    base::Alert(store.Screen(), text::NamedToCp866(name, e.what()));
     return false;
   }
 }

@@ -7,6 +7,7 @@
 #include "base/code_page.h"
 #include "base/fixed_width.h"
 #include "base/io_error.h"
+#include "base/message_host.h"
 #include "display/view/views.h"
 #include "exchange/dxf_import.h"
 #include "exchange/file_menu.h"
@@ -46,8 +47,7 @@ void ShowFailure(ui::TextScreen& screen, const std::runtime_error& e) {
   std::string message(" Ошибка ввода-вывода: "_cp);
   if (const auto* io = dynamic_cast<const base::IoError*>(&e))
     message += text::Utf8ToCp866(io->place()) + " " + text::FormatInt(io->code(), 0) + " ";
-  screen.ShowMessage(0, message + text::Utf8ToCp866(e.what()));
-  screen.Device().ReadKey();
+  base::Alert(screen, message + text::Utf8ToCp866(e.what()));
 }
 
 constexpr double kVersion = 2.2;

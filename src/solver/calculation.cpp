@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/code_page.h"
+#include "base/message_host.h"
 #include "solver/assembly.h"
 #include "solver/bar_element.h"
 #include "solver/equilibrium.h"
@@ -20,8 +21,7 @@ namespace solver {
 namespace {
 
 CalculationOutcome Refuse(CalculationResult result, std::string_view message, CalculationHost& host) {
-  host.ShowMessage(0, message);
-  host.WaitForKey();
+  base::Alert(host, message);
   return {result, 0, {0, 0}};
 }
 

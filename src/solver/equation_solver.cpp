@@ -7,6 +7,7 @@
 
 #include "base/code_page.h"
 #include "base/fixed_width.h"
+#include "base/message_host.h"
 #include "solver/row_team.h"
 #include "solver/row_update.h"
 #include "solver/solution_check.h"
@@ -19,8 +20,7 @@ using storage::Float48;
 std::int16_t Index(int i) { return static_cast<std::int16_t>(i); }
 
 SolveResult NoSolution(int equation, long double pivot, CalculationHost& host) {
-  host.ShowMessage(1, " Система не имеет решения"_cp);
-  host.WaitForKey();
+  base::Alert(host, " Система не имеет решения"_cp, 1);
   return {false, equation, pivot == 0};
 }
 

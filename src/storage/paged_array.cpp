@@ -7,6 +7,7 @@
 #include "base/code_page.h"
 #include "base/fixed_width.h"
 #include "base/io_error.h"
+#include "base/message_host.h"
 
 namespace storage {
 namespace {
@@ -54,9 +55,8 @@ void PagedArray::MAS_PUT(std::int32_t ia, float value) {
 float PagedArray::GetBeyondPages(std::int32_t ia) {
   CheckRange("MAS_GET", ia, 1);
   if (!file_.IsOpen()) {
-    host_.ShowMessage(0, std::string("MAS_GET-Файл не открыт-IA,NMAS"_cp) + text::FormatInt(ia, 8) +
-                             text::FormatInt(nmas_, 8));
-    host_.WaitForKey();
+    base::Alert(host_, std::string("MAS_GET-Файл не открыт-IA,NMAS"_cp) + text::FormatInt(ia, 8) +
+                           text::FormatInt(nmas_, 8));
     return 0;
   }
   float value = 0;

@@ -4,7 +4,7 @@
 #include <array>
 #include <limits>
 
-#include "base/code_page.h"
+#include "base/message_host.h"
 #include "ui/keyboard_maps.h"
 #include "ui/message_lines.h"
 
@@ -29,15 +29,10 @@ TextScreen::TextScreen(display::GraphicsDevice& device, const StrokeFont& font)
       metrics_(ComputeMetrics(device.ClientWidth(), device.ClientHeight())),
       window_(SingleWindow(metrics_)) {
   device_.SetCommandKeyMap(MapCyrillicToLatin);
-  hooks.view_command = [this](uint8_t) { ReportMissing("ViewCommand"); };
-  hooks.cursor_key = [this](uint8_t) { ReportMissing("CursorKeyCommand"); };
-  hooks.grid_step = [this] { ReportMissing("GridStepCommand"); };
+  hooks.view_command = [this](uint8_t) { base::ReportMissing(*this, "ViewCommand"); };
+  hooks.cursor_key = [this](uint8_t) { base::ReportMissing(*this, "CursorKeyCommand"); };
+  hooks.grid_step = [this] { base::ReportMissing(*this, "GridStepCommand"); };
   hooks.select_layout = [this](int) { window_ = SingleWindow(metrics_); };
-}
-
-void TextScreen::ReportMissing(std::string_view name) {
-  ShowMessage(0, std::string("Не определена процедура "_cp) + std::string(name));
-  device_.ReadKey();
 }
 
 void TextScreen::DrawTextAlong(std::string_view text, int x0, int y0, int x1, int y1, int x2,
@@ -65,6 +60,11 @@ void TextScreen::ShowMessage(int row, std::string_view text) {
   content_.messages.emplace_back(row, std::string(text));
   DrawMessage(row, text);
   SelectDrawingInterior();
+}
+
+void TextScreen::AlertWholeKey(std::string_view text, int row) {
+  ShowMessage(row, text);
+  ReadWholeKey();
 }
 
 void TextScreen::DrawMessage(int row, std::string_view text) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+
+#include "base/code_page.h"
+#include "base/message_host.h"
 
 #include "screen_fixture.h"
 
@@ -177,6 +181,31 @@ TEST(ScreenLifecycleTest, StatusBoxShowsColourAndLevel) {
   EXPECT_EQ(s.Count(12, 4, 4, 11, 12), 7 * 8);
   EXPECT_EQ(s.Count(12, 0, 0, 640, 424), 7 * 8);
   EXPECT_GT(s.Count(15, 11, 4, 20, 13), 0);
+}
+
+// An alert leaves its text on its row and takes one key; a cursor key arrives as 0 and its code,
+// and only the whole-key alert takes the code along.
+TEST(AlertTest, ShowsTheTextOnItsRowAndTakesItsKey) {
+  struct Case {
+    const char* name;
+    std::function<void(TextScreen&)> alert;
+    std::pair<int, std::string> shown;
+    uint8_t next_key;
+  };
+  const Case cases[] = {
+      {"alert", [](TextScreen& t) { base::Alert(t, "AB"); }, {0, "AB"}, 72},
+      {"alert on row 2", [](TextScreen& t) { base::Alert(t, "C", 2); }, {2, "C"}, 72},
+      {"whole key", [](TextScreen& t) { t.AlertWholeKey("D", 1); }, {1, "D"}, 'a'},
+      {"missing hook", [](TextScreen& t) { base::ReportMissing(t, "WID_X"); },
+       {0, std::string("Не определена процедура "_cp) + "WID_X"}, 72},
+  };
+  for (const Case& c : cases) {
+    HeadlessScreen s("key Up\ntext a\n");
+    c.alert(s.screen);
+    ASSERT_FALSE(s.screen.Content().messages.empty()) << c.name;
+    EXPECT_EQ(s.screen.Content().messages.back(), c.shown) << c.name;
+    EXPECT_EQ(s.device.ReadKey(), c.next_key) << c.name;
+  }
 }
 
 }  // namespace

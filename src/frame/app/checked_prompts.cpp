@@ -12,8 +12,7 @@ namespace {
 // user who types the right value at once does not lose its first digit.
 std::string Refuse(ui::TextScreen& screen, const std::string& message) {
   screen.ShowMessage(0, message);
-  const std::uint8_t k = screen.Device().ReadKey();
-  if (k == ui::key::kExtended) screen.Device().ReadRawKey();
+  const std::uint8_t k = screen.ReadWholeKey();
   if (k <= ui::key::kSpace || ui::key::Finishes(k) || ui::key::Cancels(k)) return {};
   return std::string(1, static_cast<char>(k));
 }

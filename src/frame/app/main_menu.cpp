@@ -4,6 +4,7 @@
 
 #include "base/code_page.h"
 #include "base/fixed_width.h"
+#include "base/message_host.h"
 #include "frame/app/scale_fit.h"
 #include "frame/app/screen_calculation_host.h"
 #include "frame/app/second_order_set.h"
@@ -43,8 +44,7 @@ MainMenu::MainMenu(FrameModel& model, DisplaySettings& settings, storage::Matrix
 }
 
 std::uint8_t MainMenu::NotBuiltYet() {
-  screen_.ShowMessage(0, "Реализовано в другой версии программы"_cp);
-  screen_.Device().ReadKey();
+  base::Alert(screen_, "Реализовано в другой версии программы"_cp);
   return ui::key::kEnter;
 }
 

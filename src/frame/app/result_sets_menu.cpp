@@ -62,8 +62,7 @@ void ResultSetsMenu::Show(int position) {
 }
 
 void ResultSetsMenu::Tell(std::string_view message) {
-  screen_.ShowMessage(0, message);
-  if (screen_.Device().ReadKey() == ui::key::kExtended) screen_.Device().ReadRawKey();
+  screen_.AlertWholeKey(message);
 }
 
 void ResultSetsMenu::Define() {
@@ -92,9 +91,7 @@ void ResultSetsMenu::List() {
         row += " (" + text::Utf8ToCp866(*missing) + ")";
       screen_.ShowMessage(static_cast<int>(k - first), row);
     }
-    const std::uint8_t key = screen_.Device().ReadKey();
-    if (key == ui::key::kExtended) screen_.Device().ReadRawKey();
-    if (ui::key::Cancels(key)) return;
+    if (ui::key::Cancels(screen_.ReadWholeKey())) return;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/code_page.h"
+#include "base/message_host.h"
 #include "frame/app/checked_prompts.h"
 #include "ui/key_codes.h"
 
@@ -84,8 +85,7 @@ std::uint8_t SchemeEditor::SchemeMenu() {
 }
 
 void SchemeEditor::Tell(std::string_view message) {
-  screen_.ShowMessage(0, message);
-  screen_.Device().ReadKey();
+  base::Alert(screen_, message);
 }
 
 bool SchemeEditor::Ask(std::string_view title, float& value) {

@@ -15,7 +15,7 @@ class ScreenCalculationHost : public solver::CalculationHost {
   ScreenCalculationHost(ui::TextScreen& screen, std::ostream& lines) : screen_(screen), lines_(lines) {}
 
   void ShowMessage(int row, std::string_view text) override { screen_.ShowMessage(row, text); }
-  void WaitForKey() override { screen_.Device().ReadKey(); }
+  void WaitForKey() override { screen_.WaitForKey(); }
   void PollCommandKey() override { screen_.PollCommandKey(); }
   void WriteLine(std::string_view text) override;
 

@@ -6,6 +6,7 @@
 
 #include "base/code_page.h"
 #include "base/fixed_width.h"
+#include "base/message_host.h"
 #include "frame/model/model_file.h"
 #include "platform/file_lookup.h"
 #include "ui/stroke_font.h"
@@ -55,11 +56,6 @@ std::optional<std::filesystem::path> ModelFileOf(const std::string& parameter, c
   return file.replace_extension(std::string(v.extension));
 }
 
-void ShowAndWait(ui::TextScreen& screen, std::string_view message) {
-  screen.ShowMessage(0, message);
-  screen.Device().ReadKey();
-}
-
 }  // namespace
 
 std::uint8_t ShowStartMessage(ui::TextScreen& screen, const Variant& variant, int nodeCapacity) {
@@ -94,12 +90,12 @@ std::optional<std::string> LoadCommandLineModel(const std::vector<std::string>& 
   if (!file) return std::nullopt;
   const std::optional<std::filesystem::path> found = platform::FindIgnoringCase(*file);
   if (!found) {
-    ShowAndWait(screen, std::string("Файл "_cp) + text::Utf8ToCp866(file->string()) + std::string(" не найден"_cp));
+    base::Alert(screen, std::string("Файл "_cp) + text::Utf8ToCp866(file->string()) + std::string(" не найден"_cp));
     return std::nullopt;
   }
   ReadError error;
   if (LoadModelFile(*found, model, error)) return text::Utf8ToCp866(std::filesystem::path(*file).replace_extension().string());
-  ShowAndWait(screen, text::Utf8ToCp866(error.Describe()));
+  base::Alert(screen, text::Utf8ToCp866(error.Describe()));
   return std::nullopt;
 }
 

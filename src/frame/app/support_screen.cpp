@@ -4,7 +4,6 @@
 #include "base/code_page.h"
 #include "base/fixed_width.h"
 #include "frame/app/results_browser.h"
-#include "ui/key_codes.h"
 
 namespace frame {
 namespace {
@@ -56,9 +55,7 @@ void ResultsBrowser::Supports() {
     Flash(painter_.support, lastSupport_);
     const std::array<std::string, 2> rows = SupportRows(lastSupport_);
     screen_.ShowMessage(0, rows[0]);
-    screen_.ShowMessage(1, rows[1]);
-    display::GraphicsDevice& device = screen_.Device();
-    if (device.ReadKey() == ui::key::kExtended) device.ReadRawKey();
+    screen_.AlertWholeKey(rows[1], 1);
   }
 }
 

@@ -1,0 +1,13 @@
+#include "base/message_host.h"
+
+#include <string>
+
+#include "base/code_page.h"
+
+namespace base {
+
+void ReportMissing(MessageHost& host, std::string_view name) {
+  Alert(host, std::string("Не определена процедура "_cp) + std::string(name));
+}
+
+}  // namespace base
