@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "base/code_page.h"
+#include "base/exit_status.h"
 #include "frame/model/combination.h"
 #include "platform/media_module.h"
 #include "platform/process_memory.h"
@@ -144,19 +145,19 @@ bool CalculationOnly(const CalculationOptions& calc, bool quiet) {
 int WrongUsage(const frame::Variant& v, const std::string& why, std::ostream& err) {
   err << v.name << ": " << why << '\n';
   PrintUsage(v, err);
-  return 2;
+  return base::exit_status::kFileOrUsage;
 }
 
 // The window, printing and PNG module, loaded before a run that writes files and then a picture
-// starts, so that a missing module leaves every file as it was; 0 when it is there.
+// starts, so that a missing module leaves every file as it was; kDone when it is there.
 int MediaMissing(const frame::Variant& v, std::ostream& err) {
   try {
     platform::Media();
   } catch (const platform::MediaModuleMissing& e) {
     err << v.name << ": " << e.what() << '\n';
-    return platform::kExitNotWritten;
+    return base::exit_status::kFileOrUsage;
   }
-  return 0;
+  return base::exit_status::kDone;
 }
 
 int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args, std::ostream& out,
@@ -186,7 +187,7 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
     const bool hasValue = i + 1 < rest.size();
     if (a == "--help" || a == "-h") {
       PrintUsage(variant, out);
-      return 0;
+      return base::exit_status::kDone;
     } else if (a == "--calc" && hasValue) {
       calculate = true;
       calc.model = rest[++i];
@@ -271,7 +272,7 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
     draw.size = window.size;
     draw.heapBudget = calc.heapBudget;
     if (draw.picture)
-      if (const int status = MediaMissing(variant, err)) return status;
+      if (const int status = MediaMissing(variant, err); status != base::exit_status::kDone) return status;
     return RunDrawing(variant, draw, out, err);
   }
   if (draw.list || draw.geo || draw.ugf)
@@ -300,11 +301,11 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
   if (calculate) {
     if (!parameters.empty()) return WrongUsage(variant, "лишний аргумент '" + parameters.front() + "'", err);
     if (draw.picture || calc.report)
-      if (const int status = MediaMissing(variant, err)) return status;
+      if (const int status = MediaMissing(variant, err); status != base::exit_status::kDone) return status;
     // Only a terminal shows the progress line.
     calc.showProgress = !quiet && &err == &std::cerr && platform::StandardErrorIsTerminal();
     const int status = RunStandaloneCalculation(variant, calc, out, err);
-    if (!draw.picture || status != 0) return status;
+    if (!draw.picture || status != base::exit_status::kDone) return status;
     return RunPicture(variant, calc.output.value_or(calc.model), picture, calc.heapBudget, out, err);
   }
   if (calc.secondOrder) return WrongUsage(variant, "--second-order сочетается только с --calc", err);
@@ -324,7 +325,7 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
   // A full disk or a closed pipe behind standard output fails the run: what it printed is lost.
   if (out.flush()) return status;
   err << variant.name << ": ошибка записи в стандартный вывод\n";
-  return platform::kExitNotWritten;
+  return base::exit_status::kFileOrUsage;
 }
 
 }  // namespace programs

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/code_page.h"
+#include "base/exit_status.h"
 #include "base/fixed_width.h"
 #include "base/io_error.h"
 #include "base/message_host.h"
@@ -165,7 +166,7 @@ int RunInteractive(const frame::Variant& variant, const platform::ProgramOptions
     window = platform::OpenProgramWindow(options, err);
   } catch (const std::exception& e) {
     err << variant.name << ": " << e.what() << '\n';
-    return 2;
+    return base::exit_status::kFileOrUsage;
   }
   display::WindowDevice device(*window, clock);
   try {
@@ -175,9 +176,9 @@ int RunInteractive(const frame::Variant& variant, const platform::ProgramOptions
     return platform::FinishRun(end, *window, options, err);
   } catch (const std::exception& e) {
     err << variant.name << ": " << e.what() << '\n';
-    return 2;
+    return base::exit_status::kFileOrUsage;
   }
-  return 0;
+  return base::exit_status::kDone;
 }
 
 }  // namespace programs

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "base/exit_status.h"
 #include "display/device/window_device.h"
 #include "display/view/standard_views.h"
 #include "frame/app/main_menu.h"
@@ -52,7 +53,7 @@ int RunPicture(const frame::Variant& variant, const std::filesystem::path& model
     frame::ReadError error;
     if (!session.Load(modelFile, error)) {
       err << variant.name << ": " << error.Describe() << '\n';
-      return 2;
+      return base::exit_status::kFileOrUsage;
     }
     MainWindow& main = session.window;
     main.views.Pointer().SetGridStep(100);
@@ -63,10 +64,10 @@ int RunPicture(const frame::Variant& variant, const std::filesystem::path& model
     platform::Media().write_png(window.Pixels(), options.output.string());
   } catch (const std::exception& e) {
     err << variant.name << ": " << e.what() << '\n';
-    return 2;
+    return base::exit_status::kFileOrUsage;
   }
   out << "рисунок: " << options.output.string() << '\n';
-  return 0;
+  return base::exit_status::kDone;
 }
 
 }  // namespace programs
