@@ -7,7 +7,8 @@
 namespace base {
 
 void ReportMissing(MessageHost& host, std::string_view name) {
-  Alert(host, std::string("Не определена процедура "_cp) + std::string(name));
+  // Hook names are ASCII, the same in every code page.
+  Alert(host, text::Cp866View(std::string("Не определена процедура "_cp) + std::string(name)));
 }
 
 }  // namespace base

@@ -101,7 +101,8 @@ void DxfImport::Import(std::string_view text, std::string_view name) {
     drawing = ReadCheckedDxf(text);
   } catch (const DxfError& e) {
     std::string where = e.line() > 0 ? ", строка " + std::to_string(e.line()) : std::string();
-    store_.Screen().ShowMessage(0, std::string(" Файл "_cp) + std::string(name) + text::Utf8ToCp866(where + ": " + e.what()));
+    store_.Screen().ShowMessage(
+        0, text::Cp866View(std::string(" Файл "_cp) + std::string(name) + text::Utf8ToCp866(where + ": " + e.what())));
     store_.Screen().Device().ReadKey();
     return;
   }

@@ -79,8 +79,8 @@ std::uint8_t FileMenu::Run(std::uint8_t key) {
   }
 }
 
-bool FileMenu::MayReplace(const std::string& full_name, std::string_view row0_before, std::string_view row1) {
-  screen_.ShowMessage(0, std::string(row0_before) + full_name + std::string(" уже есть."_cp));
+bool FileMenu::MayReplace(const std::string& full_name, text::Cp866View row0_before, text::Cp866View row1) {
+  screen_.ShowMessage(0, text::Cp866View(std::string(row0_before) + full_name + std::string(" уже есть."_cp)));
   screen_.ShowMessage(1, row1);
   return IsYes(ReadKey());
 }
@@ -102,7 +102,7 @@ bool FileMenu::WriteItem() {
   screen_.SetKeyboard(ui::KeyboardMode::kLatin);
   std::string message;
   if (writeModel(FileToWrite(file_name_, extension_), WithoutControlCodes(title), message)) return true;
-  if (!message.empty()) base::Alert(screen_, message);
+  if (!message.empty()) base::Alert(screen_, text::Cp866View(message));
   return false;
 }
 
@@ -118,12 +118,12 @@ void FileMenu::ReadItem() {
   file_name_ = name;
   const auto file = ExistingFile(name + extension_);
   if (!file) {
-    base::Alert(screen_, std::string("Файл "_cp) + name + extension_ + std::string(" не найден"_cp));
+    base::Alert(screen_, text::Cp866View(std::string("Файл "_cp) + name + extension_ + std::string(" не найден"_cp)));
     return;
   }
   std::string message;
   if (!readModel(*file, title_, message)) {
-    if (!message.empty()) base::Alert(screen_, message);
+    if (!message.empty()) base::Alert(screen_, text::Cp866View(message));
     return;
   }
   redraw_();
@@ -153,7 +153,7 @@ void FileMenu::ImportItem(std::string_view extension, const Import& import) {
   std::ifstream in;
   if (file) in.open(*file, std::ios::binary);
   if (!in.is_open()) {
-    base::Alert(screen_, std::string("Файл "_cp) + full_name + std::string(" не открывается"_cp));
+    base::Alert(screen_, text::Cp866View(std::string("Файл "_cp) + full_name + std::string(" не открывается"_cp)));
     return;
   }
   import(in, name);

@@ -41,7 +41,8 @@ void FileMenu::OutputItem(std::string_view prompt, std::string_view extension, c
   if (!output(text, name)) return;
   std::string message;
   if (!platform::ReplaceFile(FileToWrite(name, extension), text.str(), message)) {
-    base::Alert(screen_, std::string("Файл "_cp) + full_name + std::string(" не записан: "_cp) + text::Utf8ToCp866(message));
+    base::Alert(screen_, text::Cp866View(std::string("Файл "_cp) + full_name + std::string(" не записан: "_cp) +
+                                         text::Utf8ToCp866(message)));
     return;
   }
   base::Alert(screen_, "Вывод завершен"_cp);

@@ -83,10 +83,10 @@ void InstallPlotFileHooks(FileMenu& menu, objects::ObjectStore& store, PlotFileW
   const auto hook = [&store](const char* notice, const char* extension, auto import) {
     return [&store, notice, extension, import](std::istream& file, const std::string& name) {
       ui::TextScreen& screen = store.Screen();
-      screen.ShowMessage(0, notice);
+      screen.ShowMessage(0, text::Cp866View(notice));
       std::string message;
       if (import(store, file, name + extension, message)) return;
-      screen.ShowMessage(0, text::NamedToCp866(name + extension, message));
+      screen.ShowMessage(0, text::Cp866View(text::NamedToCp866(name + extension, message)));
       screen.Device().ReadKey();
     };
   };

@@ -29,7 +29,7 @@ DrawingImport ReadDrawingFile(std::istream& in, std::string_view name, ObjectSto
   const DrawingFile file = ParseDrawingFile(in, name, store.Counters().highest_number, store.Kinds());
   CheckRoom(file, store, name);
   ui::TextScreen& screen = store.Screen();
-  screen.ShowMessage(0, file.title);
+  screen.ShowMessage(0, text::Cp866View(file.title));
 
   const StoreCounters before = store.Counters();
   try {
@@ -42,7 +42,7 @@ DrawingImport ReadDrawingFile(std::istream& in, std::string_view name, ObjectSto
   for (const auto& entry : file.entries)
     if (const auto* setting = std::get_if<display::ViewEntry>(&entry)) views.ApplyViewEntry(*setting);
 
-  screen.ShowMessage(0, std::string("Объектов "_cp) + text::FormatInt(store.Counters().count, 6));
+  screen.ShowMessage(0, text::Cp866View(std::string("Объектов "_cp) + text::FormatInt(store.Counters().count, 6)));
   store.Cells().MAS_PUT(store.End() + 1, 0);
   screen.ResetScreen(views.Layout());
   store.RebuildStore();
@@ -55,7 +55,7 @@ bool ImportDrawingFile(std::istream& in, std::string_view name, ObjectStore& sto
     return true;
   } catch (const base::IoError& e) {
     // The name is the user's, in code page 866; the rest is ours.
-    base::Alert(store.Screen(), text::NamedToCp866(name, e.what()));
+    base::Alert(store.Screen(), text::Cp866View(text::NamedToCp866(name, e.what())));
     return false;
   }
 }

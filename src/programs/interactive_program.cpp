@@ -48,7 +48,7 @@ void ShowFailure(ui::TextScreen& screen, const std::runtime_error& e) {
   std::string message(" Ошибка ввода-вывода: "_cp);
   if (const auto* io = dynamic_cast<const base::IoError*>(&e))
     message += text::Utf8ToCp866(io->place()) + " " + text::FormatInt(io->code(), 0) + " ";
-  base::Alert(screen, message + text::Utf8ToCp866(e.what()));
+  base::Alert(screen, text::Cp866View(message + text::Utf8ToCp866(e.what())));
 }
 
 constexpr double kVersion = 2.2;

@@ -20,7 +20,7 @@
 namespace solver {
 namespace {
 
-CalculationOutcome Refuse(CalculationResult result, std::string_view message, CalculationHost& host) {
+CalculationOutcome Refuse(CalculationResult result, text::Cp866View message, CalculationHost& host) {
   base::Alert(host, message);
   return {result, 0, {0, 0}};
 }

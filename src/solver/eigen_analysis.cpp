@@ -16,11 +16,14 @@ namespace solver {
 namespace {
 
 EigenResults Mechanism(const frame::Variant& variant, int equation, CalculationHost& host) {
-  base::Alert(host, std::string(" Схема изменяема: собственные формы не определены"_cp) + EquationPlace(variant, equation), 1);
+  base::Alert(host,
+              text::Cp866View(std::string(" Схема изменяема: собственные формы не определены"_cp) +
+                              EquationPlace(variant, equation)),
+              1);
   return {EigenOutcome::Mechanism, equation, {}, {}};
 }
 
-EigenResults Refused(EigenOutcome outcome, std::string_view message, CalculationHost& host) {
+EigenResults Refused(EigenOutcome outcome, text::Cp866View message, CalculationHost& host) {
   base::Alert(host, message, 1);
   return {outcome, 0, {}, {}};
 }

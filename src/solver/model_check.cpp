@@ -22,8 +22,8 @@ int MarkNodes(int element, const Nodes& nodes, int nn, std::vector<bool>& connec
   int errors = 0;
   for (const int v : nodes) {
     if (v < 1 || v > nn) {
-      base::Alert(host, ElementPrefix(element) + std::string("  Узел"_cp) + text::FormatInt(v, 5) +
-                       std::string("  Номер узла выходит за границы"_cp));
+      base::Alert(host, text::Cp866View(ElementPrefix(element) + std::string("  Узел"_cp) + text::FormatInt(v, 5) +
+                                        std::string("  Номер узла выходит за границы"_cp)));
       ++errors;
     } else {
       connected[static_cast<std::size_t>(v)] = true;
@@ -35,8 +35,9 @@ int MarkNodes(int element, const Nodes& nodes, int nn, std::vector<bool>& connec
 // A material number beyond NM has no modulus; 0 counts as material 1.
 int CheckMaterial(int element, int material, int nm, CalculationHost& host) {
   if (material >= 0 && material <= std::max(nm, 1)) return 0;
-  base::Alert(host, ElementPrefix(element) + std::string("  Материал"_cp) + text::FormatInt(material, 5) +
-                   std::string("  Номер материала выходит за границы"_cp));
+  base::Alert(host,
+              text::Cp866View(ElementPrefix(element) + std::string("  Материал"_cp) + text::FormatInt(material, 5) +
+                              std::string("  Номер материала выходит за границы"_cp)));
   return 1;
 }
 
@@ -53,8 +54,8 @@ std::string ValueText(float value) {
 int CheckPositive(std::string_view item, int number, std::string_view name, float value,
                   std::string_view requirement, CalculationHost& host) {
   if (value > 0) return 0;
-  base::Alert(host, std::string(item) + ' ' + std::to_string(number) + ": " + std::string(name) + " = " + ValueText(value) +
-                   ' ' + std::string(requirement));
+  base::Alert(host, text::Cp866View(std::string(item) + ' ' + std::to_string(number) + ": " + std::string(name) +
+                                    " = " + ValueText(value) + ' ' + std::string(requirement)));
   return 1;
 }
 
@@ -82,7 +83,8 @@ int CheckModel(const frame::FrameModel& model, CalculationHost& host) {
   }
   for (int i = 1; i <= model.nn; ++i) {
     if (connected[static_cast<std::size_t>(i)]) continue;
-    base::Alert(host, std::string(" Узел"_cp) + text::FormatInt(i, 5) + std::string(" не связан с элементами"_cp));
+    base::Alert(host, text::Cp866View(std::string(" Узел"_cp) + text::FormatInt(i, 5) +
+                                      std::string(" не связан с элементами"_cp)));
     ++errors;
   }
   return errors;
@@ -94,12 +96,12 @@ int CheckElementLengths(const frame::FrameModel& model, CalculationHost& host) {
   for (int i = 1; i <= model.nb; ++i) {
     if (element.length(model, i) != 0) continue;
     if (element.zeroLengthLine) host.WriteLine(element.zeroLengthLine(i));
-    base::Alert(host, ElementPrefix(i) + std::string("  Стержень нулевой длины"_cp));
+    base::Alert(host, text::Cp866View(ElementPrefix(i) + std::string("  Стержень нулевой длины"_cp)));
     ++found;
   }
   for (int i = 1; i <= model.np; ++i) {
     if (!PanelHasCoincidentCorners(model, i)) continue;
-    base::Alert(host, ElementPrefix(i) + std::string("  Панель с совпадающими узлами"_cp));
+    base::Alert(host, text::Cp866View(ElementPrefix(i) + std::string("  Панель с совпадающими узлами"_cp)));
     ++found;
   }
   return found;

@@ -19,7 +19,7 @@ void ReportIllConditioned(const frame::Variant& variant, const ResidualCheck& ch
   std::string message =
       std::string(" Система плохо обусловлена: невязка "_cp) + text::FormatScientific(check.residual, 1);
   if (check.equation > 0) message += EquationPlace(variant, check.equation);
-  base::Alert(host, message, 1);
+  base::Alert(host, text::Cp866View(message), 1);
 }
 
 }  // namespace solver

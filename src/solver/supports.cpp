@@ -10,8 +10,8 @@
 namespace solver {
 
 void ReportInvalidSupport(int s, int equation, CalculationHost& host) {
-  base::Alert(host, std::string(" Ошибка в граничных условиях. Опора "_cp) + text::FormatInt(s, 3) +
-                        std::string(" Направление "_cp) + text::FormatInt(equation, 4));
+  base::Alert(host, text::Cp866View(std::string(" Ошибка в граничных условиях. Опора "_cp) + text::FormatInt(s, 3) +
+                                    std::string(" Направление "_cp) + text::FormatInt(equation, 4)));
 }
 
 void ApplySupports(storage::MatrixStore& k, const frame::FrameModel& model, int n, SolutionVectors& u,

@@ -51,7 +51,7 @@ void TextScreen::DrawText(std::string_view text, int x, int y, int height, int w
   DrawTextAlong(text, x, y, x + width * length, y, x, y - height, 0);
 }
 
-void TextScreen::ShowMessage(int row, std::string_view text) {
+void TextScreen::ShowMessage(int row, text::Cp866View text) {
   row = std::clamp(row, 0, 3);
   if (row == 0)
     ClearTextArea();
@@ -62,7 +62,7 @@ void TextScreen::ShowMessage(int row, std::string_view text) {
   SelectDrawingInterior();
 }
 
-void TextScreen::AlertWholeKey(std::string_view text, int row) {
+void TextScreen::AlertWholeKey(text::Cp866View text, int row) {
   ShowMessage(row, text);
   ReadWholeKey();
 }

@@ -92,12 +92,12 @@ class TextScreen : public base::MessageHost {
   // Row 0 clears the text area first; rows 1..3 write over what is there. Rows outside 0..3
   // are taken as the nearest one. A text longer than its row goes on over the rows below (see
   // MessageLines), and the rows of the next messages move down as far.
-  void ShowMessage(int row, std::string_view text) override;
+  void ShowMessage(int row, text::Cp866View text) override;
   // One key from the device, unmapped codes included.
   void WaitForKey() override { device_.ReadKey(); }
   // Alert for a screen where a cursor or page key is read whole, its code taken along, so that
   // the code does not reach the next read as a key of its own.
-  void AlertWholeKey(std::string_view text, int row = 0);
+  void AlertWholeKey(text::Cp866View text, int row = 0);
   // Also forgets what the text area showed.
   void ClearTextArea();
   // Background colour, then back to the text colour; text-area coordinates.

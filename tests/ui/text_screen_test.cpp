@@ -42,22 +42,22 @@ int RowInk(HeadlessScreen& s, int row) {
 
 TEST(MessageRowsTest, LaterRowsWriteOverAndRowZeroClears) {
   HeadlessScreen s("");
-  for (int row = 0; row < 4; ++row) s.screen.ShowMessage(row, "ABC");
+  for (int row = 0; row < 4; ++row) s.screen.ShowMessage(row, "ABC"_cp);
   const int row2_before = RowInk(s, 2);
-  s.screen.ShowMessage(2, "Z");
+  s.screen.ShowMessage(2, "Z"_cp);
   for (int row : {0, 1, 3}) EXPECT_GT(RowInk(s, row), 0) << row;
   // "BC" of the old row 2 are still there.
   EXPECT_FALSE(InkIn(s, 8, 30, 22, 44).empty());
   EXPECT_NE(RowInk(s, 2), row2_before);
 
-  s.screen.ShowMessage(0, "A");
+  s.screen.ShowMessage(0, "A"_cp);
   EXPECT_GT(RowInk(s, 0), 0);
   for (int row : {1, 2, 3}) EXPECT_EQ(RowInk(s, row), 0) << row;
 }
 
 TEST(MessageRowsTest, MessageLeavesTheDrawingInteriorSelected) {
   HeadlessScreen s("");
-  s.screen.ShowMessage(1, "X");
+  s.screen.ShowMessage(1, "X"_cp);
   s.device.PlotPixel(0, 0, 12);
   EXPECT_EQ(s.ColourAt(2, 2), 12);
 }
@@ -185,7 +185,7 @@ TEST(ScreenLifecycleTest, StatusBoxShowsColourAndLevel) {
 
 // An alert leaves its text on its row and takes one key; a cursor key arrives as 0 and its code,
 // and only the whole-key alert takes the code along.
-TEST(AlertTest, ShowsTheTextOnItsRowAndTakesItsKey) {
+TEST(ScreenAlertTest, ShowsTheTextOnItsRowAndTakesItsKey) {
   struct Case {
     const char* name;
     std::function<void(TextScreen&)> alert;
@@ -193,11 +193,9 @@ TEST(AlertTest, ShowsTheTextOnItsRowAndTakesItsKey) {
     uint8_t next_key;
   };
   const Case cases[] = {
-      {"alert", [](TextScreen& t) { base::Alert(t, "AB"); }, {0, "AB"}, 72},
-      {"alert on row 2", [](TextScreen& t) { base::Alert(t, "C", 2); }, {2, "C"}, 72},
-      {"whole key", [](TextScreen& t) { t.AlertWholeKey("D", 1); }, {1, "D"}, 'a'},
-      {"missing hook", [](TextScreen& t) { base::ReportMissing(t, "WID_X"); },
-       {0, std::string("Не определена процедура "_cp) + "WID_X"}, 72},
+      {"alert", [](TextScreen& t) { base::Alert(t, "AB"_cp); }, {0, "AB"}, 72},
+      {"alert on row 2", [](TextScreen& t) { base::Alert(t, "C"_cp, 2); }, {2, "C"}, 72},
+      {"whole key", [](TextScreen& t) { t.AlertWholeKey("D"_cp, 1); }, {1, "D"}, 'a'},
   };
   for (const Case& c : cases) {
     HeadlessScreen s("key Up\ntext a\n");

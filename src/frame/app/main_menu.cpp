@@ -79,7 +79,8 @@ std::uint8_t MainMenu::KeyAfterSummary() {
 std::uint8_t MainMenu::Calculate() {
   solver::CalculationResults results;
   if (const std::optional<std::uint8_t> refused = Statics(results)) return *refused;
-  screen_.ShowMessage(0, CalculationSummary(model_, results.cases[static_cast<std::size_t>(model_.ShownLoadCase() - 1)]));
+  screen_.ShowMessage(0, text::Cp866View(CalculationSummary(
+                             model_, results.cases[static_cast<std::size_t>(model_.ShownLoadCase() - 1)])));
   return KeyAfterSummary();
 }
 
@@ -97,8 +98,8 @@ std::uint8_t MainMenu::SecondOrder() {
     redraw();
   }
   const solver::SecondOrderText said = solver::DescribeSecondOrder(r);
-  screen_.ShowMessage(0, std::string("Расчет второго порядка: "_cp) + said.headline);
-  screen_.ShowMessage(1, said.detail);
+  screen_.ShowMessage(0, text::Cp866View(std::string("Расчет второго порядка: "_cp) + said.headline));
+  screen_.ShowMessage(1, text::Cp866View(said.detail));
   return KeyAfterSummary();
 }
 

@@ -84,9 +84,7 @@ std::uint8_t SchemeEditor::SchemeMenu() {
   }
 }
 
-void SchemeEditor::Tell(std::string_view message) {
-  base::Alert(screen_, message);
-}
+void SchemeEditor::Tell(text::Cp866View message) { base::Alert(screen_, message); }
 
 bool SchemeEditor::Ask(std::string_view title, float& value) {
   return prompts_.PromptNumber(title, value) != ui::PromptStatus::kCancelled;
@@ -101,7 +99,7 @@ int SchemeEditor::NewNode(const display::Vec3& at) {
   const Appended node = AppendNode(model_, at);
   if (!node) {
     history_.Discard();
-    Tell(node.refusal);
+    Tell(text::Cp866View(node.refusal));
     return 0;
   }
   painter_.node(node.number);
@@ -115,14 +113,14 @@ std::optional<int> SchemeEditor::NodeOf(const NodeOrBar& pick) {
   return std::nullopt;
 }
 
-std::optional<int> SchemeEditor::ExistingNode(std::string_view prompt) {
+std::optional<int> SchemeEditor::ExistingNode(text::Cp866View prompt) {
   screen_.ShowMessage(0, prompt);
   const NodeOrBar pick = picker_.Pick();
   if (pick.IsNode()) return pick.number;
   return std::nullopt;
 }
 
-std::optional<display::Vec3> SchemeEditor::PointOf(std::string_view prompt) {
+std::optional<display::Vec3> SchemeEditor::PointOf(text::Cp866View prompt) {
   screen_.ShowMessage(0, prompt);
   const NodeOrBar pick = picker_.Pick();
   if (pick.IsNode() || pick.IsPoint()) return pick.at;
@@ -190,7 +188,7 @@ void SchemeEditor::ComputedBars(SectionKind kind) {
     dims.push_back(values[i]);
   }
   if (const std::optional<SectionFault> fault = FaultOf(model_.variant(), kind, dims))
-    return Tell(SectionRefusal(*fault));
+    return Tell(text::Cp866View(SectionRefusal(*fault)));
   const std::optional<SectionValues> section = ComputeSection(model_.variant(), kind, dims);
   if (!section) return Tell("***   Сечение не принято: его значения слишком велики   ***"_cp);
   Chain(*section, false);
@@ -222,7 +220,7 @@ void SchemeEditor::Supports() {
     const Appended support = AppendSupport(model_, *node, *direction);
     if (!support) {
       history_.Discard();
-      return Tell(support.refusal);
+      return Tell(text::Cp866View(support.refusal));
     }
     painter_.support(support.number);
   }

@@ -59,8 +59,8 @@ std::optional<std::filesystem::path> ModelFileOf(const std::string& parameter, c
 }  // namespace
 
 std::uint8_t ShowStartMessage(ui::TextScreen& screen, const Variant& variant, int nodeCapacity) {
-  screen.ShowMessage(0, variant.programTitle);
-  screen.ShowMessage(1, std::string("Число узлов до "_cp) + text::FormatInt(nodeCapacity, 3));
+  screen.ShowMessage(0, text::Cp866View(variant.programTitle));
+  screen.ShowMessage(1, text::Cp866View(std::string("Число узлов до "_cp) + text::FormatInt(nodeCapacity, 3)));
   return screen.Device().ReadKey();
 }
 
@@ -90,12 +90,13 @@ std::optional<std::string> LoadCommandLineModel(const std::vector<std::string>& 
   if (!file) return std::nullopt;
   const std::optional<std::filesystem::path> found = platform::FindIgnoringCase(*file);
   if (!found) {
-    base::Alert(screen, std::string("Файл "_cp) + text::Utf8ToCp866(file->string()) + std::string(" не найден"_cp));
+    base::Alert(screen, text::Cp866View(std::string("Файл "_cp) + text::Utf8ToCp866(file->string()) +
+                                        std::string(" не найден"_cp)));
     return std::nullopt;
   }
   ReadError error;
   if (LoadModelFile(*found, model, error)) return text::Utf8ToCp866(std::filesystem::path(*file).replace_extension().string());
-  base::Alert(screen, text::Utf8ToCp866(error.Describe()));
+  base::Alert(screen, text::Cp866View(text::Utf8ToCp866(error.Describe())));
   return std::nullopt;
 }
 

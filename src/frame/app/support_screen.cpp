@@ -54,8 +54,8 @@ void ResultsBrowser::Supports() {
     if (lastSupport_ < 1 || lastSupport_ > model_.ns) continue;
     Flash(painter_.support, lastSupport_);
     const std::array<std::string, 2> rows = SupportRows(lastSupport_);
-    screen_.ShowMessage(0, rows[0]);
-    screen_.AlertWholeKey(rows[1], 1);
+    screen_.ShowMessage(0, text::Cp866View(rows[0]));
+    screen_.AlertWholeKey(text::Cp866View(rows[1]), 1);
   }
 }
 
