@@ -8,6 +8,7 @@
 
 #include "base/code_page.h"
 #include "base/fixed_width.h"
+#include "base/message_host.h"
 #include "exchange/dxf_pairs.h"
 #include "objects/kinds.h"
 #include "objects/spline_tangents.h"
@@ -101,9 +102,8 @@ void DxfImport::Import(std::string_view text, std::string_view name) {
     drawing = ReadCheckedDxf(text);
   } catch (const DxfError& e) {
     std::string where = e.line() > 0 ? ", строка " + std::to_string(e.line()) : std::string();
-    store_.Screen().ShowMessage(
-        0, text::Cp866View(std::string(" Файл "_cp) + std::string(name) + text::Utf8ToCp866(where + ": " + e.what())));
-    store_.Screen().Device().ReadKey();
+    base::Alert(store_.Screen(), text::Cp866View(std::string(" Файл "_cp) + std::string(name) +
+                                                 text::Utf8ToCp866(where + ": " + e.what())));
     return;
   }
   Place(drawing);
@@ -121,9 +121,7 @@ bool DxfImport::GoOn() {
   display::GraphicsDevice& device = store_.Screen().Device();
   if (!device.KeyWaiting()) return true;
   if (device.ReadKey() == 0) device.ReadKey();
-  store_.Screen().ShowMessage(0, " Прервать ввод (Y/N) ?"_cp);
-  const std::uint8_t answer = device.ReadKey();
-  return answer != 'Y' && answer != 'y';
+  return !store_.Screen().AskYes(" Прервать ввод (Y/N) ?"_cp);
 }
 
 bool DxfImport::PlaceEntity(const DxfEntity& e, const Context& context) {

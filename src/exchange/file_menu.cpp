@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kNotAvailablePauseMs = 500;
 
-bool IsYes(std::uint8_t key) { return key == 'Y' || key == 'y'; }
-
 }  // namespace
 
 FileMenu::FileMenu(ui::TextScreen& screen, ui::Prompts& prompts, std::string& title, std::string extension,
@@ -81,8 +79,7 @@ std::uint8_t FileMenu::Run(std::uint8_t key) {
 
 bool FileMenu::MayReplace(const std::string& full_name, text::Cp866View row0_before, text::Cp866View row1) {
   screen_.ShowMessage(0, text::Cp866View(std::string(row0_before) + full_name + std::string(" уже есть."_cp)));
-  screen_.ShowMessage(1, row1);
-  return IsYes(ReadKey());
+  return screen_.AskYes(row1, 1);
 }
 
 bool FileMenu::WriteItem() {
@@ -139,9 +136,8 @@ bool FileMenu::ExitItem() {
 }
 
 void FileMenu::OtherFileItem() {
-  screen_.ShowMessage(0, "Записать схему в файл? (Y/N)"_cp);
   // A model that was to be kept and was not written stays: no other file replaces it.
-  if (IsYes(ReadKey()) && !WriteItem()) return;
+  if (screen_.AskYes("Записать схему в файл? (Y/N)"_cp) && !WriteItem()) return;
   ReadItem();
 }
 

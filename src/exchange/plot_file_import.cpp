@@ -1,6 +1,7 @@
 #include "exchange/plot_file_import.h"
 
 #include "base/code_page.h"
+#include "base/message_host.h"
 #include "objects/kinds.h"
 
 namespace exchange {
@@ -86,8 +87,7 @@ void InstallPlotFileHooks(FileMenu& menu, objects::ObjectStore& store, PlotFileW
       screen.ShowMessage(0, text::Cp866View(notice));
       std::string message;
       if (import(store, file, name + extension, message)) return;
-      screen.ShowMessage(0, text::Cp866View(text::NamedToCp866(name + extension, message)));
-      screen.Device().ReadKey();
+      base::Alert(screen, text::Cp866View(text::NamedToCp866(name + extension, message)));
     };
   };
   menu.ugfImport = hook("WWODUGF", ".UGF", ImportUgf);

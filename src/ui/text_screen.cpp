@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/message_host.h"
+#include "ui/key_codes.h"
 #include "ui/keyboard_maps.h"
 #include "ui/message_lines.h"
 
@@ -65,6 +66,11 @@ void TextScreen::ShowMessage(int row, text::Cp866View text) {
 void TextScreen::AlertWholeKey(text::Cp866View text, int row) {
   ShowMessage(row, text);
   ReadWholeKey();
+}
+
+bool TextScreen::AskYes(text::Cp866View question, int row) {
+  ShowMessage(row, question);
+  return key::IsYes(device_.ReadKey());
 }
 
 void TextScreen::DrawMessage(int row, std::string_view text) {

@@ -98,6 +98,8 @@ class TextScreen : public base::MessageHost {
   // Alert for a screen where a cursor or page key is read whole, its code taken along, so that
   // the code does not reach the next read as a key of its own.
   void AlertWholeKey(text::Cp866View text, int row = 0);
+  // Shows a (Y/N) question on a row and reads its answer: true for Y.
+  bool AskYes(text::Cp866View question, int row = 0);
   // Also forgets what the text area showed.
   void ClearTextArea();
   // Background colour, then back to the text colour; text-area coordinates.

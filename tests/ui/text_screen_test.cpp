@@ -206,5 +206,16 @@ TEST(ScreenAlertTest, ShowsTheTextOnItsRowAndTakesItsKey) {
   }
 }
 
+// A (Y/N) question is answered yes by Y in either case only.
+TEST(ScreenAlertTest, AskYesTakesOnlyYAsYes) {
+  const std::pair<const char*, bool> answers[] = {
+      {"text Y\n", true}, {"text y\n", true}, {"text N\n", false}, {"key Esc\n", false}, {"key Enter\n", false}};
+  for (const auto& [script, yes] : answers) {
+    HeadlessScreen s(script);
+    EXPECT_EQ(s.screen.AskYes("Q?"_cp, 1), yes) << script;
+    EXPECT_EQ(s.screen.Content().messages.back(), std::make_pair(1, std::string("Q?"))) << script;
+  }
+}
+
 }  // namespace
 }  // namespace ui

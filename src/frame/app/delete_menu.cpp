@@ -51,10 +51,8 @@ void SchemeEditor::DeleteNodes() {
   for (;;) {
     const std::optional<int> node = ExistingNode("Удалить узел - Q :"_cp);
     if (!node) return;
-    screen_.ShowMessage(0,
-                        text::Cp866View(NodeQuestion(*node, DependentsOf(model_, *node), model_.variant().hasPanels)));
-    const std::uint8_t answer = screen_.Device().ReadKey();
-    if (answer != 'Y' && answer != 'y') continue;
+    if (!screen_.AskYes(text::Cp866View(NodeQuestion(*node, DependentsOf(model_, *node), model_.variant().hasPanels))))
+      continue;
     history_.Remember();
     DeleteNode(model_, *node);
     redraw();

@@ -102,9 +102,7 @@ void SchemeEditor::RotateNodes() {
 }
 
 void SchemeEditor::NewScheme() {
-  screen_.ShowMessage(0, "Удалить схему (Y/N) ?"_cp);
-  const std::uint8_t answer = screen_.Device().ReadKey();
-  if (answer != 'Y' && answer != 'y') return;
+  if (!screen_.AskYes("Удалить схему (Y/N) ?"_cp)) return;
   history_.Remember();
   model_.NewScheme(model_.modulus(1));
   // A cancel keeps the modulus material 1 had.

@@ -167,10 +167,9 @@ void SchemeEditor::PlaneBars() {
     return;
   screen_.ShowMessage(0, "Вставить шарнир в начале элемента? (Y/N)"_cp);
   screen_.ShowMessage(1, "(Шарнир можно вставлять, только если элемент "_cp);
-  screen_.ShowMessage(2, "будет присоединяться к другому элементу) "_cp);
-  const std::uint8_t answer = screen_.Device().ReadKey();
+  const bool hinged = screen_.AskYes("будет присоединяться к другому элементу) "_cp, 2);
   const long double dims[] = {v[0], v[1]};
-  Chain(*ComputeSection(model_.variant(), SectionKind::Explicit, dims), answer == 'Y' || answer == 'y');
+  Chain(*ComputeSection(model_.variant(), SectionKind::Explicit, dims), hinged);
 }
 
 void SchemeEditor::ComputedBars(SectionKind kind) {
