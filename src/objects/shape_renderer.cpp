@@ -1,9 +1,7 @@
 #include "objects/shape_renderer.h"
 
 #include <cstdlib>
-#include <string>
 
-#include "base/code_page.h"
 #include "base/message_host.h"
 #include "display/view/shading.h"
 
