@@ -21,7 +21,7 @@ namespace {
 
 class QuietHost : public solver::CalculationHost {
  public:
-  void ShowMessage(int, std::string_view m) override { last = m; }
+  void ShowMessage(int, text::Cp866View m) override { last = m; }
   std::string last;
   void WaitForKey() override {}
   void PollCommandKey() override {}

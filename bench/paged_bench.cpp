@@ -13,7 +13,7 @@ namespace {
 
 class SilentHost : public storage::StoreHost {
  public:
-  void ShowMessage(int, std::string_view) override {}
+  void ShowMessage(int, text::Cp866View) override {}
   void WaitForKey() override {}
   void Pause(int) override {}
 };

@@ -9,7 +9,7 @@ namespace bench {
 
 class QuietHost : public solver::CalculationHost {
  public:
-  void ShowMessage(int, std::string_view) override {}
+  void ShowMessage(int, text::Cp866View) override {}
   void WaitForKey() override {}
   void PollCommandKey() override {}
   void WriteLine(std::string_view) override {}

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/cp866_view.h"
+
 namespace text {
 
 // Unicode code points of the upper halves of the two code pages; 0 marks an unused byte.
@@ -86,6 +88,6 @@ std::string Utf8ToCp1251(std::string_view utf8);
 
 // "Узел"_cp is the code page 866 text of the literal.
 template <text::Cp866Literal L>
-constexpr std::string_view operator""_cp() {
-  return L.view();
+constexpr text::Cp866View operator""_cp() {
+  return text::Cp866View(L.view());
 }

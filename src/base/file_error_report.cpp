@@ -5,7 +5,7 @@
 namespace base {
 
 void ReportFileError(MessageHost& host, const FileError& error) {
-  Alert(host, text::Utf8ToCp866(Describe(error)));
+  Alert(host, text::Cp866View(text::Utf8ToCp866(Describe(error))));
 }
 
 void ReportFileError(std::ostream& err, const FileError& error) { err << Describe(error) << '\n'; }

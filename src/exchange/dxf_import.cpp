@@ -9,6 +9,7 @@
 #include "base/code_page.h"
 #include "base/file_error_report.h"
 #include "base/fixed_width.h"
+#include "base/message_host.h"
 #include "exchange/dxf_pairs.h"
 #include "objects/kinds.h"
 #include "objects/spline_tangents.h"
@@ -123,9 +124,7 @@ bool DxfImport::GoOn() {
   display::GraphicsDevice& device = store_.Screen().Device();
   if (!device.KeyWaiting()) return true;
   if (device.ReadKey() == 0) device.ReadKey();
-  store_.Screen().ShowMessage(0, " Прервать ввод (Y/N) ?"_cp);
-  const std::uint8_t answer = device.ReadKey();
-  return answer != 'Y' && answer != 'y';
+  return !store_.Screen().AskYes(" Прервать ввод (Y/N) ?"_cp);
 }
 
 bool DxfImport::PlaceEntity(const DxfEntity& e, const Context& context) {

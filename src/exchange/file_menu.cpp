@@ -4,6 +4,7 @@
 
 #include "base/code_page.h"
 #include "base/file_error_report.h"
+#include "base/message_host.h"
 #include "exchange/disk_names.h"
 #include "exchange/file_chooser.h"
 #include "ui/key_codes.h"
@@ -12,8 +13,6 @@ namespace exchange {
 namespace {
 
 constexpr int kNotAvailablePauseMs = 500;
-
-bool IsYes(std::uint8_t key) { return key == 'Y' || key == 'y'; }
 
 }  // namespace
 
@@ -47,11 +46,6 @@ FileMenu::FileMenu(ui::TextScreen& screen, platform::FileListing& listing, ui::P
 void FileMenu::NotAvailable() {
   screen_.ShowMessage(0, "Реализовано в другой версии программы"_cp);
   screen_.Device().Delay(kNotAvailablePauseMs);
-}
-
-void FileMenu::ShowAndWait(std::string_view message) {
-  screen_.ShowMessage(0, message);
-  ReadKey();
 }
 
 std::uint8_t FileMenu::Run(std::uint8_t key) {
@@ -88,10 +82,9 @@ std::uint8_t FileMenu::Run(std::uint8_t key) {
   }
 }
 
-bool FileMenu::MayReplace(const std::string& full_name, std::string_view row0_before, std::string_view row1) {
-  screen_.ShowMessage(0, std::string(row0_before) + full_name + std::string(" уже есть."_cp));
-  screen_.ShowMessage(1, row1);
-  return IsYes(ReadKey());
+bool FileMenu::MayReplace(const std::string& full_name, text::Cp866View row0_before, text::Cp866View row1) {
+  screen_.ShowMessage(0, text::Cp866View(std::string(row0_before) + full_name + std::string(" уже есть."_cp)));
+  return screen_.AskYes(row1, 1);
 }
 
 bool FileMenu::WriteItem() {
@@ -99,7 +92,7 @@ bool FileMenu::WriteItem() {
   if (!prompts_.PromptTextOrCancel("Вывод в файл : "_cp, file_name_)) return false;
   file_name_ = WithoutControlCodes(file_name_);
   if (file_name_.empty()) {
-    ShowAndWait("Имя файла не задано: схема не записана"_cp);
+    base::Alert(screen_, "Имя файла не задано: схема не записана"_cp);
     return false;
   }
   const std::string full_name = file_name_ + extension_;
@@ -111,7 +104,7 @@ bool FileMenu::WriteItem() {
   screen_.SetKeyboard(ui::KeyboardMode::kLatin);
   std::string message;
   if (writeModel(FileToWrite(file_name_, extension_), WithoutControlCodes(title), message)) return true;
-  if (!message.empty()) ShowAndWait(message);
+  if (!message.empty()) base::Alert(screen_, text::Cp866View(message));
   return false;
 }
 
@@ -127,7 +120,7 @@ void FileMenu::ReadItem() {
   file_name_ = name;
   const auto file = ExistingFile(name + extension_);
   if (!file) {
-    ShowAndWait(std::string("Файл "_cp) + name + extension_ + std::string(" не найден"_cp));
+    base::Alert(screen_, text::Cp866View(std::string("Файл "_cp) + name + extension_ + std::string(" не найден"_cp)));
     return;
   }
   base::FileError error;
@@ -148,9 +141,8 @@ bool FileMenu::ExitItem() {
 }
 
 void FileMenu::OtherFileItem() {
-  screen_.ShowMessage(0, "Записать схему в файл? (Y/N)"_cp);
   // A model that was to be kept and was not written stays: no other file replaces it.
-  if (IsYes(ReadKey()) && !WriteItem()) return;
+  if (screen_.AskYes("Записать схему в файл? (Y/N)"_cp) && !WriteItem()) return;
   ReadItem();
 }
 
@@ -162,7 +154,7 @@ void FileMenu::ImportItem(std::string_view extension, const Import& import) {
   std::ifstream in;
   if (file) in.open(*file, std::ios::binary);
   if (!in.is_open()) {
-    ShowAndWait(std::string("Файл "_cp) + full_name + std::string(" не открывается"_cp));
+    base::Alert(screen_, text::Cp866View(std::string("Файл "_cp) + full_name + std::string(" не открывается"_cp)));
     return;
   }
   import(in, name);

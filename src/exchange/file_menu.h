@@ -76,10 +76,9 @@ class FileMenu {
   void OutputItem(std::string_view prompt, std::string_view extension, const Output& output);
 
   // "Y" or "y" to the question whether to write over the file.
-  bool MayReplace(const std::string& full_name, std::string_view row0_before, std::string_view row1);
+  bool MayReplace(const std::string& full_name, text::Cp866View row0_before, text::Cp866View row1);
   // The chooser for files of the extension; the picture is redrawn after it.
   std::string Choose(std::string_view extension);
-  void ShowAndWait(std::string_view message);
   std::uint8_t ReadKey() { return screen_.Device().ReadKey(); }
 
   ui::TextScreen& screen_;

@@ -19,7 +19,8 @@ FileMenu::Import ReportingImport(FileMenu::Import import, objects::ObjectStore& 
     import(file, name);
     fit();
     ui::TextScreen& screen = store.Screen();
-    screen.ShowMessage(0, std::string("Введено объектов: "_cp) + text::FormatInt(store.Counters().count - before, 0));
+    screen.ShowMessage(
+        0, text::Cp866View(std::string("Введено объектов: "_cp) + text::FormatInt(store.Counters().count - before, 0)));
     screen.Device().Delay(kReportPauseMs);
   };
 }

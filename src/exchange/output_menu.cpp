@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "base/code_page.h"
+#include "base/message_host.h"
 #include "exchange/disk_names.h"
 #include "exchange/file_menu.h"
 #include "platform/replace_file.h"
@@ -40,10 +41,11 @@ void FileMenu::OutputItem(std::string_view prompt, std::string_view extension, c
   if (!output(text, name)) return;
   std::string message;
   if (!platform::ReplaceFile(FileToWrite(name, extension), text.str(), message)) {
-    ShowAndWait(std::string("Файл "_cp) + full_name + std::string(" не записан: "_cp) + text::Utf8ToCp866(message));
+    base::Alert(screen_, text::Cp866View(std::string("Файл "_cp) + full_name + std::string(" не записан: "_cp) +
+                                         text::Utf8ToCp866(message)));
     return;
   }
-  ShowAndWait("Вывод завершен"_cp);
+  base::Alert(screen_, "Вывод завершен"_cp);
   redraw_();
 }
 

@@ -50,7 +50,7 @@ using FileImport = bool (*)(objects::ObjectStore&, std::istream&, const std::str
 FileMenu::Import MenuImport(objects::ObjectStore& store, const char* notice, const char* extension, FileImport import) {
   return [&store, notice, extension, import](std::istream& file, const std::string& name) {
     ui::TextScreen& screen = store.Screen();
-    screen.ShowMessage(0, notice);
+    screen.ShowMessage(0, text::Cp866View(notice));
     base::FileError error;
     // The name was typed on the screen, in code page 866.
     if (!import(store, file, text::Cp866ToUtf8(name + extension), error)) base::ReportFileError(screen, error);

@@ -6,6 +6,7 @@
 #include "base/code_page.h"
 #include "base/io_cause.h"
 #include "base/fixed_width.h"
+#include "base/message_host.h"
 #include "platform/media_module.h"
 #include "platform/replace_file.h"
 #include "ui/prompts.h"
@@ -141,7 +142,8 @@ void PrinterOutput::SheetSetUp(const display::ViewExtent& extent, float& scale, 
         break;
       case '9':
         if (l.sheets_all > kMostSheets) {
-          Tell(std::string("Листов "_cp) + text::FormatInt(l.sheets_all, 0) + std::string(" - больше 1000"_cp),
+          Tell(text::Cp866View(std::string("Листов "_cp) + text::FormatInt(l.sheets_all, 0) +
+                               std::string(" - больше 1000"_cp)),
                "Увеличьте лист или уменьшите масштаб"_cp);
           break;
         }
@@ -199,10 +201,10 @@ void PrinterOutput::PrintSheets(const display::ViewExtent& extent, float scale, 
   std::string finished_why;
   const std::optional<std::string> pdf = document->Finish(finished_why);
   if (!pdf) {
-    Tell(std::string("Ошибка печати: "_cp) + Cp866(finished_why));
+    Tell(text::Cp866View(std::string("Ошибка печати: "_cp) + Cp866(finished_why)));
     return;
   }
-  if (!pages) Tell(std::string("Ошибка печати: "_cp) + Cp866(why));
+  if (!pages) Tell(text::Cp866View(std::string("Ошибка печати: "_cp) + Cp866(why)));
   std::string sent_why;
   if (printer_ && spooler_.Send(*printer_, kDocumentName, *pdf, sent_why)) return;
   const std::string reason = printer_ ? Cp866("Принтер " + printer_->name + " не принял листы: " + sent_why)
@@ -210,9 +212,10 @@ void PrinterOutput::PrintSheets(const display::ViewExtent& extent, float scale, 
   const std::filesystem::path file = std::filesystem::absolute(pdf_file_);
   std::string write_why;
   if (platform::ReplaceFile(file, *pdf, write_why))
-    Tell(reason, std::string("Листы записаны в файл "_cp) + Cp866(file.string()));
+    Tell(text::Cp866View(reason), text::Cp866View(std::string("Листы записаны в файл "_cp) + Cp866(file.string())));
   else
-    Tell(reason, std::string("Файл "_cp) + Cp866(file.string()) + std::string(" не записан: "_cp) + Cp866(write_why));
+    Tell(text::Cp866View(reason), text::Cp866View(std::string("Файл "_cp) + Cp866(file.string()) +
+                                                  std::string(" не записан: "_cp) + Cp866(write_why)));
 }
 
 bool PrinterOutput::WritePdf(const std::filesystem::path& file, float scale, long& sheets, std::string& why) {
@@ -240,10 +243,10 @@ bool PrinterOutput::WritePdf(const std::filesystem::path& file, float scale, lon
   return pdf && platform::ReplaceFile(file, *pdf, why);
 }
 
-void PrinterOutput::Tell(std::string_view first, std::string_view second) {
+void PrinterOutput::Tell(text::Cp866View first, text::Cp866View second) {
+  if (second.bytes().empty()) return base::Alert(screen_, first);
   screen_.ShowMessage(0, first);
-  if (!second.empty()) screen_.ShowMessage(1, second);
-  screen_.Device().ReadKey();
+  base::Alert(screen_, second, 1);
 }
 
 }  // namespace exchange

@@ -56,7 +56,7 @@ class PrinterOutput {
   bool PlotSheets(SheetLayout layout, platform::PlotDocument& document, std::string& why);
   void PrintSheets(const display::ViewExtent& extent, float scale, float offset_x, float offset_y);
   // One or two rows of message, then a key.
-  void Tell(std::string_view first, std::string_view second = {});
+  void Tell(text::Cp866View first, text::Cp866View second = {});
 
   ui::TextScreen& screen_;
   objects::ShapeRenderer& renderer_;

@@ -4,6 +4,7 @@
 #include "base/fixed_width.h"
 #include "base/file_error_report.h"
 #include "base/io_error.h"
+#include "base/message_host.h"
 #include "objects/drawing_file.h"
 
 namespace objects {
@@ -26,7 +27,7 @@ DrawingImport ReadDrawingFile(std::istream& in, std::string_view name, ObjectSto
   const DrawingFile file = ParseDrawingFile(in, name, store.Counters().highest_number, store.Kinds());
   CheckRoom(file, store, name);
   ui::TextScreen& screen = store.Screen();
-  screen.ShowMessage(0, file.title);
+  screen.ShowMessage(0, text::Cp866View(file.title));
 
   const StoreCounters before = store.Counters();
   try {
@@ -39,7 +40,7 @@ DrawingImport ReadDrawingFile(std::istream& in, std::string_view name, ObjectSto
   for (const auto& entry : file.entries)
     if (const auto* setting = std::get_if<display::ViewEntry>(&entry)) views.ApplyViewEntry(*setting);
 
-  screen.ShowMessage(0, std::string("Объектов "_cp) + text::FormatInt(store.Counters().count, 6));
+  screen.ShowMessage(0, text::Cp866View(std::string("Объектов "_cp) + text::FormatInt(store.Counters().count, 6)));
   store.Cells().MAS_PUT(store.End() + 1, 0);
   screen.ResetScreen(views.Layout());
   store.RebuildStore();
@@ -54,7 +55,7 @@ bool ImportDrawingFile(std::istream& in, std::string_view name, ObjectStore& sto
     base::ReportFileError(store.Screen(), e);
     return false;
   } catch (const base::IoError& e) {
-    base::Alert(store.Screen(), text::Utf8ToCp866(e.what()));
+    base::Alert(store.Screen(), text::Cp866View(text::Utf8ToCp866(e.what())));
     return false;
   }
 }

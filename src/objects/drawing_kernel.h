@@ -23,8 +23,8 @@ namespace objects {
 class ScreenStoreHost : public storage::StoreHost {
  public:
   explicit ScreenStoreHost(ui::TextScreen& screen) : screen_(screen) {}
-  void ShowMessage(int row, std::string_view text) override { screen_.ShowMessage(row, text); }
-  void WaitForKey() override { screen_.Device().ReadKey(); }
+  void ShowMessage(int row, text::Cp866View text) override { screen_.ShowMessage(row, text); }
+  void WaitForKey() override { screen_.WaitForKey(); }
   void Pause(int milliseconds) override { screen_.Device().Delay(milliseconds); }
 
  private:

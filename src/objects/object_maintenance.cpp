@@ -1,14 +1,14 @@
 // Taking back the last object, dropping the stored geometry, and rebuilding it.
 
 #include "base/code_page.h"
+#include "base/message_host.h"
 #include "objects/object_store.h"
 
 namespace objects {
 
 void ObjectStore::DeleteLastObject() {
   if (counters_.undo_kind == 0) {
-    screen_.ShowMessage(0, "Последний объект уже удален"_cp);
-    screen_.Device().ReadKey();
+    base::Alert(screen_, "Последний объект уже удален"_cp);
     return;
   }
   const std::int32_t p = counters_.previous_last;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/code_page.h"
+#include "base/message_host.h"
 
 namespace objects {
 std::int32_t PackAttributes(const Attributes& a) {
@@ -26,8 +27,7 @@ bool ObjectStore::HasRoomFor(std::int32_t r, std::int16_t p, std::int16_t t) con
 }
 
 void ObjectStore::RefuseObject() {
-  screen_.ShowMessage(0, "Нет места для нового объекта"_cp);
-  screen_.Device().ReadKey();
+  base::Alert(screen_, "Нет места для нового объекта"_cp);
 }
 
 std::int32_t ObjectStore::NewObject(std::int32_t r, std::int16_t p, std::int16_t t) {

@@ -11,7 +11,7 @@ namespace {
 
 using display::Vec3;
 
-constexpr std::string_view kKindPrompts[] = {
+constexpr text::Cp866View kKindPrompts[] = {
     "P-точка"_cp, "L-прямая"_cp, "A-окружность"_cp, "M-линия"_cp, "S-сплайн"_cp,
     "N-плоскость/штриховка"_cp, "T-текст"_cp, "Q-размер"_cp, "I-блок"_cp, "W-поверхность"_cp,
 };

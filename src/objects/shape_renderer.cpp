@@ -1,9 +1,8 @@
 #include "objects/shape_renderer.h"
 
 #include <cstdlib>
-#include <string>
 
-#include "base/code_page.h"
+#include "base/message_host.h"
 #include "display/geometry/shading.h"
 
 namespace objects {
@@ -21,12 +20,7 @@ ShapeRenderer::ShapeRenderer(ui::TextScreen& screen, const display::View& view, 
                              const ui::StrokeFont& font)
     : screen_(screen), device_(screen.Device()), view_(view), buffer_(buffer), font_(font) {
   plot_point = [this](double u, double v, int pen) { DefaultPlotPoint(u, v, pen); };
-  write_shape_3d = [this] { ReportMissing("WriteShape3D"); };
-}
-
-void ShapeRenderer::ReportMissing(const char* name) {
-  screen_.ShowMessage(0, std::string("Не определена процедура "_cp) + name);
-  device_.ReadKey();
+  write_shape_3d = [this] { base::ReportMissing(screen_, "WriteShape3D"); };
 }
 
 void ShapeRenderer::DrawShape() {

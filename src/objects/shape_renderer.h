@@ -81,7 +81,6 @@ class ShapeRenderer {
   void DrawSection(const Section& s, int colour);
   void DrawLabels();
   void DefaultPlotPoint(double u, double v, int pen);
-  void ReportMissing(const char* name);
 
   ui::TextScreen& screen_;
   display::GraphicsDevice& device_;

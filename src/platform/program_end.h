@@ -8,12 +8,9 @@
 
 namespace platform {
 
-inline constexpr int kExitNormal = 0;
-inline constexpr int kExitNotWritten = 2;  // a file or the output could not be written
-inline constexpr int kExitScriptEnded = 3;
-
 class ProgramEnd {
  public:
+  // exit_status: one of base::exit_status.
   ProgramEnd(int exit_status, std::string reason)
       : exit_status_(exit_status), reason_(std::move(reason)) {}
   int exit_status() const { return exit_status_; }

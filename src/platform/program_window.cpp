@@ -1,5 +1,6 @@
 #include "platform/program_window.h"
 
+#include "base/exit_status.h"
 #include "base/io_error.h"
 #include "platform/headless_window.h"
 #include "platform/key_script.h"
@@ -21,13 +22,13 @@ std::unique_ptr<Window> OpenProgramWindow(const ProgramOptions& options, std::os
 int FinishRun(const ProgramEnd& end, Window& window, const ProgramOptions& options,
               std::ostream& errors) {
   const int status = end.exit_status();
-  if (status != kExitNormal) errors << end.reason() << "\n";
+  if (status != base::exit_status::kDone) errors << end.reason() << "\n";
   if (options.screenshot) {
     try {
       Media().write_png(window.Pixels(), *options.screenshot);
     } catch (const base::IoError& error) {
       errors << error.what() << "\n";
-      return kExitNotWritten;
+      return base::exit_status::kFileOrUsage;
     }
   }
   return status;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "base/exit_status.h"
 #include "base/io_error.h"
 #include "platform/media_module.h"
 #include "platform/program_end.h"
@@ -28,7 +29,7 @@ std::optional<bool> ScriptPlayer::TakeCloseAnswer() {
 
 void ScriptPlayer::Step(ScriptHost& host) {
   if (next_ == script_.steps.size())
-    throw ProgramEnd(kExitScriptEnded,
+    throw ProgramEnd(base::exit_status::kScriptRanOut,
                      script_.source + ": the key script has run out; the run ends here");
   const ScriptStep& step = script_.steps[next_++];
   switch (step.kind) {

@@ -19,15 +19,15 @@ int WrongUsage(const frame::Variant& v, const std::string& why, std::ostream& er
 }
 
 // The window, printing and PNG module, loaded before a run that writes files and then a picture
-// starts, so that a missing module leaves every file as it was; 0 when it is there.
+// starts, so that a missing module leaves every file as it was; kDone when it is there.
 int MediaMissing(const frame::Variant& v, std::ostream& err) {
   try {
     platform::Media();
   } catch (const platform::MediaModuleMissing& e) {
     err << v.name << ": " << e.what() << '\n';
-    return platform::kExitNotWritten;
+    return base::exit_status::kFileOrUsage;
   }
-  return 0;
+  return base::exit_status::kDone;
 }
 
 int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args, std::ostream& out,
@@ -52,7 +52,7 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
     draw.size = line.window.size;
     draw.heapBudget = calc.heapBudget;
     if (draw.picture)
-      if (const int status = MediaMissing(variant, err)) return status;
+      if (const int status = MediaMissing(variant, err); status != base::exit_status::kDone) return status;
     return RunDrawing(variant, draw, out, err);
   }
   line.picture.size = line.window.size;
@@ -72,7 +72,7 @@ int Dispatch(const frame::Variant& variant, const std::vector<std::string>& args
     // Only a terminal shows the progress line.
     calc.showProgress = !line.quiet && &err == &std::cerr && platform::StandardErrorIsTerminal();
     const int status = RunStandaloneCalculation(variant, calc, out, err);
-    if (!picture || status != 0) return status;
+    if (!picture || status != base::exit_status::kDone) return status;
     return RunPicture(variant, calc.output.value_or(calc.model), line.picture, calc.heapBudget, out, err);
   }
   return RunInteractive(variant, line.window, calc.heapBudget, out, err, calc.combinations);
@@ -86,7 +86,7 @@ int RunProgram(const frame::Variant& variant, const std::vector<std::string>& ar
   // A full disk or a closed pipe behind standard output fails the run: what it printed is lost.
   if (out.flush()) return status;
   err << variant.name << ": ошибка записи в стандартный вывод\n";
-  return platform::kExitNotWritten;
+  return base::exit_status::kFileOrUsage;
 }
 
 }  // namespace programs

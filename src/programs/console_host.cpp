@@ -4,7 +4,7 @@
 
 namespace programs {
 
-void ConsoleHost::ShowMessage(int row, std::string_view cp866) {
+void ConsoleHost::ShowMessage(int row, text::Cp866View cp866) {
   if (row != 0) Flush();
   pending_ = text::Cp866ToUtf8(cp866);
   if (row != 0) Flush();

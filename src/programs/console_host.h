@@ -17,7 +17,7 @@ class ConsoleHost : public solver::CalculationHost {
   explicit ConsoleHost(std::ostream& out) : out_(out) {}
   ~ConsoleHost() override = default;
 
-  void ShowMessage(int row, std::string_view cp866) override;
+  void ShowMessage(int row, text::Cp866View cp866) override;
   void WaitForKey() override { Flush(); }
   void PollCommandKey() override {}
   void WriteLine(std::string_view line) override;

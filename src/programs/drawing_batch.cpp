@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "base/exit_status.h"
 #include "base/file_error_report.h"
 #include "base/io_cause.h"
 #include "base/io_error.h"
@@ -105,7 +106,7 @@ int RunDrawing(const frame::Variant& variant, const DrawingOptions& options, std
   platform::HeadlessWindow window(options.size.value_or(platform::kHeadlessClientSize), {}, messages);
   InstantClock clock;
   display::WindowDevice device(window, clock);
-  int status = 0;
+  int status = base::exit_status::kDone;
   try {
     device.CreateMainWindow();
     // An empty scheme: only the drawing objects show.
@@ -115,7 +116,7 @@ int RunDrawing(const frame::Variant& variant, const DrawingOptions& options, std
     objects::DrawingKernel& drawing = main.drawing;
     views.FitRectangle({0, -50, 1000, 1050});
     for (const std::string& file : options.files)
-      if (!ReadOne(file, drawing.store, views, err)) status = 2;
+      if (!ReadOne(file, drawing.store, views, err)) status = base::exit_status::kFileOrUsage;
     if (options.list) {
       // Listed whole or not at all: a store that fails half way (no scratch space) prints nothing.
       std::ostringstream listing;
@@ -128,15 +129,15 @@ int RunDrawing(const frame::Variant& variant, const DrawingOptions& options, std
     }
     exchange::PlotFileWriters writers(drawing.renderer, main.screen, views.Current(), [&views] { views.hooks.wid_ris(); });
     if (options.geo && !WritePlotFile(*options.geo, [&](std::ostream& o) { writers.WriteGeo(o, exchange::kGeoHeader); }, err))
-      status = 2;
+      status = base::exit_status::kFileOrUsage;
     if (options.ugf && !WritePlotFile(*options.ugf, [&](std::ostream& o) { writers.WriteUgf(o, exchange::kUgfHeader); }, err))
-      status = 2;
+      status = base::exit_status::kFileOrUsage;
   } catch (const platform::ProgramEnd&) {
     err << variant.name << ": рисунок ждал нажатия клавиши\n";
-    return 2;
+    return base::exit_status::kFileOrUsage;
   } catch (const std::exception& e) {
     err << variant.name << ": " << e.what() << '\n';
-    return 2;
+    return base::exit_status::kFileOrUsage;
   }
   return status;
 }

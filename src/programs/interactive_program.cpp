@@ -9,6 +9,7 @@
 #include "base/file_error_report.h"
 #include "base/fixed_width.h"
 #include "base/io_error.h"
+#include "base/message_host.h"
 #include "display/view/views.h"
 #include "exchange/dxf_import.h"
 #include "exchange/file_menu.h"
@@ -49,8 +50,7 @@ void ShowFailure(ui::TextScreen& screen, const std::runtime_error& e) {
   std::string message(" Ошибка ввода-вывода: "_cp);
   if (const auto* io = dynamic_cast<const base::IoError*>(&e))
     message += text::Utf8ToCp866(io->place()) + " " + text::FormatInt(io->code(), 0) + " ";
-  screen.ShowMessage(0, message + text::Utf8ToCp866(e.what()));
-  screen.Device().ReadKey();
+  base::Alert(screen, text::Cp866View(message + text::Utf8ToCp866(e.what())));
 }
 
 constexpr double kVersion = 2.2;
@@ -173,7 +173,7 @@ int RunInteractive(const frame::Variant& variant, const platform::ProgramOptions
     return base::exit_status::kFileOrUsage;
   } catch (const std::exception& e) {
     err << variant.name << ": " << e.what() << '\n';
-    return 2;
+    return base::exit_status::kFileOrUsage;
   }
   display::WindowDevice device(*window, clock);
   try {
@@ -183,9 +183,9 @@ int RunInteractive(const frame::Variant& variant, const platform::ProgramOptions
     return platform::FinishRun(end, *window, options, err);
   } catch (const std::exception& e) {
     err << variant.name << ": " << e.what() << '\n';
-    return 2;
+    return base::exit_status::kFileOrUsage;
   }
-  return 0;
+  return base::exit_status::kDone;
 }
 
 }  // namespace programs

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "base/exit_status.h"
 #include "base/file_error_report.h"
 #include "exchange/printer_output.h"
 #include "frame/model/model_file.h"
@@ -48,7 +49,7 @@ int RunPdf(const frame::Variant& variant, const PdfOptions& options, std::ostrea
     base::FileError error;
     if (!session.Load(ModelPath(variant, options.model), error)) {
       base::ReportFileError(err, error);
-      return 2;
+      return base::exit_status::kFileOrUsage;
     }
     session.FitAndRedraw();
     NoPrinter none;
@@ -61,18 +62,18 @@ int RunPdf(const frame::Variant& variant, const PdfOptions& options, std::ostrea
     long sheets = 0;
     if (!printer.WritePdf(options.output, options.scale, sheets, why)) {
       err << options.output << ": " << why << '\n';
-      return 2;
+      return base::exit_status::kFileOrUsage;
     }
     out << options.output << ": " << sheets << " листов " << options.sheet.width << " x " << options.sheet.length
         << " мм, " << options.scale << " мм на единицу\n";
   } catch (const platform::ProgramEnd&) {
     err << variant.name << ": рисунок ждал нажатия клавиши\n";
-    return 2;
+    return base::exit_status::kFileOrUsage;
   } catch (const std::exception& e) {
     err << variant.name << ": " << e.what() << '\n';
-    return 2;
+    return base::exit_status::kFileOrUsage;
   }
-  return 0;
+  return base::exit_status::kDone;
 }
 
 }  // namespace programs

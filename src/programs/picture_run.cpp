@@ -4,6 +4,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "base/exit_status.h"
 #include "base/file_error_report.h"
 #include "display/device/window_device.h"
 #include "display/view/standard_views.h"
@@ -54,7 +55,7 @@ int RunPicture(const frame::Variant& variant, const std::filesystem::path& model
     if (!session.Load(modelFile, error)) {
       err << variant.name << ": ";
       base::ReportFileError(err, error);
-      return 2;
+      return base::exit_status::kFileOrUsage;
     }
     MainWindow& main = session.window;
     main.views.Pointer().SetGridStep(100);
@@ -65,10 +66,10 @@ int RunPicture(const frame::Variant& variant, const std::filesystem::path& model
     platform::Media().write_png(window.Pixels(), options.output.string());
   } catch (const std::exception& e) {
     err << variant.name << ": " << e.what() << '\n';
-    return 2;
+    return base::exit_status::kFileOrUsage;
   }
   out << "рисунок: " << options.output.string() << '\n';
-  return 0;
+  return base::exit_status::kDone;
 }
 
 }  // namespace programs

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/code_page.h"
+#include "base/exit_status.h"
 #include "base/file_error_report.h"
 #include "base/io_error.h"
 #include "frame/model/model_file.h"
@@ -82,7 +83,7 @@ int ReportRefusal(const frame::Variant& variant, const frame::FrameModel& model,
                   const solver::CalculationOutcome& outcome, bool sparse, bool limitGiven, std::ostream& out) {
   switch (outcome.result) {
     case solver::CalculationResult::Solved:
-      return 0;
+      return base::exit_status::kDone;
     case solver::CalculationResult::NoSolution:
     case solver::CalculationResult::IllConditioned:
       out << LostSolution(variant, outcome) << (sparse || outcome.zeroPivot ? "\n" : LostDigitsHint(outcome));
@@ -107,7 +108,7 @@ int ReportRefusal(const frame::Variant& variant, const frame::FrameModel& model,
           << (limitGiven ? "--memory-limit дает " : "свободно ") << Megabytes(outcome.limitBytes) << '\n';
       break;
   }
-  return 1;
+  return base::exit_status::kRefused;
 }
 
 solver::SparseOptions SparseOptionsFor(std::optional<std::int64_t> memoryLimit) {
@@ -136,7 +137,7 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
   if (!frame::LoadModelFile(options.model, model, readError, &textAfterLine)) {
     stages.End();
     base::ReportFileError(err, readError);
-    return 2;
+    return base::exit_status::kFileOrUsage;
   }
   stages.End();
   // Writing the results back over the model would lose what follows it.
@@ -144,11 +145,11 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
     base::ReportFileError(err, base::FileError(options.model.string(), textAfterLine,
                                                "после модели идет текст, запись результатов на место модели "
                                                "его потеряет; запишите их в другой файл (-o)"));
-    return 2;
+    return base::exit_status::kFileOrUsage;
   }
   if (model.Equations() == 0) {
     out << "Расчет не выполнен: в модели нет узлов\n";
-    return 1;
+    return base::exit_status::kRefused;
   }
   std::vector<frame::Combination> combinations = model.combinations;
   frame::MergeCombinations(combinations, options.combinations);
@@ -156,7 +157,7 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
     if (const std::optional<std::string> missing = solver::MissingLoadCase(c, model.nlc)) {
       err << "сочетание " << text::Cp866ToUtf8(c.name) << ": " << *missing << " (нагружений в модели " << model.nlc
           << ")\n";
-      return 2;
+      return base::exit_status::kFileOrUsage;
     }
 
   solver::CalculationOutcome outcome;
@@ -199,12 +200,12 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
       stages.End();
       showExact();
       err << e.place() << ": " << e.what() << '\n';
-      return 2;
+      return base::exit_status::kFileOrUsage;
     } catch (const std::bad_alloc&) {
       stages.End();
       showExact();
       out << "Расчет не выполнен: не хватило памяти\n";
-      return 1;
+      return base::exit_status::kRefused;
     }
     stages.End();
   }
@@ -213,11 +214,11 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
   // The calculation went on without such a support: its results are not the model's.
   if (HasIgnoredSupport(model)) {
     out << "Расчет не выполнен: ошибка в граничных условиях\n";
-    return 1;
+    return base::exit_status::kRefused;
   }
   if (const std::optional<std::string> value = FirstNonFiniteResult(model)) {
     out << "Расчет не выполнен: результат не является конечным числом: " << *value << '\n';
-    return 1;
+    return base::exit_status::kRefused;
   }
 
   stages.Begin(solver::Stage::Writing);
@@ -227,7 +228,7 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
   stages.End();
   if (!saved) {
     err << message << '\n';
-    return 2;
+    return base::exit_status::kFileOrUsage;
   }
   const RunFigures figures{sparse ? "sparse" : "exact",
                            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
@@ -242,7 +243,7 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
   if (const std::string missing = MissingLoadCase(options.eigen.factors, model.nlc); !missing.empty()) {
     out << (options.eigen.Any() ? "Собственные формы не определены: " : "Расчет второго порядка не выполнен: ")
         << missing << '\n';
-    return 1;
+    return base::exit_status::kRefused;
   }
   const bool eigenFound = RunEigenAnalyses(model, results, stiffness, options.eigen, out, eigen);
   std::optional<SecondOrderReport> secondOrder;
@@ -255,10 +256,10 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
     }
   } catch (const base::IoError& e) {
     err << e.place() << ": " << e.what() << '\n';
-    return 2;
+    return base::exit_status::kFileOrUsage;
   } catch (const std::bad_alloc&) {
     out << "Расчет второго порядка не выполнен: не хватило памяти\n";
-    return 1;
+    return base::exit_status::kRefused;
   }
   if (options.json) {
     stages.Begin(solver::Stage::Writing);
@@ -268,7 +269,7 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
     stages.End();
     if (!written) {
       err << message << '\n';
-      return 2;
+      return base::exit_status::kFileOrUsage;
     }
     out << "Результаты для программ записаны в " << options.json->string() << '\n';
   }
@@ -282,11 +283,11 @@ int RunStandaloneCalculation(const frame::Variant& variant, const CalculationOpt
     stages.End();
     if (!written) {
       err << message << '\n';
-      return 2;
+      return base::exit_status::kFileOrUsage;
     }
     out << "Отчет записан в " << options.report->string() << '\n';
   }
-  return eigenFound && stable ? 0 : 1;
+  return eigenFound && stable ? base::exit_status::kDone : base::exit_status::kRefused;
 }
 
 }  // namespace programs

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/code_page.h"
+#include "base/message_host.h"
 #include "solver/assembly.h"
 #include "solver/equilibrium.h"
 #include "solver/equation_solver.h"
@@ -19,9 +20,8 @@
 namespace solver {
 namespace {
 
-CalculationOutcome Refuse(CalculationResult result, std::string_view message, CalculationHost& host) {
-  host.ShowMessage(0, message);
-  host.WaitForKey();
+CalculationOutcome Refuse(CalculationResult result, text::Cp866View message, CalculationHost& host) {
+  base::Alert(host, message);
   return {result, 0, {0, 0}};
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/code_page.h"
+#include "base/message_host.h"
 #include "solver/calculation.h"
 #include "solver/calculation_stages.h"
 #include "solver/model_check.h"
@@ -15,14 +16,15 @@ namespace solver {
 namespace {
 
 EigenResults Mechanism(const frame::Variant& variant, int equation, CalculationHost& host) {
-  host.ShowMessage(1, std::string(" Схема изменяема: собственные формы не определены"_cp) + EquationPlace(variant, equation));
-  host.WaitForKey();
+  base::Alert(host,
+              text::Cp866View(std::string(" Схема изменяема: собственные формы не определены"_cp) +
+                              EquationPlace(variant, equation)),
+              1);
   return {EigenOutcome::Mechanism, equation, {}, {}};
 }
 
-EigenResults Refused(EigenOutcome outcome, std::string_view message, CalculationHost& host) {
-  host.ShowMessage(1, message);
-  host.WaitForKey();
+EigenResults Refused(EigenOutcome outcome, text::Cp866View message, CalculationHost& host) {
+  base::Alert(host, message, 1);
   return {outcome, 0, {}, {}};
 }
 

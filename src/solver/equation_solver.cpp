@@ -7,6 +7,7 @@
 
 #include "base/code_page.h"
 #include "base/fixed_width.h"
+#include "base/message_host.h"
 #include "solver/row_team.h"
 #include "solver/row_update.h"
 #include "solver/solution_check.h"
@@ -19,8 +20,7 @@ using storage::Float48;
 std::int16_t Index(int i) { return static_cast<std::int16_t>(i); }
 
 SolveResult NoSolution(int equation, long double pivot, CalculationHost& host) {
-  host.ShowMessage(1, " Система не имеет решения"_cp);
-  host.WaitForKey();
+  base::Alert(host, " Система не имеет решения"_cp, 1);
   return {false, equation, pivot == 0};
 }
 
@@ -117,7 +117,7 @@ SolveResult SolveEquations(storage::MatrixStore& k, int n, SolutionVectors& b, C
   for (int r = 1; r <= n; ++r) diagonal[static_cast<std::size_t>(r)] = k.Get(Index(r), Index(r)).ToLongDouble();
   for (int r = 1; r < n; ++r) {
     host.PollCommandKey();
-    host.ShowMessage(0, forward + std::string(" Уравнение "_cp) + text::FormatInt(r, 4));
+    host.ShowMessage(0, text::Cp866View(forward + std::string(" Уравнение "_cp) + text::FormatInt(r, 4)));
     const long double p = k.Get(Index(r), Index(r)).ToLongDouble();
     if (Vanished(p, diagonal[static_cast<std::size_t>(r)])) return NoSolution(r, p, host);
     const long double q = Reciprocal(p);
@@ -135,7 +135,7 @@ SolveResult SolveEquations(storage::MatrixStore& k, int n, SolutionVectors& b, C
   // The diagonal is taken as 1.
   for (int i = n - 1; i >= 1; --i) {
     host.PollCommandKey();
-    host.ShowMessage(0, std::string(" Обратный ход. Уравнение "_cp) + text::FormatInt(i + 1, 4));
+    host.ShowMessage(0, text::Cp866View(std::string(" Обратный ход. Уравнение "_cp) + text::FormatInt(i + 1, 4)));
     for (int g = i + 1; g <= n; ++g) {
       const long double t = k.Get(Index(i), Index(g)).ToLongDouble();
       for (int c = 1; c <= b.Columns(); ++c) b.at(i, c) -= t * b.at(g, c);

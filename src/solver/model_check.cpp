@@ -7,16 +7,12 @@
 
 #include "base/code_page.h"
 #include "base/fixed_width.h"
+#include "base/message_host.h"
 #include "solver/bar_element.h"
 #include "solver/panel_stiffness.h"
 
 namespace solver {
 namespace {
-
-void Report(CalculationHost& host, const std::string& message) {
-  host.ShowMessage(0, message);
-  host.WaitForKey();
-}
 
 std::string ElementPrefix(int element) { return std::string(" Элемент"_cp) + text::FormatInt(element, 5); }
 
@@ -26,8 +22,8 @@ int MarkNodes(int element, const Nodes& nodes, int nn, std::vector<bool>& connec
   int errors = 0;
   for (const int v : nodes) {
     if (v < 1 || v > nn) {
-      Report(host, ElementPrefix(element) + std::string("  Узел"_cp) + text::FormatInt(v, 5) +
-                       std::string("  Номер узла выходит за границы"_cp));
+      base::Alert(host, text::Cp866View(ElementPrefix(element) + std::string("  Узел"_cp) + text::FormatInt(v, 5) +
+                                        std::string("  Номер узла выходит за границы"_cp)));
       ++errors;
     } else {
       connected[static_cast<std::size_t>(v)] = true;
@@ -39,8 +35,9 @@ int MarkNodes(int element, const Nodes& nodes, int nn, std::vector<bool>& connec
 // A material number beyond NM has no modulus; 0 counts as material 1.
 int CheckMaterial(int element, int material, int nm, CalculationHost& host) {
   if (material >= 0 && material <= std::max(nm, 1)) return 0;
-  Report(host, ElementPrefix(element) + std::string("  Материал"_cp) + text::FormatInt(material, 5) +
-                   std::string("  Номер материала выходит за границы"_cp));
+  base::Alert(host,
+              text::Cp866View(ElementPrefix(element) + std::string("  Материал"_cp) + text::FormatInt(material, 5) +
+                              std::string("  Номер материала выходит за границы"_cp)));
   return 1;
 }
 
@@ -57,8 +54,8 @@ std::string ValueText(float value) {
 int CheckPositive(std::string_view item, int number, std::string_view name, float value,
                   std::string_view requirement, CalculationHost& host) {
   if (value > 0) return 0;
-  Report(host, std::string(item) + ' ' + std::to_string(number) + ": " + std::string(name) + " = " + ValueText(value) +
-                   ' ' + std::string(requirement));
+  base::Alert(host, text::Cp866View(std::string(item) + ' ' + std::to_string(number) + ": " + std::string(name) +
+                                    " = " + ValueText(value) + ' ' + std::string(requirement)));
   return 1;
 }
 
@@ -86,7 +83,8 @@ int CheckModel(const frame::FrameModel& model, CalculationHost& host) {
   }
   for (int i = 1; i <= model.nn; ++i) {
     if (connected[static_cast<std::size_t>(i)]) continue;
-    Report(host, std::string(" Узел"_cp) + text::FormatInt(i, 5) + std::string(" не связан с элементами"_cp));
+    base::Alert(host, text::Cp866View(std::string(" Узел"_cp) + text::FormatInt(i, 5) +
+                                      std::string(" не связан с элементами"_cp)));
     ++errors;
   }
   return errors;
@@ -98,12 +96,12 @@ int CheckElementLengths(const frame::FrameModel& model, CalculationHost& host) {
   for (int i = 1; i <= model.nb; ++i) {
     if (element.length(model, i) != 0) continue;
     if (element.zeroLengthLine) host.WriteLine(element.zeroLengthLine(i));
-    Report(host, ElementPrefix(i) + std::string("  Стержень нулевой длины"_cp));
+    base::Alert(host, text::Cp866View(ElementPrefix(i) + std::string("  Стержень нулевой длины"_cp)));
     ++found;
   }
   for (int i = 1; i <= model.np; ++i) {
     if (!PanelHasCoincidentCorners(model, i)) continue;
-    Report(host, ElementPrefix(i) + std::string("  Панель с совпадающими узлами"_cp));
+    base::Alert(host, text::Cp866View(ElementPrefix(i) + std::string("  Панель с совпадающими узлами"_cp)));
     ++found;
   }
   return found;

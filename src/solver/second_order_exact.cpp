@@ -13,7 +13,7 @@ namespace {
 class QuietHost : public CalculationHost {
  public:
   explicit QuietHost(CalculationHost& host) : host_(host) {}
-  void ShowMessage(int, std::string_view) override {}
+  void ShowMessage(int, text::Cp866View) override {}
   void WaitForKey() override {}
   void PollCommandKey() override { host_.PollCommandKey(); }
   void WriteLine(std::string_view) override {}

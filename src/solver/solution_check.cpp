@@ -4,6 +4,7 @@
 
 #include "base/code_page.h"
 #include "base/fixed_width.h"
+#include "base/message_host.h"
 #include "frame/model/frame_model.h"
 
 namespace solver {
@@ -18,8 +19,7 @@ void ReportIllConditioned(const frame::Variant& variant, const ResidualCheck& ch
   std::string message =
       std::string(" Система плохо обусловлена: невязка "_cp) + text::FormatScientific(check.residual, 1);
   if (check.equation > 0) message += EquationPlace(variant, check.equation);
-  host.ShowMessage(1, message);
-  host.WaitForKey();
+  base::Alert(host, text::Cp866View(message), 1);
 }
 
 }  // namespace solver

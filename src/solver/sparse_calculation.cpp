@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "base/code_page.h"
+#include "base/message_host.h"
+#include "solver/bar_element.h"
 #include "solver/model_check.h"
 #include "solver/node_ordering.h"
 #include "solver/refinement.h"
@@ -19,8 +21,7 @@ namespace solver {
 namespace {
 
 CalculationOutcome NoSolution(int equation, CalculationHost& host) {
-  host.ShowMessage(1, " Система не имеет решения"_cp);
-  host.WaitForKey();
+  base::Alert(host, " Система не имеет решения"_cp, 1);
   return {CalculationResult::NoSolution, equation};
 }
 

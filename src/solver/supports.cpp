@@ -5,13 +5,13 @@
 
 #include "base/code_page.h"
 #include "base/fixed_width.h"
+#include "base/message_host.h"
 
 namespace solver {
 
 void ReportInvalidSupport(int s, int equation, CalculationHost& host) {
-  host.ShowMessage(0, std::string(" Ошибка в граничных условиях. Опора "_cp) + text::FormatInt(s, 3) +
-                          std::string(" Направление "_cp) + text::FormatInt(equation, 4));
-  host.WaitForKey();
+  base::Alert(host, text::Cp866View(std::string(" Ошибка в граничных условиях. Опора "_cp) + text::FormatInt(s, 3) +
+                                    std::string(" Направление "_cp) + text::FormatInt(equation, 4)));
 }
 
 void ApplySupports(storage::MatrixStore& k, const frame::FrameModel& model, int n, SolutionVectors& u,

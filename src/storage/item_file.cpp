@@ -140,7 +140,7 @@ void ItemFile::Flush() {
     }
 }
 
-void CreateWithNotice(ItemFile& file, StoreHost& host, const std::string& notice) {
+void CreateWithNotice(ItemFile& file, StoreHost& host, text::Cp866View notice) {
   host.ShowMessage(0, notice);
   host.Pause(500);
   file.Create();

@@ -75,6 +75,6 @@ class ItemFile {
 };
 
 // Creates the file after showing notice on row 0 and pausing so that it can be read.
-void CreateWithNotice(ItemFile& file, StoreHost& host, const std::string& notice);
+void CreateWithNotice(ItemFile& file, StoreHost& host, text::Cp866View notice);
 
 }  // namespace storage

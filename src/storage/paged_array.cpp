@@ -7,6 +7,7 @@
 #include "base/code_page.h"
 #include "base/fixed_width.h"
 #include "base/io_error.h"
+#include "base/message_host.h"
 
 namespace storage {
 namespace {
@@ -47,16 +48,16 @@ void PagedArray::MAS_PUT(std::int32_t ia, float value) {
     return;
   }
   if (!file_.IsOpen())
-    CreateWithNotice(file_, host_, std::string("MAS_PUT-Открытие файла"_cp) + text::FormatInt(nmas_, 8));
+    CreateWithNotice(file_, host_,
+                     text::Cp866View(std::string("MAS_PUT-Открытие файла"_cp) + text::FormatInt(nmas_, 8)));
   file_.Write(ia - nmas_, 1, &value);
 }
 
 float PagedArray::GetBeyondPages(std::int32_t ia) {
   CheckRange("MAS_GET", ia, 1);
   if (!file_.IsOpen()) {
-    host_.ShowMessage(0, std::string("MAS_GET-Файл не открыт-IA,NMAS"_cp) + text::FormatInt(ia, 8) +
-                             text::FormatInt(nmas_, 8));
-    host_.WaitForKey();
+    base::Alert(host_, text::Cp866View(std::string("MAS_GET-Файл не открыт-IA,NMAS"_cp) + text::FormatInt(ia, 8) +
+                                       text::FormatInt(nmas_, 8)));
     return 0;
   }
   float value = 0;

@@ -84,7 +84,7 @@ void PagedBuffer::BUF_PUT(std::int16_t k, float x, float y, float z) {
     z_[i] = z;
     return;
   }
-  if (!pointFile_.IsOpen()) CreateWithNotice(pointFile_, host_, std::string("BUF_PUT-Открытие файла"_cp));
+  if (!pointFile_.IsOpen()) CreateWithNotice(pointFile_, host_, "BUF_PUT-Открытие файла"_cp);
   const float xyz[3] = {x, y, z};
   pointFile_.Write(3 * (k - kMemoryPoints) + 1, 3, xyz);
 }
@@ -116,7 +116,7 @@ void PagedBuffer::BUF_PUTNA(std::int16_t k, std::int16_t first, std::int16_t kin
     return;
   }
   if (!segmentFile_.IsOpen())
-    CreateWithNotice(segmentFile_, host_, std::string("BUF_PUTNA-Открытие файла"_cp));
+    CreateWithNotice(segmentFile_, host_, "BUF_PUTNA-Открытие файла"_cp);
   const std::int16_t items[3] = {first, kind, colour};
   segmentFile_.Write(3 * (k - kMemorySegments), 3, items);
 }

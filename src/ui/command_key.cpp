@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "ui/key_codes.h"
 #include "ui/text_screen.h"
 
 namespace ui {
@@ -50,6 +51,12 @@ uint8_t TextScreen::ReadCommandKey() {
     hooks.grid_step();
     return '0';
   }
+  return key;
+}
+
+uint8_t TextScreen::ReadWholeKey() {
+  const uint8_t key = device_.ReadKey();
+  if (key == key::kExtended) device_.ReadRawKey();
   return key;
 }
 

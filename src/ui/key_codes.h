@@ -28,5 +28,7 @@ inline constexpr uint8_t kDelete = 83;
 
 constexpr bool Finishes(uint8_t k) { return k == kEnter || k == kFinish; }
 constexpr bool Cancels(uint8_t k) { return k == kEscape || k == kCancel; }
+// The answer to a (Y/N) question; any other key is a no.
+constexpr bool IsYes(uint8_t k) { return k == 'Y' || k == 'y'; }
 
 }  // namespace ui::key

@@ -13,7 +13,7 @@
 namespace ui {
 namespace {
 
-constexpr std::string_view kNotANumber =
+constexpr text::Cp866View kNotANumber =
     "Это не число: исправьте (Backspace) или Esc - отказ. Пример: -12.5, 1.5E3"_cp;
 
 }  // namespace

@@ -4,7 +4,8 @@
 #include <array>
 #include <limits>
 
-#include "base/code_page.h"
+#include "base/message_host.h"
+#include "ui/key_codes.h"
 #include "ui/keyboard_maps.h"
 #include "ui/message_lines.h"
 
@@ -29,15 +30,10 @@ TextScreen::TextScreen(display::GraphicsDevice& device, const StrokeFont& font)
       metrics_(ComputeMetrics(device.ClientWidth(), device.ClientHeight())),
       window_(SingleWindow(metrics_)) {
   device_.SetCommandKeyMap(MapCyrillicToLatin);
-  hooks.view_command = [this](uint8_t) { ReportMissing("ViewCommand"); };
-  hooks.cursor_key = [this](uint8_t) { ReportMissing("CursorKeyCommand"); };
-  hooks.grid_step = [this] { ReportMissing("GridStepCommand"); };
+  hooks.view_command = [this](uint8_t) { base::ReportMissing(*this, "ViewCommand"); };
+  hooks.cursor_key = [this](uint8_t) { base::ReportMissing(*this, "CursorKeyCommand"); };
+  hooks.grid_step = [this] { base::ReportMissing(*this, "GridStepCommand"); };
   hooks.select_layout = [this](int) { window_ = SingleWindow(metrics_); };
-}
-
-void TextScreen::ReportMissing(std::string_view name) {
-  ShowMessage(0, std::string("Не определена процедура "_cp) + std::string(name));
-  device_.ReadKey();
 }
 
 void TextScreen::DrawTextAlong(std::string_view text, int x0, int y0, int x1, int y1, int x2,
@@ -56,7 +52,7 @@ void TextScreen::DrawText(std::string_view text, int x, int y, int height, int w
   DrawTextAlong(text, x, y, x + width * length, y, x, y - height, 0);
 }
 
-void TextScreen::ShowMessage(int row, std::string_view text) {
+void TextScreen::ShowMessage(int row, text::Cp866View text) {
   row = std::clamp(row, 0, 3);
   if (row == 0)
     ClearTextArea();
@@ -65,6 +61,16 @@ void TextScreen::ShowMessage(int row, std::string_view text) {
   content_.messages.emplace_back(row, std::string(text));
   DrawMessage(row, text);
   SelectDrawingInterior();
+}
+
+void TextScreen::AlertWholeKey(text::Cp866View text, int row) {
+  ShowMessage(row, text);
+  ReadWholeKey();
+}
+
+bool TextScreen::AskYes(text::Cp866View question, int row) {
+  ShowMessage(row, question);
+  return key::IsYes(device_.ReadKey());
 }
 
 void TextScreen::DrawMessage(int row, std::string_view text) {

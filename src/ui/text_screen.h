@@ -50,7 +50,7 @@ struct ViewHooks {
   std::function<void(int layout)> select_layout;  // calls SetDrawingWindow
 };
 
-// The message rows are the screen's: alerts and refused files are shown through it.
+// The message rows of the screen are the message host of the layers below.
 class TextScreen : public base::MessageHost {
  public:
   // Installs the Cyrillic-to-Latin map as the device's command-key map.
@@ -92,9 +92,14 @@ class TextScreen : public base::MessageHost {
   // Row 0 clears the text area first; rows 1..3 write over what is there. Rows outside 0..3
   // are taken as the nearest one. A text longer than its row goes on over the rows below (see
   // MessageLines), and the rows of the next messages move down as far.
-  void ShowMessage(int row, std::string_view text) override;
-  // The next key from the device.
+  void ShowMessage(int row, text::Cp866View text) override;
+  // One key from the device, unmapped codes included.
   void WaitForKey() override { device_.ReadKey(); }
+  // Alert for a screen where a cursor or page key is read whole, its code taken along, so that
+  // the code does not reach the next read as a key of its own.
+  void AlertWholeKey(text::Cp866View text, int row = 0);
+  // Shows a (Y/N) question on a row and reads its answer: true for Y.
+  bool AskYes(text::Cp866View question, int row = 0);
   // Also forgets what the text area showed.
   void ClearTextArea();
   // Background colour, then back to the text colour; text-area coordinates.
@@ -139,6 +144,8 @@ class TextScreen : public base::MessageHost {
   uint8_t ReadCommandKey();
   // ReadCommandKey when a key is already waiting; nothing otherwise.
   std::optional<uint8_t> PollCommandKey();
+  // One key from the device; after the extended prefix 0 the code that follows is taken too.
+  uint8_t ReadWholeKey();
 
   // --- Lifecycle ---
 
@@ -151,7 +158,6 @@ class TextScreen : public base::MessageHost {
   void StatusBox();
 
  private:
-  void ReportMissing(std::string_view name);
   void PaintTextAreaBackground();
   // A message from its row on, wrapped onto the rows below.
   void DrawMessage(int row, std::string_view text);

@@ -14,7 +14,7 @@ namespace {
 
 // Records what reaches the message rows, and where the waits for a key fall among them.
 struct RecordingHost : MessageHost {
-  void ShowMessage(int row, std::string_view text) override { shown.emplace_back(row, std::string(text)); }
+  void ShowMessage(int row, text::Cp866View text) override { shown.emplace_back(row, std::string(text)); }
   void WaitForKey() override { shown.emplace_back(-1, "key"); }
   std::vector<std::pair<int, std::string>> shown;
 };

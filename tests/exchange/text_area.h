@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "base/cp866_view.h"
 #include "screen_fixture.h"
 
 namespace exchange::testing {
@@ -13,7 +14,7 @@ inline bool TextAreaShows(ui::testing::HeadlessScreen& s, std::initializer_list<
   const platform::Framebuffer& pixels = s.window.Pixels();
   ui::testing::HeadlessScreen reference("", {pixels.width(), pixels.height()});
   int row = 0;
-  for (const std::string_view text : rows) reference.screen.ShowMessage(row++, text);
+  for (const std::string_view text : rows) reference.screen.ShowMessage(row++, text::Cp866View(text));
   const int top = s.screen.Metrics().text_area_top;
   for (int y = top; y < pixels.height(); ++y)
     for (int x = 0; x < pixels.width(); ++x)

@@ -20,7 +20,7 @@ namespace objects::testing {
 
 class QuietHost : public storage::StoreHost {
  public:
-  void ShowMessage(int, std::string_view text) override { messages.emplace_back(text); }
+  void ShowMessage(int, text::Cp866View text) override { messages.emplace_back(text); }
   void WaitForKey() override {}
   void Pause(int) override {}
   std::vector<std::string> messages;

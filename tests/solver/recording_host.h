@@ -17,7 +17,7 @@ struct ShownMessage {
 
 class RecordingHost : public CalculationHost {
  public:
-  void ShowMessage(int row, std::string_view text) override { messages.push_back({row, std::string(text)}); }
+  void ShowMessage(int row, text::Cp866View text) override { messages.push_back({row, std::string(text)}); }
   void WaitForKey() override { ++keysWaited; }
   void PollCommandKey() override { ++polls; }
   void WriteLine(std::string_view text) override { lines.emplace_back(text); }

@@ -19,7 +19,7 @@ namespace paged_test {
 
 class RecordingHost : public storage::StoreHost {
  public:
-  void ShowMessage(int row, std::string_view text) override {
+  void ShowMessage(int row, text::Cp866View text) override {
     events.push_back("show " + std::to_string(row) + " " + text::Cp866ToUtf8(text));
   }
   void WaitForKey() override { events.push_back("key"); }

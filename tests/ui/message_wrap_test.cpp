@@ -44,10 +44,10 @@ TEST_P(MessageWrap, ShowsTheRows) {
   const WrapCase& c = GetParam();
   HeadlessScreen s("", c.size);
   for (std::size_t row = 0; row < c.messages.size(); ++row)
-    s.screen.ShowMessage(static_cast<int>(row), c.messages[row]);
+    s.screen.ShowMessage(static_cast<int>(row), text::Cp866View(c.messages[row]));
   HeadlessScreen reference("", c.size);
   for (std::size_t row = 0; row < c.rows.size(); ++row)
-    reference.screen.ShowMessage(static_cast<int>(row), c.rows[row]);
+    reference.screen.ShowMessage(static_cast<int>(row), text::Cp866View(c.rows[row]));
   const int top = s.screen.Metrics().text_area_top;
   int differ = 0;
   for (int y = top; y < c.size.height; ++y)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/cp866_view.h"
 #include "display/device/palette.h"
 
 namespace ui::testing {
@@ -26,7 +27,7 @@ int HeadlessScreen::Count(int colour, int x1, int y1, int x2, int y2) {
 bool HeadlessScreen::TextAreaShows(std::initializer_list<std::string_view> rows) {
   HeadlessScreen reference("", {window.Pixels().width(), window.Pixels().height()});
   int row = 0;
-  for (const std::string_view text : rows) reference.screen.ShowMessage(row++, text);
+  for (const std::string_view text : rows) reference.screen.ShowMessage(row++, text::Cp866View(text));
   const int top = screen.Metrics().text_area_top;
   for (int y = top; y < window.Pixels().height(); ++y)
     for (int x = 0; x < window.Pixels().width(); ++x)

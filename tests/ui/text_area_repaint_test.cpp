@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/code_page.h"
 #include "screen_fixture.h"
 #include "ui/prompts.h"
 
@@ -61,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         RepaintCase{"MessageRows", "", "text k\n",
                     [](TextScreen& screen, Prompts&) {
-                      screen.ShowMessage(0, "Row zero");
-                      screen.ShowMessage(2, "Row two");
+                      screen.ShowMessage(0, "Row zero"_cp);
+                      screen.ShowMessage(2, "Row two"_cp);
                       screen.Device().ReadKey();
                     }},
         RepaintCase{"WrappedMessage", "", "text k\n",
@@ -70,8 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Wrapped for the width of now, the row after it moved down with it.
                       std::string text;
                       for (int i = 0; i < 30; ++i) text += "word" + std::to_string(i) + " ";
-                      screen.ShowMessage(0, text);
-                      screen.ShowMessage(1, "Next row");
+                      screen.ShowMessage(0, text::Cp866View(text));
+                      screen.ShowMessage(1, "Next row"_cp);
                       screen.Device().ReadKey();
                     }},
         RepaintCase{"NumberWithTypedText", "text 12\n", "key Esc\n",

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+
+#include "base/code_page.h"
+#include "base/message_host.h"
 
 #include "screen_fixture.h"
 
@@ -38,22 +42,22 @@ int RowInk(HeadlessScreen& s, int row) {
 
 TEST(MessageRowsTest, LaterRowsWriteOverAndRowZeroClears) {
   HeadlessScreen s("");
-  for (int row = 0; row < 4; ++row) s.screen.ShowMessage(row, "ABC");
+  for (int row = 0; row < 4; ++row) s.screen.ShowMessage(row, "ABC"_cp);
   const int row2_before = RowInk(s, 2);
-  s.screen.ShowMessage(2, "Z");
+  s.screen.ShowMessage(2, "Z"_cp);
   for (int row : {0, 1, 3}) EXPECT_GT(RowInk(s, row), 0) << row;
   // "BC" of the old row 2 are still there.
   EXPECT_FALSE(InkIn(s, 8, 30, 22, 44).empty());
   EXPECT_NE(RowInk(s, 2), row2_before);
 
-  s.screen.ShowMessage(0, "A");
+  s.screen.ShowMessage(0, "A"_cp);
   EXPECT_GT(RowInk(s, 0), 0);
   for (int row : {1, 2, 3}) EXPECT_EQ(RowInk(s, row), 0) << row;
 }
 
 TEST(MessageRowsTest, MessageLeavesTheDrawingInteriorSelected) {
   HeadlessScreen s("");
-  s.screen.ShowMessage(1, "X");
+  s.screen.ShowMessage(1, "X"_cp);
   s.device.PlotPixel(0, 0, 12);
   EXPECT_EQ(s.ColourAt(2, 2), 12);
 }
@@ -177,6 +181,40 @@ TEST(ScreenLifecycleTest, StatusBoxShowsColourAndLevel) {
   EXPECT_EQ(s.Count(12, 4, 4, 11, 12), 7 * 8);
   EXPECT_EQ(s.Count(12, 0, 0, 640, 424), 7 * 8);
   EXPECT_GT(s.Count(15, 11, 4, 20, 13), 0);
+}
+
+// An alert leaves its text on its row and takes one key; a cursor key arrives as 0 and its code,
+// and only the whole-key alert takes the code along.
+TEST(ScreenAlertTest, ShowsTheTextOnItsRowAndTakesItsKey) {
+  struct Case {
+    const char* name;
+    std::function<void(TextScreen&)> alert;
+    std::pair<int, std::string> shown;
+    uint8_t next_key;
+  };
+  const Case cases[] = {
+      {"alert", [](TextScreen& t) { base::Alert(t, "AB"_cp); }, {0, "AB"}, 72},
+      {"alert on row 2", [](TextScreen& t) { base::Alert(t, "C"_cp, 2); }, {2, "C"}, 72},
+      {"whole key", [](TextScreen& t) { t.AlertWholeKey("D"_cp, 1); }, {1, "D"}, 'a'},
+  };
+  for (const Case& c : cases) {
+    HeadlessScreen s("key Up\ntext a\n");
+    c.alert(s.screen);
+    ASSERT_FALSE(s.screen.Content().messages.empty()) << c.name;
+    EXPECT_EQ(s.screen.Content().messages.back(), c.shown) << c.name;
+    EXPECT_EQ(s.device.ReadKey(), c.next_key) << c.name;
+  }
+}
+
+// A (Y/N) question is answered yes by Y in either case only.
+TEST(ScreenAlertTest, AskYesTakesOnlyYAsYes) {
+  const std::pair<const char*, bool> answers[] = {
+      {"text Y\n", true}, {"text y\n", true}, {"text N\n", false}, {"key Esc\n", false}, {"key Enter\n", false}};
+  for (const auto& [script, yes] : answers) {
+    HeadlessScreen s(script);
+    EXPECT_EQ(s.screen.AskYes("Q?"_cp, 1), yes) << script;
+    EXPECT_EQ(s.screen.Content().messages.back(), std::make_pair(1, std::string("Q?"))) << script;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "display/device/window_device.h"
 
+#include "base/exit_status.h"
 #include "display/device/window_texts.h"
 #include "platform/program_end.h"
 
@@ -195,7 +196,7 @@ void WindowDevice::SetCloseHook(std::function<bool()> hook) {
 
 void WindowDevice::Terminate() {
   if (window_.IsOpen()) window_.Close();
-  throw platform::ProgramEnd(platform::kExitNormal, "the program was closed");
+  throw platform::ProgramEnd(base::exit_status::kDone, "the program was closed");
 }
 
 }  // namespace display

@@ -5,7 +5,6 @@
 #include "base/code_page.h"
 #include "display/view/standard_views.h"
 #include "display/view/views.h"
-#include "ui/key_codes.h"
 
 namespace display {
 namespace {
@@ -46,20 +45,13 @@ void Views::AskOnTextArea(std::string_view prompt, ViewStoreKind strip) {
   PreviewStrip(strip);
 }
 
-std::uint8_t Views::ReadDigitKey() {
-  const std::uint8_t key = device_.ReadKey();
-  // A cursor or page key brings its code along: take it, so that it is no key of its own.
-  if (key == ui::key::kExtended) device_.ReadRawKey();
-  return key;
-}
-
 void Views::RecallViewCommand() {
   AskOnTextArea("Вызвать вид (0-Стандартный, 1...9) :"_cp, ViewStoreKind::kSaved);
-  const std::uint8_t key = ReadDigitKey();
+  const std::uint8_t key = screen_.ReadWholeKey();
   bool loaded = false;
   if (key == '0') {
     AskOnTextArea("Вызвать стандартный вид (1...9) :"_cp, ViewStoreKind::kStandard);
-    if (const int n = DigitOf(ReadDigitKey())) {
+    if (const int n = DigitOf(screen_.ReadWholeKey())) {
       LoadView(ViewStoreKind::kStandard, n);
       loaded = true;
     }
@@ -75,7 +67,7 @@ void Views::RecallViewCommand() {
 
 void Views::StoreViewCommand() {
   AskOnTextArea("Запомнить вид (1...9) :"_cp, ViewStoreKind::kSaved);
-  const int d = ReadDigitKey() - '0';
+  const int d = screen_.ReadWholeKey() - '0';
   StoreView(ViewStoreKind::kSaved, d);
   StoreView(ViewStoreKind::kWindow, d);
   screen_.SelectDrawingInterior();

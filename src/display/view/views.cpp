@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/code_page.h"
+#include "base/message_host.h"
 #include "display/view/standard_views.h"
 #include "display/view/view_entry.h"
 #include "display/view/window_layouts.h"
@@ -27,14 +28,14 @@ Views::Views(ui::TextScreen& screen, ui::Prompts& prompts)
       device_(screen.Device()),
       previous_screen_hooks_(screen.hooks),
       cursor_(*this, screen, prompts) {
-  hooks.wid_ris = [this] { ReportMissing("WID_RIS"); };
-  hooks.wid_dellast = [this] { ReportMissing("WID_DELLAST"); };
+  hooks.wid_ris = [this] { base::ReportMissing(screen_, "WID_RIS"); };
+  hooks.wid_dellast = [this] { base::ReportMissing(screen_, "WID_DELLAST"); };
   hooks.wid_gran = [this] {
-    ReportMissing("WID_GRAN");
+    base::ReportMissing(screen_, "WID_GRAN");
     return ViewExtent{};
   };
   hooks.ctrl_n = [this] { DrawAids(); };
-  hooks.ctrl_z = [this] { ReportMissing("CTRL_Z"); };
+  hooks.ctrl_z = [this] { base::ReportMissing(screen_, "CTRL_Z"); };
   hooks.other_edition_1 = [this] { ReportOtherEdition(); };
   hooks.other_edition_2 = [this] { ReportOtherEdition(); };
 
@@ -46,11 +47,6 @@ Views::Views(ui::TextScreen& screen, ui::Prompts& prompts)
 }
 
 Views::~Views() { screen_.hooks = previous_screen_hooks_; }
-
-void Views::ReportMissing(std::string_view name) {
-  screen_.ShowMessage(0, std::string("Не определена процедура "_cp) + std::string(name));
-  device_.ReadKey();
-}
 
 void Views::ReportOtherEdition() {
   screen_.ShowMessage(0, "Реализовано в другой версии программы"_cp);

@@ -94,7 +94,6 @@ class Views {
   std::optional<std::int16_t> ApplyViewEntry(const ViewEntry& entry);
 
  private:
-  void ReportMissing(std::string_view name);
   void ReportOtherEdition();
   void KeepWindowView() { StoreView(ViewStoreKind::kWindow, layout_); }
   void DrawAxesIconOf(const View& view, int x, int y, int length);
@@ -111,7 +110,6 @@ class Views {
   // StoreViewCommand.
   void PreviewStrip(ViewStoreKind store);
   void AskOnTextArea(std::string_view prompt, ViewStoreKind strip);
-  std::uint8_t ReadDigitKey();
 
   // The commands of the table.
   void FitGroup();

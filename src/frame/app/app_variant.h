@@ -23,7 +23,7 @@
 namespace frame {
 
 // A point asked for on row 0: a free point or a node's position; nothing after Esc.
-using PointPrompt = std::function<std::optional<display::Vec3>(std::string_view prompt)>;
+using PointPrompt = std::function<std::optional<display::Vec3>(text::Cp866View prompt)>;
 // A value asked for again until it is positive; false when cancelled.
 using PositivePrompt = std::function<bool(std::string_view title, float& value)>;
 

@@ -50,7 +50,7 @@ std::vector<Row> Rows(const BannerText& banner) {
   rows.push_back({std::string("    ░░░░░░░░░                     Версия "_cp) + text::FormatReal(banner.version, 3, 1) +
                   std::string("                        ░░░░░░░░░"_cp)});
   rows.emplace_back();
-  rows.push_back({"    " + std::string(29, "░"_cp.front()) + text::FormatInt(banner.year, 4) +
+  rows.push_back({"    " + std::string(29, "░"_cp.bytes().front()) + text::FormatInt(banner.year, 4) +
                   std::string("г.░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░"_cp)});
   rows.resize(rows.size() + 2);
   return rows;

@@ -10,10 +10,9 @@ namespace {
 // Shows the refusal until a key. Enter, Space, Esc, Backspace or a cursor key only acknowledge
 // it; a key that types is the first one of the corrected entry, returned to start it with, so a
 // user who types the right value at once does not lose its first digit.
-std::string Refuse(ui::TextScreen& screen, const std::string& message) {
+std::string Refuse(ui::TextScreen& screen, text::Cp866View message) {
   screen.ShowMessage(0, message);
-  const std::uint8_t k = screen.Device().ReadKey();
-  if (k == ui::key::kExtended) screen.Device().ReadRawKey();
+  const std::uint8_t k = screen.ReadWholeKey();
   if (k <= ui::key::kSpace || ui::key::Finishes(k) || ui::key::Cancels(k)) return {};
   return std::string(1, static_cast<char>(k));
 }
@@ -36,8 +35,8 @@ bool PromptPositive(ui::TextScreen& screen, ui::Prompts& prompts, std::string_vi
       value = entered;
       return true;
     }
-    typed = Refuse(screen, std::string("***   Введено "_cp) + ShortNumber(entered) +
-                       std::string(": нужно число больше нуля   ***"_cp));
+    typed = Refuse(screen, text::Cp866View(std::string("***   Введено "_cp) + ShortNumber(entered) +
+                                           std::string(": нужно число больше нуля   ***"_cp)));
   }
 }
 
@@ -51,8 +50,9 @@ bool PromptNumberIn(ui::TextScreen& screen, ui::Prompts& prompts, std::string_vi
       value = entered;
       return true;
     }
-    typed = Refuse(screen, std::string("***   Номера "_cp) + std::to_string(entered) + std::string(" нет: можно от "_cp) +
-                       std::to_string(low) + std::string(" до "_cp) + std::to_string(high) + "   ***");
+    typed = Refuse(screen, text::Cp866View(std::string("***   Номера "_cp) + std::to_string(entered) +
+                                           std::string(" нет: можно от "_cp) + std::to_string(low) +
+                                           std::string(" до "_cp) + std::to_string(high) + "   ***"));
   }
 }
 

@@ -51,9 +51,8 @@ void SchemeEditor::DeleteNodes() {
   for (;;) {
     const std::optional<int> node = ExistingNode("Удалить узел - Q :"_cp);
     if (!node) return;
-    screen_.ShowMessage(0, NodeQuestion(*node, DependentsOf(model_, *node), model_.variant().hasPanels));
-    const std::uint8_t answer = screen_.Device().ReadKey();
-    if (answer != 'Y' && answer != 'y') continue;
+    if (!screen_.AskYes(text::Cp866View(NodeQuestion(*node, DependentsOf(model_, *node), model_.variant().hasPanels))))
+      continue;
     history_.Remember();
     DeleteNode(model_, *node);
     redraw();
@@ -95,7 +94,7 @@ void SchemeEditor::DeleteSupports() {
     for (int s = 1; s <= model_.ns; ++s)
       if (model_.support(s).equation == equation) found = s;
     if (found == 0) {
-      Tell(std::string("***   Нет такой опоры у узла "_cp) + std::to_string(*node) + "   ***");
+      Tell(text::Cp866View(std::string("***   Нет такой опоры у узла "_cp) + std::to_string(*node) + "   ***"));
       continue;
     }
     history_.Remember();

@@ -89,7 +89,7 @@ std::optional<std::array<display::Vec3, 2>> AskSpaceRotationAxis(const PointProm
 }
 
 void SchemeEditor::RotateNodes() {
-  const auto axis = app_.askRotationAxis([this](std::string_view prompt) { return PointOf(prompt); });
+  const auto axis = app_.askRotationAxis([this](text::Cp866View prompt) { return PointOf(prompt); });
   if (!axis) return;
   const auto& [a, b] = *axis;
   if (a == b) return Tell("***   Ось поворота нулевой длины: концы оси совпадают   ***"_cp);
@@ -105,9 +105,7 @@ void SchemeEditor::RotateNodes() {
 }
 
 void SchemeEditor::NewScheme() {
-  screen_.ShowMessage(0, "Удалить схему (Y/N) ?"_cp);
-  const std::uint8_t answer = screen_.Device().ReadKey();
-  if (answer != 'Y' && answer != 'y') return;
+  if (!screen_.AskYes("Удалить схему (Y/N) ?"_cp)) return;
   history_.Remember();
   model_.NewScheme(model_.modulus(1));
   // A cancel keeps the modulus material 1 had.

@@ -2,6 +2,7 @@
 
 #include "base/code_page.h"
 #include "base/fixed_width.h"
+#include "base/message_host.h"
 #include "frame/app/scale_fit.h"
 #include "frame/app/screen_calculation_host.h"
 #include "frame/app/shown_results.h"
@@ -59,8 +60,7 @@ void EigenMenu::Buckling() {
 void EigenMenu::Frequencies() {
   if (prompts_.PromptNumber("Ускорение g, единиц длины в с^2 ="_cp, gravity_) == ui::PromptStatus::kCancelled) return;
   if (!(gravity_ > 0)) {
-    screen_.ShowMessage(0, "Ускорение g должно быть больше 0"_cp);
-    screen_.Device().ReadKey();
+    base::Alert(screen_, "Ускорение g должно быть больше 0"_cp);
     return;
   }
   const solver::LoadFactors factors = ShownFactors();

@@ -4,6 +4,7 @@
 
 #include "base/code_page.h"
 #include "base/fixed_width.h"
+#include "base/message_host.h"
 #include "frame/app/scale_fit.h"
 #include "frame/app/screen_calculation_host.h"
 #include "frame/app/second_order_set.h"
@@ -43,8 +44,7 @@ MainMenu::MainMenu(FrameModel& model, DisplaySettings& settings, storage::Matrix
 }
 
 std::uint8_t MainMenu::NotBuiltYet() {
-  screen_.ShowMessage(0, "Реализовано в другой версии программы"_cp);
-  screen_.Device().ReadKey();
+  base::Alert(screen_, "Реализовано в другой версии программы"_cp);
   return ui::key::kEnter;
 }
 
@@ -79,7 +79,8 @@ std::uint8_t MainMenu::KeyAfterSummary() {
 std::uint8_t MainMenu::Calculate() {
   solver::CalculationResults results;
   if (const std::optional<std::uint8_t> refused = Statics(results)) return *refused;
-  screen_.ShowMessage(0, CalculationSummary(model_, results.cases[static_cast<std::size_t>(model_.ShownLoadCase() - 1)]));
+  screen_.ShowMessage(0, text::Cp866View(CalculationSummary(
+                             model_, results.cases[static_cast<std::size_t>(model_.ShownLoadCase() - 1)])));
   return KeyAfterSummary();
 }
 
@@ -97,8 +98,8 @@ std::uint8_t MainMenu::SecondOrder() {
     redraw();
   }
   const solver::SecondOrderText said = solver::DescribeSecondOrder(r);
-  screen_.ShowMessage(0, std::string("Расчет второго порядка: "_cp) + said.headline);
-  screen_.ShowMessage(1, said.detail);
+  screen_.ShowMessage(0, text::Cp866View(std::string("Расчет второго порядка: "_cp) + said.headline));
+  screen_.ShowMessage(1, text::Cp866View(said.detail));
   return KeyAfterSummary();
 }
 

@@ -57,7 +57,7 @@ void SchemeEditor::EditModulus() {
   }
   if (refusal.empty()) return;
   history_.Discard();
-  Tell(refusal);
+  Tell(text::Cp866View(refusal));
 }
 
 void SchemeEditor::BarMaterials() {
@@ -65,15 +65,16 @@ void SchemeEditor::BarMaterials() {
   const int m = editMemory_.material;
   std::string done;
   for (;;) {
-    screen_.ShowMessage(0, std::string("Материал "_cp) + std::to_string(m) + std::string(". Укажите стержень - H :"_cp));
-    if (!done.empty()) screen_.ShowMessage(1, done);
+    screen_.ShowMessage(0, text::Cp866View(std::string("Материал "_cp) + std::to_string(m) +
+                                           std::string(". Укажите стержень - H :"_cp)));
+    if (!done.empty()) screen_.ShowMessage(1, text::Cp866View(done));
     const NodeOrBar pick = picker_.Pick();
     if (pick.kind == NodeOrBar::Kind::kNothing) return;
     if (!pick.IsBar()) continue;
     history_.Remember();
     if (const std::string refusal = SetBarMaterial(model_, pick.number, m); !refusal.empty()) {
       history_.Discard();
-      return Tell(refusal);
+      return Tell(text::Cp866View(refusal));
     }
     painter_.bar(pick.number);
     done = std::string("Стержень "_cp) + FormatInt(pick.number, 3) + std::string(": материал "_cp) +
@@ -93,7 +94,7 @@ void SchemeEditor::PanelMaterials() {
     history_.Remember();
     if (const std::string refusal = SetPanelMaterial(model_, panel, m); !refusal.empty()) {
       history_.Discard();
-      return Tell(refusal);
+      return Tell(text::Cp866View(refusal));
     }
     painter_.panel(panel);
     if (panel < model_.np) ++panel;  // the next panel is the likeliest next answer

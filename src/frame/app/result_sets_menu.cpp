@@ -61,21 +61,18 @@ void ResultSetsMenu::Show(int position) {
   redraw();
 }
 
-void ResultSetsMenu::Tell(std::string_view message) {
-  screen_.ShowMessage(0, message);
-  if (screen_.Device().ReadKey() == ui::key::kExtended) screen_.Device().ReadRawKey();
-}
+void ResultSetsMenu::Tell(text::Cp866View message) { screen_.AlertWholeKey(message); }
 
 void ResultSetsMenu::Define() {
   if (!prompts_.PromptTextOrCancel("Сочетание ИМЯ=1.35*1+1.5*2 :"_cp, typed_)) return;
   Combination c;
   std::string error;
-  if (!ParseCombination(typed_, c, error)) return Tell(text::Utf8ToCp866(error));
+  if (!ParseCombination(typed_, c, error)) return Tell(text::Cp866View(text::Utf8ToCp866(error)));
   if (const std::optional<std::string> missing = solver::MissingLoadCase(c, model_.nlc))
-    return Tell(text::Utf8ToCp866(*missing));
+    return Tell(text::Cp866View(text::Utf8ToCp866(*missing)));
   if (std::any_of(model_.combinations.begin(), model_.combinations.end(),
                   [&](const Combination& earlier) { return earlier.name == c.name; }))
-    return Tell(std::string("Сочетание "_cp) + c.name + std::string(" уже есть"_cp));
+    return Tell(text::Cp866View(std::string("Сочетание "_cp) + c.name + std::string(" уже есть"_cp)));
   model_.combinations.push_back(std::move(c));
   typed_.clear();  // a refused text stays to be corrected, an accepted one is done
   // The new one is shown at once.
@@ -90,11 +87,9 @@ void ResultSetsMenu::List() {
       std::string row = text::FormatInt(static_cast<int>(k + 1), 3) + " " + CombinationText(all[k]);
       if (const std::optional<std::string> missing = solver::MissingLoadCase(all[k], model_.nlc))
         row += " (" + text::Utf8ToCp866(*missing) + ")";
-      screen_.ShowMessage(static_cast<int>(k - first), row);
+      screen_.ShowMessage(static_cast<int>(k - first), text::Cp866View(row));
     }
-    const std::uint8_t key = screen_.Device().ReadKey();
-    if (key == ui::key::kExtended) screen_.Device().ReadRawKey();
-    if (ui::key::Cancels(key)) return;
+    if (ui::key::Cancels(screen_.ReadWholeKey())) return;
   }
 }
 

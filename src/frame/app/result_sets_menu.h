@@ -39,7 +39,7 @@ class ResultSetsMenu {
   void List();
   void Delete();
   // Row 0, then a key.
-  void Tell(std::string_view message);
+  void Tell(text::Cp866View message);
 
   FrameModel& model_;
   DisplaySettings& settings_;

@@ -147,8 +147,8 @@ void ResultsBrowser::Flash(const std::function<void(int)>& draw, int item) {
 
 std::optional<std::uint8_t> ResultsBrowser::NodeLoop() {
   for (;;) {
-    screen_.ShowMessage(0, std::string("Узлов "_cp) + FormatInt(model_.nn, 3) +
-                               std::string(model_.variant().pickNode));
+    screen_.ShowMessage(0, text::Cp866View(std::string("Узлов "_cp) + FormatInt(model_.nn, 3) +
+                                           std::string(model_.variant().pickNode)));
     const NodeOrBar pick = picker_.Pick();
     if (pick.kind == NodeOrBar::Kind::kNothing) return std::nullopt;
     if (pick.IsNode() && NodeScreen(pick.number) == ui::key::kCtrlZ) return ui::key::kCtrlZ;
@@ -157,8 +157,8 @@ std::optional<std::uint8_t> ResultsBrowser::NodeLoop() {
 
 std::optional<std::uint8_t> ResultsBrowser::BarLoop() {
   for (;;) {
-    screen_.ShowMessage(0, std::string("Элементов "_cp) + FormatInt(model_.nb, 3) +
-                               std::string(model_.variant().pickBar));
+    screen_.ShowMessage(0, text::Cp866View(std::string("Элементов "_cp) + FormatInt(model_.nb, 3) +
+                                           std::string(model_.variant().pickBar)));
     const NodeOrBar pick = picker_.Pick();
     if (pick.kind == NodeOrBar::Kind::kNothing) return std::nullopt;
     if (pick.IsBar() && BarScreen(pick.number) == ui::key::kCtrlZ) return ui::key::kCtrlZ;

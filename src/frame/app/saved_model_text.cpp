@@ -26,7 +26,7 @@ bool MayLeave(ui::TextScreen& screen, const SavedModelText& saved, const FrameMo
   for (;;) {
     screen.ShowMessage(0, "Схема изменена и не записана. Записать в файл? (Y/N, Esc - остаться)"_cp);
     const std::uint8_t key = screen.Device().ReadKey();
-    if (key == 'Y' || key == 'y') {
+    if (ui::key::IsYes(key)) {
       leave = save();
       break;
     }

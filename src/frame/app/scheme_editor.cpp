@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/code_page.h"
+#include "base/message_host.h"
 #include "frame/app/checked_prompts.h"
 #include "ui/key_codes.h"
 
@@ -89,10 +90,7 @@ std::uint8_t SchemeEditor::SchemeMenu() {
   }
 }
 
-void SchemeEditor::Tell(std::string_view message) {
-  screen_.ShowMessage(0, message);
-  screen_.Device().ReadKey();
-}
+void SchemeEditor::Tell(text::Cp866View message) { base::Alert(screen_, message); }
 
 bool SchemeEditor::Ask(std::string_view title, float& value) {
   return prompts_.PromptNumber(title, value) != ui::PromptStatus::kCancelled;
@@ -107,7 +105,7 @@ int SchemeEditor::NewNode(const display::Vec3& at) {
   const Appended node = AppendNode(model_, at);
   if (!node) {
     history_.Discard();
-    Tell(node.refusal);
+    Tell(text::Cp866View(node.refusal));
     return 0;
   }
   painter_.node(node.number);
@@ -121,14 +119,14 @@ std::optional<int> SchemeEditor::NodeOf(const NodeOrBar& pick) {
   return std::nullopt;
 }
 
-std::optional<int> SchemeEditor::ExistingNode(std::string_view prompt) {
+std::optional<int> SchemeEditor::ExistingNode(text::Cp866View prompt) {
   screen_.ShowMessage(0, prompt);
   const NodeOrBar pick = picker_.Pick();
   if (pick.IsNode()) return pick.number;
   return std::nullopt;
 }
 
-std::optional<display::Vec3> SchemeEditor::PointOf(std::string_view prompt) {
+std::optional<display::Vec3> SchemeEditor::PointOf(text::Cp866View prompt) {
   screen_.ShowMessage(0, prompt);
   const NodeOrBar pick = picker_.Pick();
   if (pick.IsNode() || pick.IsPoint()) return pick.at;
@@ -180,11 +178,9 @@ std::optional<BarsAnswer> AskPlaneBars(ui::TextScreen& screen, ui::Prompts& prom
     return std::nullopt;
   screen.ShowMessage(0, "Вставить шарнир в начале элемента? (Y/N)"_cp);
   screen.ShowMessage(1, "(Шарнир можно вставлять, только если элемент "_cp);
-  screen.ShowMessage(2, "будет присоединяться к другому элементу) "_cp);
-  const std::uint8_t answer = screen.Device().ReadKey();
+  const bool hinged = screen.AskYes("будет присоединяться к другому элементу) "_cp, 2);
   const long double dims[] = {v[0], v[1]};
-  return BarsAnswer{.section = *ComputeSection(variant, SectionKind::Explicit, dims),
-                    .hinge = answer == 'Y' || answer == 'y'};
+  return BarsAnswer{.section = *ComputeSection(variant, SectionKind::Explicit, dims), .hinge = hinged};
 }
 
 void SchemeEditor::Bars() {
@@ -209,7 +205,7 @@ void SchemeEditor::ComputedBars(SectionKind kind) {
     dims.push_back(values[i]);
   }
   if (const std::optional<SectionFault> fault = FaultOf(model_.variant(), kind, dims))
-    return Tell(SectionRefusal(*fault));
+    return Tell(text::Cp866View(SectionRefusal(*fault)));
   const std::optional<SectionValues> section = ComputeSection(model_.variant(), kind, dims);
   if (!section) return Tell("***   Сечение не принято: его значения слишком велики   ***"_cp);
   Chain(*section, false);
@@ -246,7 +242,7 @@ void SchemeEditor::Supports() {
     const Appended support = AppendSupport(model_, *node, *direction);
     if (!support) {
       history_.Discard();
-      return Tell(support.refusal);
+      return Tell(text::Cp866View(support.refusal));
     }
     painter_.support(support.number);
   }

@@ -72,15 +72,15 @@ class SchemeEditor {
   // or the node table is full.
   std::optional<int> NodeOf(const NodeOrBar& pick);
   // A pick that must name an existing node.
-  std::optional<int> ExistingNode(std::string_view prompt);
+  std::optional<int> ExistingNode(text::Cp866View prompt);
   // A point: a free point or a node's position; nothing after Esc.
-  std::optional<display::Vec3> PointOf(std::string_view prompt);
+  std::optional<display::Vec3> PointOf(text::Cp866View prompt);
   int NewNode(const display::Vec3& at);
   // The support direction prompt of the variant; nothing after a cancel or a direction out of
   // range.
   std::optional<int> SupportDirection();
   // A refusal or a warning on row 0, until a key.
-  void Tell(std::string_view message);
+  void Tell(text::Cp866View message);
   // A prompt that must not be cancelled; false when it was.
   bool Ask(std::string_view title, float& value);
   // The same for a value that must be positive: others are refused and the prompt asked again.

@@ -14,8 +14,8 @@ class ScreenCalculationHost : public solver::CalculationHost {
   // lines: where the plane frame's standard-output line goes.
   ScreenCalculationHost(ui::TextScreen& screen, std::ostream& lines) : screen_(screen), lines_(lines) {}
 
-  void ShowMessage(int row, std::string_view text) override { screen_.ShowMessage(row, text); }
-  void WaitForKey() override { screen_.Device().ReadKey(); }
+  void ShowMessage(int row, text::Cp866View text) override { screen_.ShowMessage(row, text); }
+  void WaitForKey() override { screen_.WaitForKey(); }
   void PollCommandKey() override { screen_.PollCommandKey(); }
   void WriteLine(std::string_view text) override;
 

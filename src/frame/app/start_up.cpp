@@ -7,6 +7,7 @@
 #include "base/code_page.h"
 #include "base/file_error_report.h"
 #include "base/fixed_width.h"
+#include "base/message_host.h"
 #include "frame/model/model_file.h"
 #include "platform/file_lookup.h"
 #include "ui/stroke_font/stroke_font.h"
@@ -56,16 +57,11 @@ std::optional<std::filesystem::path> ModelFileOf(const std::string& parameter, c
   return file.replace_extension(std::string(v.extension));
 }
 
-void ShowAndWait(ui::TextScreen& screen, std::string_view message) {
-  screen.ShowMessage(0, message);
-  screen.Device().ReadKey();
-}
-
 }  // namespace
 
 std::uint8_t ShowStartMessage(ui::TextScreen& screen, const Variant& variant, int nodeCapacity) {
-  screen.ShowMessage(0, variant.programTitle);
-  screen.ShowMessage(1, std::string("Число узлов до "_cp) + text::FormatInt(nodeCapacity, 3));
+  screen.ShowMessage(0, text::Cp866View(variant.programTitle));
+  screen.ShowMessage(1, text::Cp866View(std::string("Число узлов до "_cp) + text::FormatInt(nodeCapacity, 3)));
   return screen.Device().ReadKey();
 }
 
@@ -95,7 +91,8 @@ std::optional<std::string> LoadCommandLineModel(const std::vector<std::string>& 
   if (!file) return std::nullopt;
   const std::optional<std::filesystem::path> found = platform::FindIgnoringCase(*file);
   if (!found) {
-    ShowAndWait(screen, std::string("Файл "_cp) + text::Utf8ToCp866(file->string()) + std::string(" не найден"_cp));
+    base::Alert(screen, text::Cp866View(std::string("Файл "_cp) + text::Utf8ToCp866(file->string()) +
+                                        std::string(" не найден"_cp)));
     return std::nullopt;
   }
   base::FileError error;

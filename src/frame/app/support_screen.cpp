@@ -5,7 +5,6 @@
 #include "base/fixed_width.h"
 #include "frame/app/app_variant.h"
 #include "frame/app/results_browser.h"
-#include "ui/key_codes.h"
 
 namespace frame {
 namespace {
@@ -64,10 +63,8 @@ void ResultsBrowser::Supports() {
     if (lastSupport_ < 1 || lastSupport_ > model_.ns) continue;
     Flash(painter_.support, lastSupport_);
     const std::array<std::string, 2> rows = SupportRows(lastSupport_);
-    screen_.ShowMessage(0, rows[0]);
-    screen_.ShowMessage(1, rows[1]);
-    display::GraphicsDevice& device = screen_.Device();
-    if (device.ReadKey() == ui::key::kExtended) device.ReadRawKey();
+    screen_.ShowMessage(0, text::Cp866View(rows[0]));
+    screen_.AlertWholeKey(text::Cp866View(rows[1]), 1);
   }
 }
 

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "base/exit_status.h"
 #include "display/device/window_device.h"
 #include "platform/media/png_file.h"
 #include "platform/program_window.h"
@@ -176,7 +177,7 @@ TEST_F(SdlWindowTest, ScriptedRunFollowsTheSizeAndShowsThePicture) {
   } catch (const ProgramEnd& end) {
     status = FinishRun(end, *window, options, errors);
   }
-  EXPECT_EQ(status, kExitScriptEnded);
+  EXPECT_EQ(status, base::exit_status::kScriptRanOut);
   EXPECT_NE(errors.str().find("run out"), std::string::npos) << errors.str();
   EXPECT_EQ(messages.str(), "");
 
@@ -204,7 +205,7 @@ TEST_F(SdlWindowTest, ClosingAnsweredYesEndsNormally) {
     device.ReadRawKey();
     ADD_FAILURE() << "the run went on";
   } catch (const ProgramEnd& end) {
-    EXPECT_EQ(end.exit_status(), kExitNormal);
+    EXPECT_EQ(end.exit_status(), base::exit_status::kDone);
   }
   EXPECT_FALSE(window->IsOpen());
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/code_page.h"
+#include "base/exit_status.h"
 #include "display/device/window_texts.h"
 #include "platform/headless_window.h"
 #include "platform/media/png_file.h"
@@ -112,7 +113,7 @@ TEST_F(WindowDeviceTest, AComputationPollingBetweenStepsDoesNotRunTheScript) {
 TEST_F(WindowDeviceTest, ARunOutScriptEndsTheRunWithStatusThree) {
   Start("text q\n");
   EXPECT_EQ(device->ReadRawKey(), 'q');
-  EXPECT_EQ(EndStatus([&] { device->ReadRawKey(); }), platform::kExitScriptEnded);
+  EXPECT_EQ(EndStatus([&] { device->ReadRawKey(); }), base::exit_status::kScriptRanOut);
   EXPECT_EQ(EndStatus([&] {
               MouseState pointer;
               for (int i = 0; i < 1000; ++i) {
@@ -120,7 +121,7 @@ TEST_F(WindowDeviceTest, ARunOutScriptEndsTheRunWithStatusThree) {
                 device->KeyWaiting();
               }
             }),
-            platform::kExitScriptEnded);
+            base::exit_status::kScriptRanOut);
 }
 
 TEST_F(WindowDeviceTest, CloseAnsweredNoChangesNothing) {
@@ -134,9 +135,9 @@ TEST_F(WindowDeviceTest, CloseAnsweredNoChangesNothing) {
 
 TEST_F(WindowDeviceTest, CloseAnsweredYesEndsTheRunWithStatusZero) {
   Start("close yes\ntext never read\n");
-  EXPECT_EQ(EndStatus([&] { device->ReadRawKey(); }), platform::kExitNormal);
+  EXPECT_EQ(EndStatus([&] { device->ReadRawKey(); }), base::exit_status::kDone);
   EXPECT_FALSE(window->IsOpen());
-  EXPECT_EQ(EndStatus([&] { device->CloseGraphics(); }), platform::kExitNormal);
+  EXPECT_EQ(EndStatus([&] { device->CloseGraphics(); }), base::exit_status::kDone);
 }
 
 TEST_F(WindowDeviceTest, TitleAndQuestionAreTheWindowsCyrillicTexts) {
@@ -156,7 +157,7 @@ TEST_F(WindowDeviceTest, CloseHookDecidesWhetherAConfirmedCloseEnds) {
   EXPECT_EQ(device->ReadRawKey(), 'k');
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(paints, 2);  // showing the window, then after the hook kept it
-  EXPECT_EQ(EndStatus([&] { device->ReadRawKey(); }), platform::kExitNormal);
+  EXPECT_EQ(EndStatus([&] { device->ReadRawKey(); }), base::exit_status::kDone);
   EXPECT_EQ(asked, 2);
   EXPECT_FALSE(window->IsOpen());
 }

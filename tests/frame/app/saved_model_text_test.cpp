@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/code_page.h"
 #include "frame_builder.h"
 #include "screen_fixture.h"
 
@@ -76,7 +77,7 @@ TEST_P(MayLeaveTest, AnswersTheQuestion) {
   SavedModelText saved;
   saved.Remember(m);
   m.node(1).z = 3;
-  s.screen.ShowMessage(2, "what was shown");
+  s.screen.ShowMessage(2, "what was shown"_cp);
   int saves = 0;
   EXPECT_EQ(MayLeave(s.screen, saved, m, [&] { return ++saves, c.saveWrites; }), c.leaves);
   EXPECT_EQ(saves, c.saves);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/exit_status.h"
 #include "platform/key_script.h"
 #include "platform/media/png_file.h"
 
@@ -43,7 +44,7 @@ TEST(ProgramWindowTest, HeadlessWindowOfTheGivenSizePlaysTheScript) {
   WindowEvent event;
   ASSERT_TRUE(window->PollEvent(event));
   EXPECT_EQ(event.code, 'a');
-  EXPECT_EQ(EndOf(*window).exit_status(), kExitScriptEnded);
+  EXPECT_EQ(EndOf(*window).exit_status(), base::exit_status::kScriptRanOut);
 }
 
 TEST(ProgramWindowTest, HeadlessWithoutScriptEndsAtTheFirstWaitSayingWhy) {
@@ -52,7 +53,7 @@ TEST(ProgramWindowTest, HeadlessWithoutScriptEndsAtTheFirstWaitSayingWhy) {
   std::ostringstream messages;
   const std::unique_ptr<Window> window = OpenProgramWindow(options, messages);
   const ProgramEnd end = EndOf(*window);
-  EXPECT_EQ(end.exit_status(), kExitScriptEnded);
+  EXPECT_EQ(end.exit_status(), base::exit_status::kScriptRanOut);
   EXPECT_NE(end.reason().find("--keys"), std::string::npos) << end.reason();
 }
 
@@ -73,12 +74,13 @@ TEST(ProgramWindowTest, FinishRunWritesTheScreenshotAndReportsAnAbnormalEnd) {
   window->Pixels().Set(3, 4, MakeRgb(1, 2, 3));
 
   std::ostringstream errors;
-  EXPECT_EQ(FinishRun(ProgramEnd(kExitNormal, "closed"), *window, options, errors), kExitNormal);
+  EXPECT_EQ(FinishRun(ProgramEnd(base::exit_status::kDone, "closed"), *window, options, errors),
+            base::exit_status::kDone);
   EXPECT_EQ(errors.str(), "");
   EXPECT_EQ(ReadPng(shot).At(3, 4), MakeRgb(1, 2, 3));
 
-  EXPECT_EQ(FinishRun(ProgramEnd(kExitScriptEnded, "s.keys ran out"), *window, options, errors),
-            kExitScriptEnded);
+  EXPECT_EQ(FinishRun(ProgramEnd(base::exit_status::kScriptRanOut, "s.keys ran out"), *window, options, errors),
+            base::exit_status::kScriptRanOut);
   EXPECT_EQ(errors.str(), "s.keys ran out\n");
 }
 
