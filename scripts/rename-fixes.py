@@ -28,7 +28,7 @@ def mend(name):
         if m:
             old = m.group(2)
             chunk = REPLACEMENT.sub(lambda r: r.group(0) if int(r.group(1)) == len(old) else "", chunk)
-            chunks[i] = re.sub(r"Replacements:(?!\s*\n *- FilePath)", "Replacements: []", chunk)
+            chunks[i] = re.sub(r"Replacements: *\n(?! *- FilePath)", "Replacements: []\n", chunk)
     with open(name, "w", encoding="utf-8") as f:
         f.write("".join(chunks))
 
