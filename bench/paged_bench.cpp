@@ -31,9 +31,9 @@ std::filesystem::path MadeDir(bool inFile) {
 struct Fixture {
   explicit Fixture(bool inFile)
       : dir(MadeDir(inFile)),
-        mas(values, host, inFile ? storage::kPageBytes : storage::kDefaultHeapBudget, dir),
+        paged(values, host, inFile ? storage::kPageBytes : storage::kDefaultHeapBudget, dir),
         first(inFile ? storage::kPageValues : 0) {
-    for (std::int32_t i = 0; i < kSpan; ++i) mas.MAS_PUT(first + i, static_cast<float>(i));
+    for (std::int32_t i = 0; i < kSpan; ++i) paged.PutCell(first + i, static_cast<float>(i));
   }
   ~Fixture() {
     std::error_code ignored;
@@ -42,32 +42,32 @@ struct Fixture {
   std::filesystem::path dir;
   stack::ValueStack values;
   SilentHost host;
-  storage::PagedArray mas;
+  storage::PagedArray paged;
   std::int32_t first;
 };
 
-void BM_MasPut(benchmark::State& state) {
+void BM_PutCell(benchmark::State& state) {
   Fixture f(state.range(0) != 0);
   std::int32_t i = 0;
   for (auto _ : state) {
-    f.mas.MAS_PUT(f.first + i, 1.0f);
+    f.paged.PutCell(f.first + i, 1.0f);
     if (++i == kSpan) i = 0;
   }
   state.SetItemsProcessed(state.iterations());
 }
 
-void BM_MasGet(benchmark::State& state) {
+void BM_GetCell(benchmark::State& state) {
   Fixture f(state.range(0) != 0);
   std::int32_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(f.mas.MAS_GET(f.first + i));
+    benchmark::DoNotOptimize(f.paged.GetCell(f.first + i));
     if (++i == kSpan) i = 0;
   }
   state.SetItemsProcessed(state.iterations());
 }
 
 // Argument 0: memory pages; 1: the overflow file.
-BENCHMARK(BM_MasPut)->ArgName("in_file")->Arg(0)->Arg(1);
-BENCHMARK(BM_MasGet)->ArgName("in_file")->Arg(0)->Arg(1);
+BENCHMARK(BM_PutCell)->ArgName("in_file")->Arg(0)->Arg(1);
+BENCHMARK(BM_GetCell)->ArgName("in_file")->Arg(0)->Arg(1);
 
 }  // namespace

@@ -41,7 +41,7 @@ DrawingImport ReadDrawingFile(std::istream& in, std::string_view name, ObjectSto
     if (const auto* setting = std::get_if<display::ViewEntry>(&entry)) views.ApplyViewEntry(*setting);
 
   screen.ShowMessage(0, text::Cp866View(std::string("Объектов "_cp) + text::FormatInt(store.Counters().count, 6)));
-  store.Cells().MAS_PUT(store.End() + 1, 0);
+  store.Cells().PutCell(store.End() + 1, 0);
   screen.ResetScreen(views.Layout());
   store.RebuildStore();
   return {file.title, file.objects};

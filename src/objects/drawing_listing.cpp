@@ -32,11 +32,11 @@ void ListObjects(ObjectStore& store, std::ostream& out) {
     const Attributes& a = h.attributes;
     out << h.number << ' ' << store.Kinds()[a.kind].name << ' ' << a.status << ' ' << a.colour << ' ' << a.level
         << ' ' << h.command << " R " << h.r;
-    for (std::int32_t i = 0; i < h.r; ++i) Real(out, cells.MAS_GET(h.Reals() + i));
+    for (std::int32_t i = 0; i < h.r; ++i) Real(out, cells.GetCell(h.Reals() + i));
     out << " P " << h.p;
-    for (std::int32_t i = 0; i < h.p; ++i) out << ' ' << cells.MasGetInt(h.Ints() + i);
+    for (std::int32_t i = 0; i < h.p; ++i) out << ' ' << cells.GetInt16Cell(h.Ints() + i);
     out << " T " << h.t;
-    for (std::int32_t i = 0; i < h.t; ++i) Quoted(out, store.Texts().TxtGet(cells.MasGetInt(h.Texts() + i)));
+    for (std::int32_t i = 0; i < h.t; ++i) Quoted(out, store.Texts().GetText(cells.GetInt16Cell(h.Texts() + i)));
     out << '\n';
   });
 }

@@ -14,11 +14,11 @@ constexpr int kFlashMilliseconds = 300;
 }  // namespace
 
 bool ObjectStore::ReadStoredGeometry(std::int32_t g) {
-  const std::int32_t n = cells_.MasGetLong(g);
+  const std::int32_t n = cells_.GetInt32Cell(g);
   if (n < 0 || n >= storage::kMaxShapeSegments || g + n + 2 > counters_.end) return false;
   // The table of first points, then the points: each read at once.
   geometry_.resize(static_cast<std::size_t>(n) + 1);
-  cells_.MasGetCells(g + 1, n + 1, geometry_.data());
+  cells_.GetCells(g + 1, n + 1, geometry_.data());
   const auto first = [this](std::int32_t i) {
     return storage::RoundedCell<std::int32_t>(geometry_[static_cast<std::size_t>(i)]);
   };
@@ -29,7 +29,7 @@ bool ObjectStore::ReadStoredGeometry(std::int32_t g) {
   firsts.resize(static_cast<std::size_t>(n) + 1);
   for (std::int32_t i = 0; i <= n; ++i) firsts[static_cast<std::size_t>(i)] = first(i);
   geometry_.resize(3 * static_cast<std::size_t>(points));
-  cells_.MasGetCells(cell, 3 * points, geometry_.data());
+  cells_.GetCells(cell, 3 * points, geometry_.data());
   const float* p = geometry_.data();
   for (std::int32_t i = 0; i < n; ++i) {
     const std::int32_t from = firsts[static_cast<std::size_t>(i)];
@@ -70,24 +70,24 @@ void ObjectStore::StoreGeometry(std::int32_t address) {
     const std::int32_t g = counters_.end;
     // Geometry that would leave the exact cells is generated at every draw instead.
     if (static_cast<std::int64_t>(g) + n + 2 + 3 * points < kExactCells) {
-      cells_.MAS_PUT(g, static_cast<float>(n));
+      cells_.PutCell(g, static_cast<float>(n));
       storage::Segment segment;
       for (std::int32_t i = 1; i <= n; ++i) {
-        buffer_.BUF_GETNA(static_cast<std::int16_t>(i), segment);
-        cells_.MAS_PUT(g + i, segment.first);
+        buffer_.GetSegment(static_cast<std::int16_t>(i), segment);
+        cells_.PutCell(g + i, segment.first);
       }
-      cells_.MAS_PUT(g + n + 1, static_cast<float>(points + 1));
+      cells_.PutCell(g + n + 1, static_cast<float>(points + 1));
       std::int32_t cell = g + n + 2;
       stack::Triple p;
       for (std::int32_t k = 1; k <= points; ++k, cell += 3) {
-        buffer_.BUF_GET(static_cast<std::int16_t>(k), p);
-        cells_.MasPut3(cell, p.x, p.y, p.z);
+        buffer_.GetPoint(static_cast<std::int16_t>(k), p);
+        cells_.PutTriple(cell, p.x, p.y, p.z);
       }
       header.geometry_offset = g - address;
       StoreHeader(header);
       counters_.end = cell;
       // The last record covers the blocks behind it, so that traversal steps over them.
-      cells_.MAS_PUT(counters_.last, static_cast<float>(counters_.end - counters_.last));
+      cells_.PutCell(counters_.last, static_cast<float>(counters_.end - counters_.last));
       WriteEnd();
     }
   }

@@ -12,7 +12,7 @@ void ObjectStore::DeleteLastObject() {
     return;
   }
   const std::int32_t p = counters_.previous_last;
-  const std::int32_t length = cells_.MasGetLong(p);
+  const std::int32_t length = cells_.GetInt32Cell(p);
   // The very first record has no record before it: it goes itself.
   const bool first = counters_.last == p;
   const std::int32_t from = first ? p : p + length;
@@ -33,7 +33,7 @@ void ObjectStore::DeleteLastObject() {
 }
 
 void ObjectStore::CompactStore() {
-  if (cells_.MAS_GET(0) <= 0) return;
+  if (cells_.GetCell(0) <= 0) return;
   const std::int32_t old_end = counters_.end;
   std::int32_t w = 1;
   std::int32_t last = 1;
@@ -42,9 +42,9 @@ void ObjectStore::CompactStore() {
     if (!ValidRecord(r)) break;
     const std::int32_t next = current_.next;
     const std::int32_t f = current_.OwnLength();
-    for (std::int32_t i = 2; i < f; ++i) cells_.MAS_PUT(w + i, cells_.MAS_GET(r + i));
-    cells_.MAS_PUT(w, static_cast<float>(f));
-    cells_.MAS_PUT(w + 1, 0);
+    for (std::int32_t i = 2; i < f; ++i) cells_.PutCell(w + i, cells_.GetCell(r + i));
+    cells_.PutCell(w, static_cast<float>(f));
+    cells_.PutCell(w + 1, 0);
     previous = last;
     last = w;
     w += f;

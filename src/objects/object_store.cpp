@@ -44,7 +44,7 @@ std::int32_t ObjectStore::NewObject(std::int32_t r, std::int16_t p, std::int16_t
   h.t = t;
   h.next = h.address + h.OwnLength();
   StoreHeader(h);
-  for (std::int16_t i = 0; i < t; ++i) cells_.MAS_PUT(h.Texts() + i, texts_.TxtAppend(" "));
+  for (std::int16_t i = 0; i < t; ++i) cells_.PutCell(h.Texts() + i, texts_.AppendText(" "));
   // The counters change only once every cell is written.
   counters_.previous_last = counters_.last;
   counters_.last = h.address;
@@ -68,9 +68,9 @@ std::int32_t ObjectStore::AppendRecord(const RecordContent& record) {
   h.next = h.address + h.OwnLength();
   StoreHeader(h);
   std::int32_t cell = h.Reals();
-  for (const float r : record.reals) cells_.MAS_PUT(cell++, r);
-  for (const ObjectNumber i : record.ints) cells_.MAS_PUT(cell++, static_cast<float>(i));
-  for (const std::string& text : record.texts) cells_.MAS_PUT(cell++, texts_.TxtAppend(text));
+  for (const float r : record.reals) cells_.PutCell(cell++, r);
+  for (const ObjectNumber i : record.ints) cells_.PutCell(cell++, static_cast<float>(i));
+  for (const std::string& text : record.texts) cells_.PutCell(cell++, texts_.AppendText(text));
   counters_.previous_last = counters_.last;
   counters_.last = h.address;
   ++counters_.count;
@@ -87,8 +87,8 @@ void ObjectStore::RestoreCounters(const StoreCounters& counters) {
 }
 
 void ObjectStore::WriteEnd() {
-  cells_.MAS_PUT(0, static_cast<float>(counters_.end));
-  cells_.MAS_PUT(counters_.end, 0);
+  cells_.PutCell(0, static_cast<float>(counters_.end));
+  cells_.PutCell(counters_.end, 0);
 }
 
 void ObjectStore::RegisterObject(std::int16_t kind) {
@@ -117,7 +117,7 @@ const ObjectHeader& ObjectStore::Header(std::int32_t a) {
 void ObjectStore::DecodeHeader(std::int32_t a, bool make_current) {
   using storage::RoundedCell;
   float c[kHeaderCells];
-  cells_.MasGetCells(a, kHeaderCells, c);
+  cells_.GetCells(a, kHeaderCells, c);
   const std::int32_t next = a + RoundedCell<std::int32_t>(c[kLengthCell]);
   const std::int32_t geometry_offset = RoundedCell<std::int32_t>(c[kGeometryCell]);
   const Attributes attributes = UnpackAttributes(RoundedCell<std::int32_t>(c[kAttributeCell]));
@@ -148,32 +148,32 @@ void ObjectStore::DecodeHeader(std::int32_t a, bool make_current) {
 
 void ObjectStore::StoreHeader(const ObjectHeader& h) {
   const std::int32_t a = h.address;
-  cells_.MAS_PUT(a + kLengthCell, static_cast<float>(h.next - a));
-  cells_.MAS_PUT(a + kGeometryCell, static_cast<float>(h.geometry_offset));
-  cells_.MAS_PUT(a + kAttributeCell, static_cast<float>(PackAttributes(h.attributes)));
-  cells_.MAS_PUT(a + kReservedCell, static_cast<float>(10 * h.reserved_b + h.reserved_a));
-  cells_.MAS_PUT(a + kNumberCell, static_cast<float>(h.number));
-  cells_.MAS_PUT(a + kCommandCell, static_cast<float>(256 * h.command_high + h.command));
-  cells_.MAS_PUT(a + kRealCountCell, static_cast<float>(h.r));
-  cells_.MAS_PUT(a + kCountsCell, static_cast<float>(256 * h.t + h.p));
+  cells_.PutCell(a + kLengthCell, static_cast<float>(h.next - a));
+  cells_.PutCell(a + kGeometryCell, static_cast<float>(h.geometry_offset));
+  cells_.PutCell(a + kAttributeCell, static_cast<float>(PackAttributes(h.attributes)));
+  cells_.PutCell(a + kReservedCell, static_cast<float>(10 * h.reserved_b + h.reserved_a));
+  cells_.PutCell(a + kNumberCell, static_cast<float>(h.number));
+  cells_.PutCell(a + kCommandCell, static_cast<float>(256 * h.command_high + h.command));
+  cells_.PutCell(a + kRealCountCell, static_cast<float>(h.r));
+  cells_.PutCell(a + kCountsCell, static_cast<float>(256 * h.t + h.p));
 }
 
 Attributes ObjectStore::ReadAttributes(std::int32_t address) {
   if (Decoded(address)) return decoded_.attributes;
-  return UnpackAttributes(cells_.MasGetLong(address + kAttributeCell));
+  return UnpackAttributes(cells_.GetInt32Cell(address + kAttributeCell));
 }
 
 void ObjectStore::SetAttributes(std::int32_t address, std::int16_t status, std::int16_t colour,
                                 std::int16_t level) {
   const Attributes old = ReadAttributes(address);
-  cells_.MAS_PUT(address + kAttributeCell,
+  cells_.PutCell(address + kAttributeCell,
                  static_cast<float>(PackAttributes({static_cast<std::int16_t>(status & 15), old.kind, colour, level})));
 }
 
 void ObjectStore::SetKind(std::int32_t address, std::int16_t kind) {
   Attributes a = ReadAttributes(address);
   a.kind = kind;
-  cells_.MAS_PUT(address + kAttributeCell, static_cast<float>(PackAttributes(a)));
+  cells_.PutCell(address + kAttributeCell, static_cast<float>(PackAttributes(a)));
 }
 
 bool ObjectStore::ValidRecord(std::int32_t address) {
@@ -181,7 +181,7 @@ bool ObjectStore::ValidRecord(std::int32_t address) {
   return h.next > address && h.next <= counters_.end && h.r >= 0 && h.OwnLength() <= h.next - address;
 }
 
-void ObjectStore::FirstObject() { cursor_ = cells_.MAS_GET(0) > 0 ? 1 : 0; }
+void ObjectStore::FirstObject() { cursor_ = cells_.GetCell(0) > 0 ? 1 : 0; }
 
 bool ObjectStore::NextObject(std::int32_t& address) {
   if (cursor_ >= counters_.end || cursor_ < 1) return false;
@@ -212,7 +212,7 @@ std::int32_t ObjectStore::FindObject(ObjectNumber number) {
 std::vector<ObjectNumber> ObjectStore::GetIntParams(std::int32_t address) {
   const ObjectHeader h = LoadHeader(address);
   std::vector<float> cells(static_cast<std::size_t>(std::max<std::int16_t>(h.p, 0)));
-  cells_.MasGetCells(h.Ints(), static_cast<std::int32_t>(cells.size()), cells.data());
+  cells_.GetCells(h.Ints(), static_cast<std::int32_t>(cells.size()), cells.data());
   std::vector<ObjectNumber> numbers(cells.size());
   std::transform(cells.begin(), cells.end(), numbers.begin(), storage::RoundedCell<ObjectNumber>);
   return numbers;
@@ -227,7 +227,7 @@ std::span<const float> ObjectStore::Reals(std::int32_t address, std::int32_t cou
   const ObjectHeader& h = Header(address);
   const std::int32_t n = std::clamp(count, 0, std::max(h.r, 0));
   if (reals_.size() < static_cast<std::size_t>(n)) reals_.resize(static_cast<std::size_t>(n));
-  cells_.MasGetCells(h.Reals(), n, reals_.data());
+  cells_.GetCells(h.Reals(), n, reals_.data());
   return {reals_.data(), static_cast<std::size_t>(n)};
 }
 

@@ -60,13 +60,13 @@ using Segments = std::vector<std::pair<Vec3, Vec3>>;
 void TakeShapeSegments(storage::PagedBuffer& buffer, Segments& out) {
   for (std::int16_t i = 1; i <= buffer.SegmentCount(); ++i) {
     storage::Segment here, next;
-    if (!buffer.BUF_GETNA(i, here) || !buffer.BUF_GETNA(static_cast<std::int16_t>(i + 1), next)) continue;
+    if (!buffer.GetSegment(i, here) || !buffer.GetSegment(static_cast<std::int16_t>(i + 1), next)) continue;
     const int first = std::abs(here.first);
     const int last = std::min(std::abs(static_cast<int>(next.first)) - 1, static_cast<int>(buffer.PointCount()));
     const bool pieces = here.first < 0;
     stack::Triple a, b;
     for (int k = first; k < last; k += pieces ? 2 : 1) {
-      if (!buffer.BUF_GET(static_cast<std::int16_t>(k), a) || !buffer.BUF_GET(static_cast<std::int16_t>(k + 1), b))
+      if (!buffer.GetPoint(static_cast<std::int16_t>(k), a) || !buffer.GetPoint(static_cast<std::int16_t>(k + 1), b))
         break;
       out.push_back({{a.x, a.y, a.z}, {b.x, b.y, b.z}});
     }

@@ -79,7 +79,7 @@ std::int32_t NewFromStack(ObjectStore& store, std::int16_t r) {
     for (std::int16_t i = 0; i < r; ++i) values.PopReal();
     return 0;
   }
-  store.Cells().StackToMas(address + kHeaderCells, r);
+  store.Cells().StackToCells(address + kHeaderCells, r);
   return address;
 }
 
@@ -100,9 +100,9 @@ std::int32_t NewPolyline(ObjectStore& store, std::int16_t m, std::span<const flo
   if (address == 0) return 0;
   storage::PagedArray& cells = store.Cells();
   const std::int32_t reals = address + kHeaderCells;
-  cells.MAS_PUT(reals, m <= 0 ? -static_cast<float>(nodes) : static_cast<float>(nodes));
+  cells.PutCell(reals, m <= 0 ? -static_cast<float>(nodes) : static_cast<float>(nodes));
   for (std::size_t i = 0; i < nodes; ++i)
-    cells.MasPut3(reals + 1 + 3 * static_cast<std::int32_t>(i), x[i], y[i], z[i]);
+    cells.PutTriple(reals + 1 + 3 * static_cast<std::int32_t>(i), x[i], y[i], z[i]);
   return address;
 }
 

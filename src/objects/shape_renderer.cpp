@@ -46,8 +46,8 @@ void ShapeRenderer::DrawShape() {
 
 std::optional<ShapeRenderer::Section> ShapeRenderer::ReadSection(int i) {
   storage::Segment here, next;
-  if (!buffer_.BUF_GETNA(static_cast<std::int16_t>(i), here) ||
-      !buffer_.BUF_GETNA(static_cast<std::int16_t>(i + 1), next))
+  if (!buffer_.GetSegment(static_cast<std::int16_t>(i), here) ||
+      !buffer_.GetSegment(static_cast<std::int16_t>(i + 1), next))
     return std::nullopt;
   Section s;
   s.first = std::abs(static_cast<int>(here.first));
@@ -71,7 +71,7 @@ void ShapeRenderer::ForEachSection(
 
 display::Vec3 ShapeRenderer::Point(int k) {
   stack::Triple p;
-  buffer_.BUF_GET(static_cast<std::int16_t>(k), p);
+  buffer_.GetPoint(static_cast<std::int16_t>(k), p);
   return {p.x, p.y, p.z};
 }
 

@@ -34,7 +34,7 @@ std::int32_t NewSpline(ObjectStore& store, const SplineCurve& curve) {
   const std::int32_t address = store.NewObject(static_cast<std::int32_t>(cells.size()), 0, 0);
   if (address == 0) return 0;
   for (std::size_t i = 0; i < cells.size(); ++i)
-    store.Cells().MAS_PUT(address + kHeaderCells + static_cast<std::int32_t>(i), cells[i]);
+    store.Cells().PutCell(address + kHeaderCells + static_cast<std::int32_t>(i), cells[i]);
   return address;
 }
 

@@ -14,11 +14,11 @@ void CompleteText(ObjectStore& store, std::int32_t address) {
   if (h.t < 1) return;
   const std::vector<float> c = store.GetReals(address, kTextReals);
   if (c.size() < kTextReals) return;
-  const std::int16_t line = store.Cells().MasGetInt(h.Texts());
+  const std::int16_t line = store.Cells().GetInt16Cell(h.Texts());
   std::array<float, 9> placement;
   std::copy(c.begin(), c.begin() + 9, placement.begin());
   const std::int16_t font = std::lround(c[9]) == 1 ? 1 : 0;
-  store.Buffer().AddLabel(store.Texts().TxtGet(line), placement, font);
+  store.Buffer().AddLabel(store.Texts().GetText(line), placement, font);
 }
 
 std::string CheckText(std::span<const float> reals, std::int16_t p, std::int16_t t) {

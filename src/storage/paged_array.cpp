@@ -30,45 +30,45 @@ PagedArray::PagedArray(stack::ValueStack& values, StoreHost& host, std::int64_t 
 }
 
 bool PagedArray::CanTakePage() const {
-  // File items are numbered from NMAS, which must not move once the file holds any.
+  // File items are numbered from LastCellInMemory, which must not move once the file holds any.
   const std::int64_t free = heapBudget_ - kPageBytes * static_cast<std::int64_t>(pages_.size());
   return free > kPageReserve && ExtraPages() < kMaxExtraPages && !file_.IsOpen();
 }
 
-void PagedArray::MAS_PUT(std::int32_t ia, float value) {
+void PagedArray::PutCell(std::int32_t ia, float value) {
   CheckRange("MAS_PUT", ia, 1);
   ++writes_;
   // Pages fill their slots in order even when a caller skips ahead.
-  while (ia > nmas_ && CanTakePage()) {
+  while (ia > lastCellInMemory_ && CanTakePage()) {
     pages_.push_back(std::make_unique<float[]>(kPageSlots));
-    nmas_ += kPageValues;
+    lastCellInMemory_ += kPageValues;
   }
-  if (ia <= nmas_) {
+  if (ia <= lastCellInMemory_) {
     InPage(ia) = value;
     return;
   }
   if (!file_.IsOpen())
     CreateWithNotice(file_, host_,
-                     text::Cp866View(std::string("MAS_PUT-Открытие файла"_cp) + text::FormatInt(nmas_, 8)));
-  file_.Write(ia - nmas_, 1, &value);
+                     text::Cp866View(std::string("MAS_PUT-Открытие файла"_cp) + text::FormatInt(lastCellInMemory_, 8)));
+  file_.Write(ia - lastCellInMemory_, 1, &value);
 }
 
 float PagedArray::GetBeyondPages(std::int32_t ia) {
   CheckRange("MAS_GET", ia, 1);
   if (!file_.IsOpen()) {
     base::Alert(host_, text::Cp866View(std::string("MAS_GET-Файл не открыт-IA,NMAS"_cp) + text::FormatInt(ia, 8) +
-                                       text::FormatInt(nmas_, 8)));
+                                       text::FormatInt(lastCellInMemory_, 8)));
     return 0;
   }
   float value = 0;
-  file_.Read(ia - nmas_, 1, &value);
+  file_.Read(ia - lastCellInMemory_, 1, &value);
   return value;
 }
 
 void PagedArray::GetCellsAcrossPages(std::int32_t ia, std::int32_t n, float* to) {
   if (n <= 0) return;
   CheckRange("MAS_GET", ia, n);
-  while (n > 0 && ia <= nmas_) {
+  while (n > 0 && ia <= lastCellInMemory_) {
     const std::int32_t count = std::min(n, kPageValues - ia % kPageValues);
     std::copy_n(&InPage(ia), count, to);
     ia += count;
@@ -77,33 +77,33 @@ void PagedArray::GetCellsAcrossPages(std::int32_t ia, std::int32_t n, float* to)
   }
   if (n == 0) return;
   // Where the file does not hold them all, each cell is read and reported on its own.
-  if (file_.IsOpen() && file_.Read(ia - nmas_, static_cast<std::size_t>(n), to)) return;
+  if (file_.IsOpen() && file_.Read(ia - lastCellInMemory_, static_cast<std::size_t>(n), to)) return;
   for (std::int32_t i = 0; i < n; ++i) to[i] = GetBeyondPages(ia + i);
 }
 
-void PagedArray::MasPut3(std::int32_t ia, float a, float b, float c) {
+void PagedArray::PutTriple(std::int32_t ia, float a, float b, float c) {
   CheckRange("MAS_PUT", ia, 3);
-  MAS_PUT(ia, a);
-  MAS_PUT(ia + 1, b);
-  MAS_PUT(ia + 2, c);
+  PutCell(ia, a);
+  PutCell(ia + 1, b);
+  PutCell(ia + 2, c);
 }
 
-stack::Triple PagedArray::MasGet3(std::int32_t ia) {
+stack::Triple PagedArray::GetTriple(std::int32_t ia) {
   float xyz[3];
-  MasGetCells(ia, 3, xyz);
+  GetCells(ia, 3, xyz);
   return {xyz[0], xyz[1], xyz[2]};
 }
 
-void PagedArray::MasToStack(std::int32_t ia, std::int16_t n) {
+void PagedArray::CellsToStack(std::int32_t ia, std::int16_t n) {
   CheckRange("MAS_GET", ia, n);
   values_.RequireRoom(n);
-  for (std::int32_t i = 0; i < n; ++i) values_.PushReal(MAS_GET(ia + i));
+  for (std::int32_t i = 0; i < n; ++i) values_.PushReal(GetCell(ia + i));
 }
 
-void PagedArray::StackToMas(std::int32_t ia, std::int16_t n) {
+void PagedArray::StackToCells(std::int32_t ia, std::int16_t n) {
   CheckRange("MAS_PUT", ia, n);
   values_.RequireDepth(n);
-  for (std::int32_t i = n - 1; i >= 0; --i) MAS_PUT(ia + i, values_.PopReal());
+  for (std::int32_t i = n - 1; i >= 0; --i) PutCell(ia + i, values_.PopReal());
 }
 
 }  // namespace storage

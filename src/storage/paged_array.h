@@ -43,42 +43,42 @@ class PagedArray {
 
   // ia >= 0. A negative index, or a range running past the largest index, throws
   // base::IoError, as does a failing "MAS.TMP".
-  void MAS_PUT(std::int32_t ia, float value);
+  void PutCell(std::int32_t ia, float value);
   // An index beyond the pages before "MAS.TMP" exists is reported, waits for a key and reads
   // 0; an index never written reads 0.
-  float MAS_GET(std::int32_t ia) {
+  float GetCell(std::int32_t ia) {
     // Every redraw reads its records through here: the page in memory stays inline.
-    if (ia >= 0 && ia <= nmas_) [[likely]]
+    if (ia >= 0 && ia <= lastCellInMemory_) [[likely]]
       return InPage(ia);
     return GetBeyondPages(ia);
   }
-  std::int16_t MasGetInt(std::int32_t ia) { return RoundedCell<std::int16_t>(MAS_GET(ia)); }
-  std::int32_t MasGetLong(std::int32_t ia) { return RoundedCell<std::int32_t>(MAS_GET(ia)); }
-  // Cells ia .. ia + n - 1 into `to`, as n calls of MAS_GET give them, with one copy for each
+  std::int16_t GetInt16Cell(std::int32_t ia) { return RoundedCell<std::int16_t>(GetCell(ia)); }
+  std::int32_t GetInt32Cell(std::int32_t ia) { return RoundedCell<std::int32_t>(GetCell(ia)); }
+  // Cells ia .. ia + n - 1 into `to`, as n calls of GetCell give them, with one copy for each
   // page in memory and one read of "MAS.TMP" for the rest. A range running past the largest
   // index throws base::IoError before anything is read.
-  void MasGetCells(std::int32_t ia, std::int32_t n, float* to) {
+  void GetCells(std::int32_t ia, std::int32_t n, float* to) {
     // A record's header or reals inside one page in memory: copied inline.
-    if (ia >= 0 && ia <= nmas_ && n > 0 && n <= kPageValues - ia % kPageValues) [[likely]] {
+    if (ia >= 0 && ia <= lastCellInMemory_ && n > 0 && n <= kPageValues - ia % kPageValues) [[likely]] {
       const float* from = &InPage(ia);
       for (std::int32_t i = 0; i < n; ++i) to[i] = from[i];
       return;
     }
     GetCellsAcrossPages(ia, n, to);
   }
-  void MasPut3(std::int32_t ia, float a, float b, float c);
-  stack::Triple MasGet3(std::int32_t ia);
+  void PutTriple(std::int32_t ia, float a, float b, float c);
+  stack::Triple GetTriple(std::int32_t ia);
 
   // Pushes ia .. ia + n - 1 in that order / pops n values into ia + n - 1 down to ia, so the
   // two restore the same order. Throws stack::StackError, before moving anything, when the
   // stack has no room or too few values.
-  void MasToStack(std::int32_t ia, std::int16_t n);
-  void StackToMas(std::int32_t ia, std::int16_t n);
+  void CellsToStack(std::int32_t ia, std::int16_t n);
+  void StackToCells(std::int32_t ia, std::int16_t n);
 
   // What "MAS.TMP" holds in its cache, to the disk.
   void Flush() { file_.Flush(); }
 
-  std::int32_t NMAS() const { return nmas_; }  // the highest index held in memory
+  std::int32_t LastCellInMemory() const { return lastCellInMemory_; }  // the highest index held in memory
   // Grows with every cell written: what was decoded from the cells at one count still holds.
   std::uint64_t WriteCount() const { return writes_; }
   int ExtraPages() const { return static_cast<int>(pages_.size()) - 1; }
@@ -97,7 +97,7 @@ class PagedArray {
   StoreHost& host_;
   std::int64_t heapBudget_;
   std::vector<std::unique_ptr<float[]>> pages_;
-  std::int32_t nmas_ = kPageValues - 1;
+  std::int32_t lastCellInMemory_ = kPageValues - 1;
   std::uint64_t writes_ = 0;
   ItemFile file_;
 };

@@ -41,7 +41,7 @@ void PagedBuffer::BeginShape() {
 void PagedBuffer::StartSegment(bool pieces) {
   if (segments_ >= kMaxShapeSegments) ShapeFull("BUF_PUTNA", "отрезков");
   const auto first = static_cast<std::int16_t>(points_ + 1);
-  BUF_PUTNA(static_cast<std::int16_t>(segments_ + 1), pieces ? static_cast<std::int16_t>(-first) : first,
+  PutSegment(static_cast<std::int16_t>(segments_ + 1), pieces ? static_cast<std::int16_t>(-first) : first,
             pieces ? 2 : 1, static_cast<std::int16_t>(colour_));
   ++segments_;
 }
@@ -52,14 +52,14 @@ void PagedBuffer::StartPieces() { StartSegment(true); }
 
 void PagedBuffer::AddPoint(float x, float y, float z) {
   if (points_ >= kMaxShapePoints) ShapeFull("BUF_PUT", "точек");
-  BUF_PUT(static_cast<std::int16_t>(points_ + 1), x, y, z);
+  PutPoint(static_cast<std::int16_t>(points_ + 1), x, y, z);
   ++points_;
 }
 
 void PagedBuffer::EndShape() {
   Segment last;
-  BUF_GETNA(segments_, last);
-  BUF_PUTNA(static_cast<std::int16_t>(segments_ + 1), static_cast<std::int16_t>(points_ + 1), last.kind,
+  GetSegment(segments_, last);
+  PutSegment(static_cast<std::int16_t>(segments_ + 1), static_cast<std::int16_t>(points_ + 1), last.kind,
             last.colour);
 }
 
@@ -75,7 +75,7 @@ std::optional<Label> PagedBuffer::GetLabel(int k) const {
   return labels_[static_cast<std::size_t>(k - 1)];
 }
 
-void PagedBuffer::BUF_PUT(std::int16_t k, float x, float y, float z) {
+void PagedBuffer::PutPoint(std::int16_t k, float x, float y, float z) {
   CheckNumber("BUF_PUT", k);
   if (k <= kMemoryPoints) {
     const auto i = static_cast<std::size_t>(k);
@@ -89,7 +89,7 @@ void PagedBuffer::BUF_PUT(std::int16_t k, float x, float y, float z) {
   pointFile_.Write(3 * (k - kMemoryPoints) + 1, 3, xyz);
 }
 
-bool PagedBuffer::BUF_GET(std::int16_t k, stack::Triple& point) {
+bool PagedBuffer::GetPoint(std::int16_t k, stack::Triple& point) {
   CheckNumber("BUF_GET", k);
   if (k <= kMemoryPoints) {
     const auto i = static_cast<std::size_t>(k);
@@ -106,7 +106,7 @@ bool PagedBuffer::BUF_GET(std::int16_t k, stack::Triple& point) {
   return true;
 }
 
-void PagedBuffer::BUF_PUTNA(std::int16_t k, std::int16_t first, std::int16_t kind, std::int16_t colour) {
+void PagedBuffer::PutSegment(std::int16_t k, std::int16_t first, std::int16_t kind, std::int16_t colour) {
   CheckNumber("BUF_PUTNA", k);
   if (k <= kMemorySegments) {
     const auto i = static_cast<std::size_t>(k);
@@ -121,7 +121,7 @@ void PagedBuffer::BUF_PUTNA(std::int16_t k, std::int16_t first, std::int16_t kin
   segmentFile_.Write(3 * (k - kMemorySegments), 3, items);
 }
 
-bool PagedBuffer::BUF_GETNA(std::int16_t k, Segment& segment) {
+bool PagedBuffer::GetSegment(std::int16_t k, Segment& segment) {
   CheckNumber("BUF_GETNA", k);
   if (k <= kMemorySegments) {
     const auto i = static_cast<std::size_t>(k);

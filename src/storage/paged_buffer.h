@@ -62,12 +62,12 @@ class PagedBuffer {
 
   // Point k >= 0. A full shape, a negative number or a failing scratch file throws
   // base::IoError.
-  void BUF_PUT(std::int16_t k, float x, float y, float z);
+  void PutPoint(std::int16_t k, float x, float y, float z);
   // False, leaving point as it was, when point k is not in the buffer.
-  bool BUF_GET(std::int16_t k, stack::Triple& point);
+  bool GetPoint(std::int16_t k, stack::Triple& point);
   // Segment k >= 0; kind and colour are kept as bytes in memory, as 16 bits in the file.
-  void BUF_PUTNA(std::int16_t k, std::int16_t first, std::int16_t kind, std::int16_t colour);
-  bool BUF_GETNA(std::int16_t k, Segment& segment);
+  void PutSegment(std::int16_t k, std::int16_t first, std::int16_t kind, std::int16_t colour);
+  bool GetSegment(std::int16_t k, Segment& segment);
 
   // What "BUF.TMP" and "BUFN.TMP" hold in their caches, to the disk.
   void Flush() {

@@ -17,7 +17,7 @@ void CheckPosition(const char* place, std::int32_t position) {
 
 TextStore::TextStore(const std::filesystem::path& dir) : memory_(kTextMemoryEnd), file_(dir, "TXT.TMP", 1) {}
 
-void TextStore::TxtPutByte(std::int32_t position, std::uint8_t byte) {
+void TextStore::PutByte(std::int32_t position, std::uint8_t byte) {
   CheckPosition("TxtPutByte", position);
   if (position < kTextMemoryEnd) {
     memory_[static_cast<std::size_t>(position - 1)] = byte;
@@ -27,7 +27,7 @@ void TextStore::TxtPutByte(std::int32_t position, std::uint8_t byte) {
   file_.Write(position - kTextMemoryEnd, 1, &byte);
 }
 
-std::uint8_t TextStore::TxtGetByte(std::int32_t position) {
+std::uint8_t TextStore::GetByte(std::int32_t position) {
   CheckPosition("TxtGetByte", position);
   if (position < kTextMemoryEnd) return memory_[static_cast<std::size_t>(position - 1)];
   std::uint8_t byte = 0;
@@ -35,25 +35,25 @@ std::uint8_t TextStore::TxtGetByte(std::int32_t position) {
   return byte;
 }
 
-std::int16_t TextStore::TxtAppend(std::string_view text) {
+std::int16_t TextStore::AppendText(std::string_view text) {
   if (count_ >= kMaxTexts)
     throw base::IoError("TxtAppend", 0, "TxtAppend: хранилище текстов полно, 32767 текстов");
   const std::string_view kept = text.substr(0, kMaxTextLength);
   // The counters move only once every byte is written, so a failing file loses nothing.
-  TxtPutByte(end_, static_cast<std::uint8_t>(kept.size()));
+  PutByte(end_, static_cast<std::uint8_t>(kept.size()));
   for (std::size_t i = 0; i < kept.size(); ++i)
-    TxtPutByte(end_ + 1 + static_cast<std::int32_t>(i), static_cast<std::uint8_t>(kept[i]));
+    PutByte(end_ + 1 + static_cast<std::int32_t>(i), static_cast<std::uint8_t>(kept[i]));
   end_ += static_cast<std::int32_t>(kept.size()) + 1;
   return ++count_;
 }
 
-std::string TextStore::TxtGet(std::int16_t number) {
+std::string TextStore::GetText(std::int16_t number) {
   if (number < 1 || number > count_) return {};
   std::int32_t p = 1;
-  for (std::int16_t k = 1; k < number; ++k) p += TxtGetByte(p) + 1;
-  std::string text(TxtGetByte(p), '\0');
+  for (std::int16_t k = 1; k < number; ++k) p += GetByte(p) + 1;
+  std::string text(GetByte(p), '\0');
   for (std::size_t i = 0; i < text.size(); ++i)
-    text[i] = static_cast<char>(TxtGetByte(p + 1 + static_cast<std::int32_t>(i)));
+    text[i] = static_cast<char>(GetByte(p + 1 + static_cast<std::int32_t>(i)));
   return text;
 }
 

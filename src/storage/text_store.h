@@ -24,14 +24,14 @@ class TextStore {
 
   // Positions >= 1; a position below throws base::IoError, as does a failing "TXT.TMP". A
   // position never written reads 0.
-  void TxtPutByte(std::int32_t position, std::uint8_t byte);
-  std::uint8_t TxtGetByte(std::int32_t position);
+  void PutByte(std::int32_t position, std::uint8_t byte);
+  std::uint8_t GetByte(std::int32_t position);
 
   // Adds a text (its first 255 characters) and returns its number, the new TextCount. A store
   // that already holds 32767 texts throws base::IoError and stays as it was.
-  std::int16_t TxtAppend(std::string_view text);
+  std::int16_t AppendText(std::string_view text);
   // Texts 1 .. TextCount(); an empty text for any other number.
-  std::string TxtGet(std::int16_t number);
+  std::string GetText(std::int16_t number);
 
   // What "TXT.TMP" holds in its cache, to the disk.
   void Flush() { file_.Flush(); }

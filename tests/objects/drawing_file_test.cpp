@@ -63,7 +63,7 @@ TEST(DrawingFileTest, EveryKindIsStoredAsTheFileGivesIt) {
   EXPECT_EQ(h[3].command, 17);
   EXPECT_EQ(scene.store.GetIntParams(h[1].address), (std::vector<ObjectNumber>{1}));
   EXPECT_EQ(scene.store.GetReals(h[2].address, 3), (std::vector<float>{1, 2, 3}));
-  EXPECT_EQ(scene.drawing.texts.TxtGet(scene.drawing.cells.MasGetInt(h[5].Texts())), "Текст"_cp);
+  EXPECT_EQ(scene.drawing.texts.GetText(scene.drawing.cells.GetInt16Cell(h[5].Texts())), "Текст"_cp);
   // Stored geometry for the arc and the hatching, from the rebuild.
   EXPECT_NE(h[1].geometry_offset, 0);
   EXPECT_NE(h[4].geometry_offset, 0);

@@ -33,7 +33,7 @@ struct DrawingScene {
   }
   std::vector<float> Cells() {
     std::vector<float> out;
-    for (std::int32_t i = 0; i <= store.End() + 1; ++i) out.push_back(drawing.cells.MAS_GET(i));
+    for (std::int32_t i = 0; i <= store.End() + 1; ++i) out.push_back(drawing.cells.GetCell(i));
     return out;
   }
 

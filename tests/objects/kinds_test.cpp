@@ -106,7 +106,7 @@ TEST(PointKindsTest, PointLineAndPolylineSections) {
     scene.store.LoadGeometry(a);
     EXPECT_EQ(scene.Sections(), c.sections) << c.kind << " " << c.reals.size();
     storage::Segment first;
-    scene.buffer.BUF_GETNA(1, first);
+    scene.buffer.GetSegment(1, first);
     if (!c.sections.empty()) {
       EXPECT_EQ(first.first < 0, c.pieces) << c.kind << " " << c.reals.size();
     }
@@ -159,7 +159,7 @@ TEST(HatchingTest, LinesAcrossTheContour) {
         EXPECT_TRUE(Near(sections[i][k], c.sections[i][k], 1e-4)) << c.step << " " << k;
     }
     storage::Segment first;
-    scene.buffer.BUF_GETNA(1, first);
+    scene.buffer.GetSegment(1, first);
     EXPECT_LT(first.first, 0) << "hatch lines are separate pieces";
   }
 }

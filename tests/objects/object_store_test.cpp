@@ -38,17 +38,17 @@ TEST_F(ObjectStoreTest, FirstObjectSitsAtOneWithTheEndInCellZero) {
 TEST_F(ObjectStoreTest, RecordLengthsOfPointLineAndArcWithItsGeometry) {
   const std::int32_t point = scene.Point(0, 0);
   const std::int32_t line = scene.Line(0, 0, 1, 1);
-  EXPECT_EQ(cells.MasGetLong(point), 11);
+  EXPECT_EQ(cells.GetInt32Cell(point), 11);
   EXPECT_EQ(line, 12);
-  EXPECT_EQ(cells.MasGetLong(line), 14);
+  EXPECT_EQ(cells.GetInt32Cell(line), 14);
   const std::int32_t arc = scene.Circle(0, 0, 10, 9);
   EXPECT_EQ(arc, 26);
   // One section of 9 points behind the 21 cells: n, two first-point cells, 27 coordinates.
-  EXPECT_EQ(cells.MasGetLong(arc), 21 + 1 + 2 + 27);
-  EXPECT_EQ(cells.MasGetLong(arc + 1), 21);
+  EXPECT_EQ(cells.GetInt32Cell(arc), 21 + 1 + 2 + 27);
+  EXPECT_EQ(cells.GetInt32Cell(arc + 1), 21);
   EXPECT_EQ(scene.CellsFrom(arc + 21, 3), (std::vector<float>{1, 1, 10}));
   EXPECT_EQ(store.End(), arc + 51);
-  EXPECT_EQ(cells.MAS_GET(0), arc + 51);
+  EXPECT_EQ(cells.GetCell(0), arc + 51);
 }
 
 TEST_F(ObjectStoreTest, HeaderAndAttributesRoundTrip) {
@@ -59,8 +59,8 @@ TEST_F(ObjectStoreTest, HeaderAndAttributesRoundTrip) {
   h.command = 200;
   h.command_high = 3;
   store.StoreHeader(h);
-  EXPECT_EQ(cells.MAS_GET(a + kReservedCell), 24);
-  EXPECT_EQ(cells.MAS_GET(a + kCommandCell), 256 * 3 + 200);
+  EXPECT_EQ(cells.GetCell(a + kReservedCell), 24);
+  EXPECT_EQ(cells.GetCell(a + kCommandCell), 256 * 3 + 200);
   const ObjectHeader back = store.LoadHeader(a);
   EXPECT_EQ(back.reserved_a, 4);
   EXPECT_EQ(back.command, 200);
@@ -93,9 +93,9 @@ TEST_F(ObjectStoreTest, TextLinesAreBlankTextsAtCreation) {
   const std::int32_t a = store.NewObject(10, 0, 2);
   const ObjectHeader h = store.LoadHeader(a);
   EXPECT_EQ(h.t, 2);
-  EXPECT_EQ(cells.MAS_GET(a + kCountsCell), 512);
-  EXPECT_EQ(scene.texts.TxtGet(cells.MasGetInt(h.Texts())), " ");
-  EXPECT_EQ(cells.MasGetInt(h.Texts() + 1), 2);
+  EXPECT_EQ(cells.GetCell(a + kCountsCell), 512);
+  EXPECT_EQ(scene.texts.GetText(cells.GetInt16Cell(h.Texts())), " ");
+  EXPECT_EQ(cells.GetInt16Cell(h.Texts() + 1), 2);
 }
 
 TEST(ObjectStoreUndoTest, DeleteLastObjectReusesTheCellsButNotTheNumber) {
@@ -106,9 +106,9 @@ TEST(ObjectStoreUndoTest, DeleteLastObjectReusesTheCellsButNotTheNumber) {
   const std::int32_t line = scene.Line(0, 0, 1, 1);
   store.DeleteLastObject();
   EXPECT_EQ(store.End(), line);
-  EXPECT_EQ(cells.MAS_GET(0), line);
+  EXPECT_EQ(cells.GetCell(0), line);
   EXPECT_EQ(store.Counters().undo_kind, 0);
-  EXPECT_EQ(cells.MAS_GET(line + kAttributeCell), PackAttributes({kDeleted, kLineKind, 15, 0}));
+  EXPECT_EQ(cells.GetCell(line + kAttributeCell), PackAttributes({kDeleted, kLineKind, 15, 0}));
   const std::int32_t again = scene.Point(5, 5);
   EXPECT_EQ(again, line);
   EXPECT_EQ(store.LoadHeader(again).number, 3);
@@ -126,7 +126,7 @@ TEST(ObjectStoreUndoTest, TheVeryFirstObjectCanBeTakenBack) {
   scene.Circle(0, 0, 3, 20);
   scene.store.DeleteLastObject();
   EXPECT_EQ(scene.store.End(), 1);
-  EXPECT_EQ(scene.cells.MAS_GET(0), 1);
+  EXPECT_EQ(scene.cells.GetCell(0), 1);
   std::int32_t address = 0;
   scene.store.FirstObject();
   EXPECT_FALSE(scene.store.NextObject(address));
@@ -165,8 +165,8 @@ TEST_F(ObjectStoreTest, CompactDropsGeometryAndKeepsEveryRecord) {
   EXPECT_EQ(store.Counters().last, 1 + 11 + 21);
   EXPECT_EQ(store.Counters().previous_last, 1 + 11);
   EXPECT_EQ(store.Counters().undo_kind, 0);
-  EXPECT_EQ(cells.MasGetLong(arc), 21);
-  EXPECT_EQ(cells.MasGetLong(arc + 1), 0);
+  EXPECT_EQ(cells.GetInt32Cell(arc), 21);
+  EXPECT_EQ(cells.GetInt32Cell(arc + 1), 0);
   EXPECT_EQ(store.ReadAttributes(point), (Attributes{kHidden, kPointKind, 4, 1}));
   EXPECT_EQ(store.ReadAttributes(1 + 11 + 21), (Attributes{kDeleted, kLineKind, 5, 2}));
   EXPECT_EQ(store.LoadHeader(1 + 11 + 21).number, 3);
@@ -184,9 +184,9 @@ TEST_F(ObjectStoreTest, RebuildStoresTheGeometryBehindTheLastRecord) {
   const auto sections = scene.Sections();
   store.RebuildStore();
   const std::int32_t compacted_line = 1 + 11 + 21;
-  EXPECT_EQ(cells.MasGetLong(arc + 1), compacted_line + 14 - arc);
+  EXPECT_EQ(cells.GetInt32Cell(arc + 1), compacted_line + 14 - arc);
   // The last record covers the block; the walk still ends at the store end.
-  EXPECT_EQ(cells.MasGetLong(compacted_line), 14 + 3 + 60);
+  EXPECT_EQ(cells.GetInt32Cell(compacted_line), 14 + 3 + 60);
   EXPECT_EQ(store.End(), compacted_line + 14 + 3 + 60);
   std::vector<std::int32_t> seen;
   store.ForEachObject([&](std::int32_t a) { seen.push_back(a); });

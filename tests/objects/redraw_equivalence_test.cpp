@@ -137,7 +137,7 @@ const EditCase kEdits[] = {
      12, 190, 210},
     {"hidden", [](testing::StoreScene& s, std::int32_t a) { s.store.SetAttributes(a, kHidden, 15, 0); },
      15, 0, 0},
-    {"end_moved", [](testing::StoreScene& s, std::int32_t a) { s.cells.MAS_PUT(a + kHeaderCells + 3, 0); },
+    {"end_moved", [](testing::StoreScene& s, std::int32_t a) { s.cells.PutCell(a + kHeaderCells + 3, 0); },
      15, 90, 110},
     {"kind", [](testing::StoreScene& s, std::int32_t a) { s.store.SetKind(a, kPointKind); }, 15, 1, 20},
 };

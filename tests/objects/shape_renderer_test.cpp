@@ -161,7 +161,7 @@ TEST_F(ShapeRendererTest, ShadedSurfaceKeepsTheShapeColourForWhatFollows) {
   Begin(12);
   buffer.StartPolyline();
   scene.Add({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
-  buffer.BUF_PUTNA(1, 1, 4, 12);  // the quadrilateral kind
+  buffer.PutSegment(1, 1, 4, 12);  // the quadrilateral kind
   scene.Polyline({{-20, -20, 0}, {-20, 20, 0}});
   buffer.EndShape();
   renderer.DrawShape();
@@ -223,7 +223,7 @@ TEST(AddArrow, ShaftAndTwoCrossedHeadStrokes) {
       {1, 1, 1}, {1, 9, 1}, {1, 7, 2},    {1, 9, 1}, {1, 7, 0},     {2, 7, 1},     {1, 9, 1}, {0, 7, 1}};
   for (std::int16_t k = 1; k <= 16; ++k) {
     stack::Triple p;
-    ASSERT_TRUE(scene.buffer.BUF_GET(k, p));
+    ASSERT_TRUE(scene.buffer.GetPoint(k, p));
     const stack::Triple& want = expected[static_cast<std::size_t>(k - 1)];
     EXPECT_NEAR(p.x, want.x, 1e-6) << "point " << k;
     EXPECT_NEAR(p.y, want.y, 1e-6) << "point " << k;
@@ -231,7 +231,7 @@ TEST(AddArrow, ShaftAndTwoCrossedHeadStrokes) {
   }
   for (std::int16_t k = 1; k <= 6; ++k) {
     storage::Segment s;
-    ASSERT_TRUE(scene.buffer.BUF_GETNA(k, s));
+    ASSERT_TRUE(scene.buffer.GetSegment(k, s));
     EXPECT_EQ(s.first, k == 1 ? 1 : k == 2 ? 3 : k == 3 ? 6 : k == 4 ? 9 : k == 5 ? 11 : 14);
     EXPECT_EQ(s.kind, 1);
   }

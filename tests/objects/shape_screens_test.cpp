@@ -53,10 +53,10 @@ void DrawFrame(ShapeScene& scene) {
       [&] {
         scene.buffer.StartPolyline();
         scene.Add({{0, 3, 0}, {4, 3, 0}, {4, 3, 3}, {0, 3, 3}});
-        scene.buffer.BUF_PUTNA(scene.buffer.SegmentCount(), 1, 4, kBars);
+        scene.buffer.PutSegment(scene.buffer.SegmentCount(), 1, 4, kBars);
         scene.buffer.StartPolyline();
         scene.Add({{0, 0, 3}, {0, 3, 3}, {4, 0, 3}});
-        scene.buffer.BUF_PUTNA(scene.buffer.SegmentCount(), 5, 3, kBars);
+        scene.buffer.PutSegment(scene.buffer.SegmentCount(), 5, 3, kBars);
       },
       kPanelRamp);
   Object(scene, kLoads, [&] {

@@ -41,7 +41,7 @@ TEST(SplineKind, GeometryIsStoredBehindTheRecordAndReadBack) {
   EXPECT_EQ(h.r, 6 * 3 + 3);
   EXPECT_EQ(h.geometry_offset, 8 + h.r);
   // One section: its count, first index and end marker, then 11 points of three cells.
-  EXPECT_EQ(scene.cells.MAS_GET(a), 8 + h.r + 3 + 3 * 11);
+  EXPECT_EQ(scene.cells.GetCell(a), 8 + h.r + 3 + 3 * 11);
   EXPECT_EQ(scene.store.End(), a + 8 + h.r + 3 + 3 * 11);
 
   const std::vector<Vec3> expected = SampleSpline(curve);

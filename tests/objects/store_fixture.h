@@ -57,9 +57,9 @@ struct StoreScene : ShapeScene {
                                            static_cast<std::int16_t>(ints.size()), t);
     if (!a) return 0;
     const ObjectHeader h = store.Current();
-    for (std::size_t i = 0; i < reals.size(); ++i) cells.MAS_PUT(h.Reals() + static_cast<std::int32_t>(i), reals[i]);
-    for (std::size_t i = 0; i < ints.size(); ++i) cells.MAS_PUT(h.Ints() + static_cast<std::int32_t>(i), static_cast<float>(ints[i]));
-    if (t) cells.MAS_PUT(h.Texts(), texts.TxtAppend(text));
+    for (std::size_t i = 0; i < reals.size(); ++i) cells.PutCell(h.Reals() + static_cast<std::int32_t>(i), reals[i]);
+    for (std::size_t i = 0; i < ints.size(); ++i) cells.PutCell(h.Ints() + static_cast<std::int32_t>(i), static_cast<float>(ints[i]));
+    if (t) cells.PutCell(h.Texts(), texts.AppendText(text));
     store.CommitObject(kind);
     return a;
   }
@@ -69,12 +69,12 @@ struct StoreScene : ShapeScene {
     std::vector<std::vector<display::Vec3>> out;
     for (std::int16_t i = 1; i <= buffer.SegmentCount(); ++i) {
       storage::Segment here, next;
-      buffer.BUF_GETNA(i, here);
-      buffer.BUF_GETNA(static_cast<std::int16_t>(i + 1), next);
+      buffer.GetSegment(i, here);
+      buffer.GetSegment(static_cast<std::int16_t>(i + 1), next);
       out.emplace_back();
       for (int k = std::abs(here.first); k < std::abs(next.first); ++k) {
         stack::Triple p;
-        buffer.BUF_GET(static_cast<std::int16_t>(k), p);
+        buffer.GetPoint(static_cast<std::int16_t>(k), p);
         out.back().push_back({p.x, p.y, p.z});
       }
     }
@@ -82,7 +82,7 @@ struct StoreScene : ShapeScene {
   }
   std::vector<float> CellsFrom(std::int32_t first, std::int32_t count) {
     std::vector<float> out;
-    for (std::int32_t i = 0; i < count; ++i) out.push_back(cells.MAS_GET(first + i));
+    for (std::int32_t i = 0; i < count; ++i) out.push_back(cells.GetCell(first + i));
     return out;
   }
 

@@ -31,7 +31,7 @@ TEST_F(PagedBufferTest, Point1401IsTheFirstInTheFileAtItemsFourToSix) {
 
   stack::Triple p;
   for (std::int16_t k : {1, 1400, 1401, 1402}) {
-    ASSERT_TRUE(buf.BUF_GET(k, p)) << k;
+    ASSERT_TRUE(buf.GetPoint(k, p)) << k;
     EXPECT_EQ(p, (stack::Triple{static_cast<float>(k), k + 0.25f, k + 0.5f})) << k;
   }
 }
@@ -49,9 +49,9 @@ TEST_F(PagedBufferTest, Segment201IsTheFirstInTheFileAtItemsThreeToFive) {
   EXPECT_EQ(ItemOnDisk<std::int16_t>(file, 5), 5);
 
   Segment s;
-  ASSERT_TRUE(buf.BUF_GETNA(200, s));
+  ASSERT_TRUE(buf.GetSegment(200, s));
   EXPECT_EQ(s, (Segment{201, 1, 5}));
-  ASSERT_TRUE(buf.BUF_GETNA(201, s));
+  ASSERT_TRUE(buf.GetSegment(201, s));
   EXPECT_EQ(s, (Segment{202, 1, 5}));
 }
 
@@ -61,8 +61,8 @@ TEST_F(PagedBufferTest, AShapeWithNoPointsIsOneEmptySegment) {
   buf.EndShape();
   EXPECT_EQ(buf.SegmentCount(), 1);
   Segment first, marker;
-  ASSERT_TRUE(buf.BUF_GETNA(1, first));
-  ASSERT_TRUE(buf.BUF_GETNA(2, marker));
+  ASSERT_TRUE(buf.GetSegment(1, first));
+  ASSERT_TRUE(buf.GetSegment(2, marker));
   EXPECT_EQ(first, (Segment{1, 1, 5}));
   EXPECT_EQ(marker, (Segment{1, 1, 5}));
 }
@@ -76,8 +76,8 @@ TEST_F(PagedBufferTest, PiecesAfterThreePointsStoreMinusFourAndTheMarkerCopiesTh
   buf.AddPoint(2, 2, 2);
   buf.EndShape();
   Segment pieces, marker;
-  ASSERT_TRUE(buf.BUF_GETNA(1, pieces));
-  ASSERT_TRUE(buf.BUF_GETNA(2, marker));
+  ASSERT_TRUE(buf.GetSegment(1, pieces));
+  ASSERT_TRUE(buf.GetSegment(2, marker));
   EXPECT_EQ(pieces, (Segment{-4, 2, 5}));
   EXPECT_EQ(marker, (Segment{6, 2, 5}));
   EXPECT_EQ(buf.SegmentCount(), 1);
@@ -107,9 +107,9 @@ class SegmentWidth : public PagedBufferTest, public ::testing::WithParamInterfac
 // In memory kind and colour are bytes; in the file they keep all 16 bits.
 TEST_P(SegmentWidth, KindAndColourAreBytesInMemoryOnly) {
   const auto& c = GetParam();
-  buf.BUF_PUTNA(c.k, c.written.first, c.written.kind, c.written.colour);
+  buf.PutSegment(c.k, c.written.first, c.written.kind, c.written.colour);
   Segment s;
-  ASSERT_TRUE(buf.BUF_GETNA(c.k, s));
+  ASSERT_TRUE(buf.GetSegment(c.k, s));
   EXPECT_EQ(s, c.read);
 }
 
@@ -121,14 +121,14 @@ INSTANTIATE_TEST_SUITE_P(Places, SegmentWidth,
 TEST_F(PagedBufferTest, ReadsBeyondWhatWasWrittenLeaveTheOutputs) {
   stack::Triple p{7, 8, 9};
   Segment s{3, 4, 5};
-  EXPECT_FALSE(buf.BUF_GET(1401, p));
-  EXPECT_FALSE(buf.BUF_GETNA(201, s));
+  EXPECT_FALSE(buf.GetPoint(1401, p));
+  EXPECT_FALSE(buf.GetSegment(201, s));
   EXPECT_EQ(host.events, (std::vector<std::string>{"show 0 BUF_GET-Файл не открыт",
                                                    "show 0 BUF_GETNA-Файл не открыт", "pause 500"}));
-  buf.BUF_PUT(1401, 1, 1, 1);
-  buf.BUF_PUTNA(201, 1, 1, 1);
-  EXPECT_FALSE(buf.BUF_GET(1402, p));
-  EXPECT_FALSE(buf.BUF_GETNA(202, s));
+  buf.PutPoint(1401, 1, 1, 1);
+  buf.PutSegment(201, 1, 1, 1);
+  EXPECT_FALSE(buf.GetPoint(1402, p));
+  EXPECT_FALSE(buf.GetSegment(202, s));
   EXPECT_EQ(p, (stack::Triple{7, 8, 9}));
   EXPECT_EQ(s, (Segment{3, 4, 5}));
 }
@@ -160,17 +160,17 @@ TEST_F(PagedBufferTest, AFullShapeRefusesMorePointsAndKeepsItsEndMarker) {
   EXPECT_EQ(buf.PointCount(), storage::kMaxShapePoints);
   buf.EndShape();
   Segment marker;
-  ASSERT_TRUE(buf.BUF_GETNA(2, marker));
+  ASSERT_TRUE(buf.GetSegment(2, marker));
   EXPECT_EQ(marker.first, 32767);
 }
 
 TEST_F(PagedBufferTest, NegativeNumbersThrow) {
   stack::Triple p;
   Segment s;
-  EXPECT_THROW(buf.BUF_PUT(-1, 0, 0, 0), base::IoError);
-  EXPECT_THROW(buf.BUF_GET(-1, p), base::IoError);
-  EXPECT_THROW(buf.BUF_PUTNA(-1, 0, 0, 0), base::IoError);
-  EXPECT_THROW(buf.BUF_GETNA(-1, s), base::IoError);
+  EXPECT_THROW(buf.PutPoint(-1, 0, 0, 0), base::IoError);
+  EXPECT_THROW(buf.GetPoint(-1, p), base::IoError);
+  EXPECT_THROW(buf.PutSegment(-1, 0, 0, 0), base::IoError);
+  EXPECT_THROW(buf.GetSegment(-1, s), base::IoError);
 }
 
 }  // namespace

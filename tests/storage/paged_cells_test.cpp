@@ -51,19 +51,19 @@ class PagedCellsTest : public paged_test::ScratchDir, public ::testing::WithPara
 
 TEST_P(PagedCellsTest, ARunReadsAsCellByCell) {
   const RunCase& run = GetParam();
-  PagedArray mas(values, host, kTwoPages, dir);
+  PagedArray paged(values, host, kTwoPages, dir);
   const std::int32_t written = run.with_file ? kWritten : kInFile;
-  for (std::int32_t ia = 1; ia < written; ++ia) mas.MAS_PUT(ia, 0.25f * static_cast<float>(ia));
-  ASSERT_EQ(mas.FileOpen(), run.with_file);
+  for (std::int32_t ia = 1; ia < written; ++ia) paged.PutCell(ia, 0.25f * static_cast<float>(ia));
+  ASSERT_EQ(paged.FileOpen(), run.with_file);
 
   host.events.clear();
   std::vector<float> one_by_one;
-  for (std::int32_t i = 0; i < run.count; ++i) one_by_one.push_back(mas.MAS_GET(run.first + i));
+  for (std::int32_t i = 0; i < run.count; ++i) one_by_one.push_back(paged.GetCell(run.first + i));
   const std::vector<std::string> notices = host.events;
 
   host.events.clear();
   std::vector<float> at_once(static_cast<std::size_t>(run.count) + 1, -1.0f);
-  mas.MasGetCells(run.first, run.count, at_once.data());
+  paged.GetCells(run.first, run.count, at_once.data());
   EXPECT_EQ(at_once.back(), -1.0f) << "nothing written after the run";
   at_once.pop_back();
   EXPECT_EQ(at_once, one_by_one);
@@ -74,10 +74,10 @@ INSTANTIATE_TEST_SUITE_P(Runs, PagedCellsTest, ::testing::ValuesIn(kRuns),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PagedCellsTest, ARunOutsideTheArrayThrowsAndReadsNothing) {
-  PagedArray mas(values, host, kTwoPages, dir);
+  PagedArray paged(values, host, kTwoPages, dir);
   float cells[3] = {7, 7, 7};
-  EXPECT_THROW(mas.MasGetCells(-1, 2, cells), base::IoError);
-  EXPECT_THROW(mas.MasGetCells(std::numeric_limits<std::int32_t>::max() - 1, 3, cells), base::IoError);
+  EXPECT_THROW(paged.GetCells(-1, 2, cells), base::IoError);
+  EXPECT_THROW(paged.GetCells(std::numeric_limits<std::int32_t>::max() - 1, 3, cells), base::IoError);
   EXPECT_EQ(cells[0], 7.0f);
   EXPECT_TRUE(host.events.empty());
 }

@@ -20,12 +20,12 @@ namespace {
 
 struct Stores {
   Stores(storage::StoreHost& host, const std::filesystem::path& dir)
-      : mas(values, host, storage::kPageBytes, dir),
+      : paged(values, host, storage::kPageBytes, dir),
         buf(
             host, [] { return 3; }, dir),
         txt(dir) {}
   stack::ValueStack values;
-  storage::PagedArray mas;
+  storage::PagedArray paged;
   storage::PagedBuffer buf;
   storage::TextStore txt;
 };
@@ -38,24 +38,24 @@ struct ScratchCase {
 };
 
 const ScratchCase kCases[] = {
-    {"MAS.TMP", [](Stores& s) { s.mas.MAS_PUT(5399, 4); }, [](Stores& s) { s.mas.MAS_PUT(5400, 1); },
-     [](Stores& s) { EXPECT_EQ(s.mas.MAS_GET(5399), 4.0f); }},
-    {"BUF.TMP", [](Stores& s) { s.buf.BUF_PUT(1400, 4, 5, 6); },
-     [](Stores& s) { s.buf.BUF_PUT(1401, 1, 1, 1); },
+    {"MAS.TMP", [](Stores& s) { s.paged.PutCell(5399, 4); }, [](Stores& s) { s.paged.PutCell(5400, 1); },
+     [](Stores& s) { EXPECT_EQ(s.paged.GetCell(5399), 4.0f); }},
+    {"BUF.TMP", [](Stores& s) { s.buf.PutPoint(1400, 4, 5, 6); },
+     [](Stores& s) { s.buf.PutPoint(1401, 1, 1, 1); },
      [](Stores& s) {
        stack::Triple p;
-       EXPECT_TRUE(s.buf.BUF_GET(1400, p));
+       EXPECT_TRUE(s.buf.GetPoint(1400, p));
        EXPECT_EQ(p, (stack::Triple{4, 5, 6}));
      }},
-    {"BUFN.TMP", [](Stores& s) { s.buf.BUF_PUTNA(200, 4, 1, 2); },
-     [](Stores& s) { s.buf.BUF_PUTNA(201, 1, 1, 1); },
+    {"BUFN.TMP", [](Stores& s) { s.buf.PutSegment(200, 4, 1, 2); },
+     [](Stores& s) { s.buf.PutSegment(201, 1, 1, 1); },
      [](Stores& s) {
        storage::Segment seg;
-       EXPECT_TRUE(s.buf.BUF_GETNA(200, seg));
+       EXPECT_TRUE(s.buf.GetSegment(200, seg));
        EXPECT_EQ(seg, (storage::Segment{4, 1, 2}));
      }},
-    {"TXT.TMP", [](Stores& s) { s.txt.TxtAppend("abc"); }, [](Stores& s) { s.txt.TxtPutByte(8000, 1); },
-     [](Stores& s) { EXPECT_EQ(s.txt.TxtGet(1), "abc"); }},
+    {"TXT.TMP", [](Stores& s) { s.txt.AppendText("abc"); }, [](Stores& s) { s.txt.PutByte(8000, 1); },
+     [](Stores& s) { EXPECT_EQ(s.txt.GetText(1), "abc"); }},
 };
 
 class ScratchFiles : public paged_test::ScratchDir {};

@@ -49,12 +49,12 @@ class SchemeRecorder {
     RecordedShape shape{device.CurrentColour(), {}};
     for (int i = 1; i <= buffer_.SegmentCount(); ++i) {
       storage::Segment here, next;
-      buffer_.BUF_GETNA(static_cast<std::int16_t>(i), here);
-      buffer_.BUF_GETNA(static_cast<std::int16_t>(i + 1), next);
+      buffer_.GetSegment(static_cast<std::int16_t>(i), here);
+      buffer_.GetSegment(static_cast<std::int16_t>(i + 1), next);
       RecordedSection section{here.kind, {}};
       for (int k = std::abs(here.first); k < std::abs(next.first); ++k) {
         stack::Triple p;
-        buffer_.BUF_GET(static_cast<std::int16_t>(k), p);
+        buffer_.GetPoint(static_cast<std::int16_t>(k), p);
         section.points.push_back({p.x, p.y, p.z});
       }
       shape.sections.push_back(section);
