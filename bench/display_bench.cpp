@@ -45,20 +45,20 @@ std::vector<Segment> Crossing() {
   return lines;
 }
 
-void Draw(benchmark::State& state, const std::vector<Segment>& lines, long long pixels_per_pass,
-          bool xor_mode, bool dashed) {
+void Draw(benchmark::State& state, const std::vector<Segment>& lines, long long pixelsPerPass,
+          bool xorMode, bool dashed) {
   platform::Framebuffer pixels(kWidth, kHeight, 0);
   const display::Palette palette;
   display::Rasteriser raster(pixels, palette);
   raster.SetColour(14);
-  raster.SetXor(xor_mode);
+  raster.SetXor(xorMode);
   raster.SetDashed(dashed);
   for (auto _ : state) {
     for (const Segment& s : lines) raster.Line(s.x1, s.y1, s.x2, s.y2);
     benchmark::DoNotOptimize(pixels.pixels().data());
   }
   state.counters["pixels_per_second"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(pixels_per_pass),
+      benchmark::Counter(static_cast<double>(state.iterations()) * static_cast<double>(pixelsPerPass),
                          benchmark::Counter::kIsRate);
 }
 
@@ -72,8 +72,8 @@ void BM_LinesPlain(benchmark::State& state) { Draw(state, Fan(), FanPixels(), fa
 void BM_LinesXor(benchmark::State& state) { Draw(state, Fan(), FanPixels(), true, false); }
 void BM_LinesDashed(benchmark::State& state) { Draw(state, Fan(), FanPixels(), false, true); }
 void BM_LinesClipped(benchmark::State& state) {
-  const long long per_pass = (kHeight / 4) * (kWidth - 1LL) + (kWidth / 4) * (kHeight - 1LL);
-  Draw(state, Crossing(), per_pass, false, false);
+  const long long perPass = (kHeight / 4) * (kWidth - 1LL) + (kWidth / 4) * (kHeight - 1LL);
+  Draw(state, Crossing(), perPass, false, false);
 }
 
 BENCHMARK(BM_LinesPlain);

@@ -37,11 +37,11 @@ void Redraw(benchmark::State& state, StoreScene& scene) {
 }
 
 // 100,000 lines drawn as polylines of separate pieces, `per_object` lines each.
-void RedrawPieces(benchmark::State& state, std::int64_t heap, int per_object) {
+void RedrawPieces(benchmark::State& state, std::int64_t heap, int perObject) {
   StoreScene scene("", {1920, 1080}, heap);
   Walk walk;
-  for (int done = 0; done < kLines; done += per_object) {
-    const int lines = std::min(per_object, kLines - done);
+  for (int done = 0; done < kLines; done += perObject) {
+    const int lines = std::min(perObject, kLines - done);
     std::vector<float> x, y, z(static_cast<std::size_t>(2 * lines));
     for (int i = 0; i < lines; ++i) {
       x.push_back(walk.Next(1800));
@@ -65,11 +65,11 @@ BENCHMARK(BM_RedrawLinesFromScratchFiles)->Unit(benchmark::kMillisecond);
 
 // 100,000 objects, each a line: the cost of every record's header. In one colour, or in a
 // colour of its own for every line (half of them dashed), so that the pen changes every time.
-void RedrawLineObjects(benchmark::State& state, std::int64_t heap, bool every_colour = false) {
+void RedrawLineObjects(benchmark::State& state, std::int64_t heap, bool everyColour = false) {
   StoreScene scene("", {1920, 1080}, heap);
   Walk walk;
   for (int i = 0; i < kLines; ++i) {
-    if (every_colour) scene.s.screen.SetDrawingColour(static_cast<std::int16_t>(1 + i % 15));
+    if (everyColour) scene.s.screen.SetDrawingColour(static_cast<std::int16_t>(1 + i % 15));
     const float x = walk.Next(1800), y = walk.Next(1000);
     scene.Push({x, y, 0, x + walk.Next(41), y + walk.Next(41), 0});
     objects::NewLine(scene.store);

@@ -26,8 +26,8 @@ std::optional<std::filesystem::path> ExistingFile(std::string_view cp866) {
   return platform::FindIgnoringCase(text::Cp866ToUtf8(cp866));
 }
 
-std::filesystem::path FileToWrite(std::string_view name_cp866, std::string_view extension) {
-  const std::string full = std::string(name_cp866) + Capitals(extension);
+std::filesystem::path FileToWrite(std::string_view nameCp866, std::string_view extension) {
+  const std::string full = std::string(nameCp866) + Capitals(extension);
   if (const auto found = ExistingFile(full)) return *found;
   return text::Cp866ToUtf8(full);
 }

@@ -18,6 +18,6 @@ std::optional<std::filesystem::path> ExistingFile(std::string_view cp866);
 
 // The file to write: the existing one of that name in any case, or a new one with the name as
 // typed and the extension in capitals.
-std::filesystem::path FileToWrite(std::string_view name_cp866, std::string_view extension);
+std::filesystem::path FileToWrite(std::string_view nameCp866, std::string_view extension);
 
 }  // namespace exchange

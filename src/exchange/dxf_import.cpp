@@ -89,7 +89,7 @@ class BlockCensus {
 
 DxfImport::DxfImport(objects::ObjectStore& store, double tolerance) : store_(store), tolerance_(tolerance) {}
 
-DxfDrawing ReadCheckedDxf(std::string_view text, const std::string& file_name) {
+DxfDrawing ReadCheckedDxf(std::string_view text, const std::string& fileName) {
   try {
     DxfDrawing drawing = ReadDxf(text);
     const BlockCensus::Count c = BlockCensus(drawing).Of(drawing.entities);
@@ -97,7 +97,7 @@ DxfDrawing ReadCheckedDxf(std::string_view text, const std::string& file_name) {
       RefuseDxf(0, "блоки дают больше " + std::to_string(kMostBlockObjects) + " объектов");
     return drawing;
   } catch (const base::FileError& e) {
-    throw base::FileError(file_name, e.line(), e.expected());
+    throw base::FileError(fileName, e.line(), e.expected());
   }
 }
 
@@ -188,7 +188,7 @@ bool DxfImport::PlaceInsert(const DxfEntity& e, const Context& context) {
   for (long row = 0; row < e.rows; ++row)
     for (long column = 0; column < e.columns; ++column) {
       DxfEntity copy = e;
-      const double dx = static_cast<double>(column) * e.column_spacing, dy = static_cast<double>(row) * e.row_spacing;
+      const double dx = static_cast<double>(column) * e.columnSpacing, dy = static_cast<double>(row) * e.rowSpacing;
       copy.p1.x += c * dx - s * dy;
       copy.p1.y += s * dx + c * dy;
       const Context inner{context.transform.After(InsertTransform(copy, found->second.base)), context.colour};

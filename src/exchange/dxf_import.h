@@ -25,7 +25,7 @@ inline constexpr int kMostPolylineNodes = 907;
 
 // ReadDxf, then refuses blocks nested too deep (recursive ones too) or making too many objects.
 // Throws base::FileError naming file_name (UTF-8).
-DxfDrawing ReadCheckedDxf(std::string_view text, const std::string& file_name);
+DxfDrawing ReadCheckedDxf(std::string_view text, const std::string& fileName);
 
 class DxfImport {
  public:

@@ -131,8 +131,8 @@ class Reader {
           else if (pair_.code == 50) e.rotation = DxfReal(pair_);
           else if (pair_.code == 70) e.columns = std::max(1L, DxfInteger(pair_));
           else if (pair_.code == 71) e.rows = std::max(1L, DxfInteger(pair_));
-          else if (pair_.code == 44) e.column_spacing = DxfReal(pair_);
-          else if (pair_.code == 45) e.row_spacing = DxfReal(pair_);
+          else if (pair_.code == 44) e.columnSpacing = DxfReal(pair_);
+          else if (pair_.code == 45) e.rowSpacing = DxfReal(pair_);
           continue;
         default:
           break;
@@ -170,31 +170,31 @@ class Reader {
 
   DxfEntity Polyline(const std::string& where) {
     DxfEntity e = Start(DxfType::kPolyline);
-    long flags = 0, n_count = 0;
+    long flags = 0, nCount = 0;
     const std::string inside = "POLYLINE в " + where;
     for (Require(inside); pair_.code != 0; Require(inside)) {
       if (Common(e) || Coordinate(e.p1, {10, 20, 30})) continue;
       if (pair_.code == 70) flags = DxfInteger(pair_);
-      else if (pair_.code == 72) n_count = DxfInteger(pair_);
+      else if (pair_.code == 72) nCount = DxfInteger(pair_);
     }
     e.planar = (flags & (k3dFlag | kMeshFlag | kPolyfaceFlag)) == 0;
     e.closed = (flags & kClosedFlag) != 0 && (flags & kMeshFlag) == 0;
     std::vector<DxfNode> nodes;
     while (IsEntity("VERTEX")) {
       DxfNode node;
-      long vertex_flags = 0;
-      const std::string in_vertex = "VERTEX в " + inside;
-      for (Require(in_vertex); pair_.code != 0; Require(in_vertex)) {
+      long vertexFlags = 0;
+      const std::string inVertex = "VERTEX в " + inside;
+      for (Require(inVertex); pair_.code != 0; Require(inVertex)) {
         if (Coordinate(node.p, {10, 20, 30})) continue;
-        if (pair_.code == 70) vertex_flags = DxfInteger(pair_);
+        if (pair_.code == 70) vertexFlags = DxfInteger(pair_);
         else if (pair_.code == 42) node.bulge = DxfReal(pair_);
       }
       // Frame points of a spline and the faces of a polyface mesh are no nodes.
-      if (vertex_flags & (kFrameVertex | kFaceRecord)) continue;
-      if (vertex_flags & kFitVertex) e.spline = true;
+      if (vertexFlags & (kFrameVertex | kFaceRecord)) continue;
+      if (vertexFlags & kFitVertex) e.spline = true;
       if (e.planar) node.p.z = e.p1.z;
       nodes.push_back(node);
-      if (n_count >= 1 && static_cast<long>(nodes.size()) == n_count) {
+      if (nCount >= 1 && static_cast<long>(nodes.size()) == nCount) {
         e.pieces.push_back(std::move(nodes));
         nodes.clear();
       }

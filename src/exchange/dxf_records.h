@@ -50,7 +50,7 @@ struct DxfEntity {
   double rotation = 0;
   // MINSERT: columns x rows copies, spaced along the turned axes.
   long columns = 1, rows = 1;
-  double column_spacing = 0, row_spacing = 0;
+  double columnSpacing = 0, rowSpacing = 0;
 };
 
 struct DxfBlock {

@@ -95,38 +95,38 @@ class Chooser {
                                text::FormatInt(static_cast<long>(names_.size()), 3) +
                                std::string(" Стрелки,Enter-Выбор, TAB-"_cp) +
                                std::string(files ? "каталоги"_cp : "файлы"_cp);
-    screen_.DrawText(header, 90, m.row_step, m.char_height, m.char_width);
-    const int width = m.client_width / kColumns;
+    screen_.DrawText(header, 90, m.rowStep, m.charHeight, m.charWidth);
+    const int width = m.clientWidth / kColumns;
     for (int r = top_; r < top_ + kShownRows; ++r)
       for (int c = 1; c <= kColumns; ++c) {
         const std::size_t f = static_cast<std::size_t>((r - 1) * kColumns + c - 1);
         if (f >= names_.size()) continue;
         const int x = (c - 1) * width, y = RowY(r);
         const std::string& name = names_[f];
-        screen_.DrawText(name, x + 10, y, m.char_height, m.char_width);
+        screen_.DrawText(name, x + 10, y, m.charHeight, m.charWidth);
         if (files)
-          screen_.DrawText(DescriptionLine(name + extension_), x + DescriptionOffset(name), y, m.char_height,
-                           m.char_width);
+          screen_.DrawText(DescriptionLine(name + extension_), x + DescriptionOffset(name), y, m.charHeight,
+                           m.charWidth);
       }
   }
 
   int RowY(int r) const {
     const ui::ScreenMetrics& m = screen_.Metrics();
-    return 2 * m.row_step + 1 + (r - top_) * (m.row_step + 1);
+    return 2 * m.rowStep + 1 + (r - top_) * (m.rowStep + 1);
   }
   // A name longer than the column's ten characters pushes what follows it to the right.
   int NameEnd(const std::string& name) const {
-    const int cw = screen_.Metrics().char_width;
+    const int cw = screen_.Metrics().charWidth;
     return std::max(10 * cw, 10 + static_cast<int>(name.size()) * cw);
   }
-  int DescriptionOffset(const std::string& name) const { return NameEnd(name) + screen_.Metrics().char_width; }
+  int DescriptionOffset(const std::string& name) const { return NameEnd(name) + screen_.Metrics().charWidth; }
 
   void Marker() {
     const ui::ScreenMetrics& m = screen_.Metrics();
-    const int x = (column_ - 1) * (m.client_width / kColumns), y = RowY(row_);
+    const int x = (column_ - 1) * (m.clientWidth / kColumns), y = RowY(row_);
     device_.SetColour(screen_.Scheme().text);
-    screen_.DrawText("[", x, y, m.char_height, m.char_width);
-    screen_.DrawText("]", x + NameEnd(Under()), y, m.char_height, m.char_width);
+    screen_.DrawText("[", x, y, m.charHeight, m.charWidth);
+    screen_.DrawText("]", x + NameEnd(Under()), y, m.charHeight, m.charWidth);
   }
 
   // Moves the cursor until Tab, Enter or Esc, which it returns. The list is drawn anew for
@@ -174,8 +174,8 @@ class Chooser {
 
 }  // namespace
 
-std::string DescriptionLine(std::string_view file_cp866) {
-  const auto file = ExistingFile(file_cp866);
+std::string DescriptionLine(std::string_view fileCp866) {
+  const auto file = ExistingFile(fileCp866);
   std::error_code error;
   if (!file || !std::filesystem::is_regular_file(*file, error)) return {};
   std::ifstream in(*file, std::ios::binary);

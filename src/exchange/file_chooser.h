@@ -20,6 +20,6 @@ std::string ChooseFile(ui::TextScreen& screen, platform::FileListing& listing, s
 
 // The first line of a file, at most 34 characters, as the chooser shows it beside the name:
 // blank when the file cannot be read or the line is not text.
-std::string DescriptionLine(std::string_view file_cp866);
+std::string DescriptionLine(std::string_view fileCp866);
 
 }  // namespace exchange

@@ -82,28 +82,28 @@ std::uint8_t FileMenu::Run(std::uint8_t key) {
   }
 }
 
-bool FileMenu::MayReplace(const std::string& full_name, text::Cp866View row0_before, text::Cp866View row1) {
-  screen_.ShowMessage(0, text::Cp866View(std::string(row0_before) + full_name + std::string(" уже есть."_cp)));
+bool FileMenu::MayReplace(const std::string& fullName, text::Cp866View row0Before, text::Cp866View row1) {
+  screen_.ShowMessage(0, text::Cp866View(std::string(row0Before) + fullName + std::string(" уже есть."_cp)));
   return screen_.AskYes(row1, 1);
 }
 
 bool FileMenu::WriteItem() {
   screen_.SetKeyboard(ui::KeyboardMode::kLatin);
-  if (!prompts_.PromptTextOrCancel("Вывод в файл : "_cp, file_name_)) return false;
-  file_name_ = WithoutControlCodes(file_name_);
-  if (file_name_.empty()) {
+  if (!prompts_.PromptTextOrCancel("Вывод в файл : "_cp, fileName_)) return false;
+  fileName_ = WithoutControlCodes(fileName_);
+  if (fileName_.empty()) {
     base::Alert(screen_, "Имя файла не задано: схема не записана"_cp);
     return false;
   }
-  const std::string full_name = file_name_ + extension_;
-  if (ExistingFile(full_name) && !MayReplace(full_name, " Файл "_cp, " Выводить в старый файл (Y/N) ?"_cp))
+  const std::string fullName = fileName_ + extension_;
+  if (ExistingFile(fullName) && !MayReplace(fullName, " Файл "_cp, " Выводить в старый файл (Y/N) ?"_cp))
     return false;
   std::string title = title_;
   screen_.SetKeyboard(ui::KeyboardMode::kCyrillic);
   prompts_.PromptText("Заголовок файла : "_cp, title);
   screen_.SetKeyboard(ui::KeyboardMode::kLatin);
   std::string message;
-  if (writeModel(FileToWrite(file_name_, extension_), WithoutControlCodes(title), message)) return true;
+  if (writeModel(FileToWrite(fileName_, extension_), WithoutControlCodes(title), message)) return true;
   if (!message.empty()) base::Alert(screen_, text::Cp866View(message));
   return false;
 }
@@ -117,7 +117,7 @@ std::string FileMenu::Choose(std::string_view extension) {
 void FileMenu::ReadItem() {
   const std::string name = Choose(extension_);
   if (name.empty()) return;
-  file_name_ = name;
+  fileName_ = name;
   const auto file = ExistingFile(name + extension_);
   if (!file) {
     base::Alert(screen_, text::Cp866View(std::string("Файл "_cp) + name + extension_ + std::string(" не найден"_cp)));
@@ -149,12 +149,12 @@ void FileMenu::OtherFileItem() {
 void FileMenu::ImportItem(std::string_view extension, const Import& import) {
   const std::string name = Choose(extension);
   if (name.empty()) return;
-  const std::string full_name = name + std::string(extension);
-  const auto file = ExistingFile(full_name);
+  const std::string fullName = name + std::string(extension);
+  const auto file = ExistingFile(fullName);
   std::ifstream in;
   if (file) in.open(*file, std::ios::binary);
   if (!in.is_open()) {
-    base::Alert(screen_, text::Cp866View(std::string("Файл "_cp) + full_name + std::string(" не открывается"_cp)));
+    base::Alert(screen_, text::Cp866View(std::string("Файл "_cp) + fullName + std::string(" не открывается"_cp)));
     return;
   }
   import(in, name);

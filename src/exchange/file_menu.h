@@ -60,10 +60,10 @@ class FileMenu {
 
   // The name last typed or chosen, without the extension (code page 866): the default of the
   // save prompt. A model read elsewhere (named on the command line) sets it.
-  const std::string& FileName() const { return file_name_; }
+  const std::string& FileName() const { return fileName_; }
   // "Вывод в файл" with its questions (name, overwrite, title); true when the model was written.
   bool WriteItem();
-  void SetFileName(std::string name) { file_name_ = std::move(name); }
+  void SetFileName(std::string name) { fileName_ = std::move(name); }
 
  private:
   void ReadItem();
@@ -76,7 +76,7 @@ class FileMenu {
   void OutputItem(std::string_view prompt, std::string_view extension, const Output& output);
 
   // "Y" or "y" to the question whether to write over the file.
-  bool MayReplace(const std::string& full_name, text::Cp866View row0_before, text::Cp866View row1);
+  bool MayReplace(const std::string& fullName, text::Cp866View row0Before, text::Cp866View row1);
   // The chooser for files of the extension; the picture is redrawn after it.
   std::string Choose(std::string_view extension);
   std::uint8_t ReadKey() { return screen_.Device().ReadKey(); }
@@ -87,7 +87,7 @@ class FileMenu {
   std::string& title_;
   std::string extension_;
   std::function<void()> redraw_;
-  std::string file_name_;
+  std::string fileName_;
 };
 
 }  // namespace exchange

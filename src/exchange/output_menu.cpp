@@ -34,14 +34,14 @@ void FileMenu::OutputItem(std::string_view prompt, std::string_view extension, c
   if (!prompts_.PromptTextOrCancel(prompt, name)) return;
   name = WithoutControlCodes(name);
   if (name.empty()) return;
-  const std::string full_name = name + std::string(extension);
-  if (ExistingFile(full_name) && !MayReplace(full_name, "Файл "_cp, "Выводить в старый файл? (Y/N)"_cp)) return;
+  const std::string fullName = name + std::string(extension);
+  if (ExistingFile(fullName) && !MayReplace(fullName, "Файл "_cp, "Выводить в старый файл? (Y/N)"_cp)) return;
   // Written whole or not at all, so a failed output never leaves half a file behind.
   std::ostringstream text;
   if (!output(text, name)) return;
   std::string message;
   if (!platform::ReplaceFile(FileToWrite(name, extension), text.str(), message)) {
-    base::Alert(screen_, text::Cp866View(std::string("Файл "_cp) + full_name + std::string(" не записан: "_cp) +
+    base::Alert(screen_, text::Cp866View(std::string("Файл "_cp) + fullName + std::string(" не записан: "_cp) +
                                          text::Utf8ToCp866(message)));
     return;
   }

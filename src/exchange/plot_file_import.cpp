@@ -34,12 +34,12 @@ void AddRun(objects::ObjectStore& store, const PlotRun& run) {
     store.CommitObject(objects::kPolylineKind);
 }
 
-bool Import(objects::ObjectStore& store, std::istream& in, const std::string& file_name, base::FileError& error,
+bool Import(objects::ObjectStore& store, std::istream& in, const std::string& fileName, base::FileError& error,
             Reader read) {
   std::vector<PlotRun> runs;
-  if (!read(in, file_name, store.Screen().DrawingColour(), runs, error)) return false;
+  if (!read(in, fileName, store.Screen().DrawingColour(), runs, error)) return false;
   if (!AddRuns(store, runs)) {
-    error = base::FileError(file_name, 0, std::to_string(runs.size()) + " объектов не помещаются в рисунок");
+    error = base::FileError(fileName, 0, std::to_string(runs.size()) + " объектов не помещаются в рисунок");
     return false;
   }
   return true;
@@ -65,7 +65,7 @@ bool AddRuns(objects::ObjectStore& store, const std::vector<PlotRun>& runs) {
   const objects::StoreCounters& counters = store.Counters();
   const auto objects = static_cast<std::int64_t>(runs.size());
   if (objects == 0) return true;
-  if (counters.highest_number + objects > objects::kMaxObjectNumber ||
+  if (counters.highestNumber + objects > objects::kMaxObjectNumber ||
       counters.count + objects > objects::kMaxObjectNumber || cells > INT32_MAX ||
       !store.HasRoomFor(static_cast<std::int32_t>(cells - objects::kHeaderCells), 0, 0))
     return false;
@@ -79,12 +79,12 @@ bool AddRuns(objects::ObjectStore& store, const std::vector<PlotRun>& runs) {
   return true;
 }
 
-bool ImportUgf(objects::ObjectStore& store, std::istream& in, const std::string& file_name, base::FileError& error) {
-  return Import(store, in, file_name, error, ReadUgf);
+bool ImportUgf(objects::ObjectStore& store, std::istream& in, const std::string& fileName, base::FileError& error) {
+  return Import(store, in, fileName, error, ReadUgf);
 }
 
-bool ImportGeo(objects::ObjectStore& store, std::istream& in, const std::string& file_name, base::FileError& error) {
-  return Import(store, in, file_name, error, ReadGeo);
+bool ImportGeo(objects::ObjectStore& store, std::istream& in, const std::string& fileName, base::FileError& error) {
+  return Import(store, in, fileName, error, ReadGeo);
 }
 
 FileMenu::Import UgfMenuImport(objects::ObjectStore& store) { return MenuImport(store, "WWODUGF", ".UGF", ImportUgf); }

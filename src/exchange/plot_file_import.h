@@ -16,8 +16,8 @@ namespace exchange {
 // the current drawing colour is the same afterwards. A file is taken whole or not at all: a
 // malformed line, or more objects than the store can take, adds nothing and gives false with
 // the error. file_name (UTF-8) names the file in messages.
-bool ImportUgf(objects::ObjectStore& store, std::istream& in, const std::string& file_name, base::FileError& error);
-bool ImportGeo(objects::ObjectStore& store, std::istream& in, const std::string& file_name, base::FileError& error);
+bool ImportUgf(objects::ObjectStore& store, std::istream& in, const std::string& fileName, base::FileError& error);
+bool ImportGeo(objects::ObjectStore& store, std::istream& in, const std::string& fileName, base::FileError& error);
 
 // The runs as objects, when the store has room for all of them; false, and nothing added,
 // otherwise.

@@ -46,23 +46,23 @@ struct PlotLine {
 
 // Calls take(line) for every data line until it returns false; a refused line throws.
 template <class Take>
-void ReadLines(frame::LineReader& reader, bool with_z, Take take) {
+void ReadLines(frame::LineReader& reader, bool withZ, Take take) {
   reader.Title();
   PlotLine line;
   while (reader.NextDataLine("точка")) {
     reader.Real(line.point.x, 0, 0, "x");
     reader.Real(line.point.y, 0, 0, "y");
     line.point.z = 0;
-    if (with_z) reader.Real(line.point.z, 0, 0, "z");
+    if (withZ) reader.Real(line.point.z, 0, 0, "z");
     reader.Int(line.pen, 0, INT_MIN, kHighestPen, "перо");
     if (!take(line)) return;
   }
 }
 
 template <class Parse>
-bool ReadPlotFile(std::istream& in, const std::string& file_name, std::vector<PlotRun>& runs,
+bool ReadPlotFile(std::istream& in, const std::string& fileName, std::vector<PlotRun>& runs,
                   base::FileError& error, Parse parse) {
-  frame::LineReader reader(in, file_name);
+  frame::LineReader reader(in, fileName);
   std::vector<PlotRun> read;
   try {
     parse(reader, read);
@@ -78,16 +78,16 @@ bool ReadPlotFile(std::istream& in, const std::string& file_name, std::vector<Pl
 
 // The first data line fixes the file's convention: with a pen number there, pens lift and 0
 // draws; with 0 there, 0 lifts and pens draw.
-bool ReadUgf(std::istream& in, const std::string& file_name, std::int16_t colour,
+bool ReadUgf(std::istream& in, const std::string& fileName, std::int16_t colour,
              std::vector<PlotRun>& runs, base::FileError& error) {
-  return ReadPlotFile(in, file_name, runs, error, [colour](frame::LineReader& reader, std::vector<PlotRun>& read) {
+  return ReadPlotFile(in, fileName, runs, error, [colour](frame::LineReader& reader, std::vector<PlotRun>& read) {
     RunCollector collector(read);
     std::int16_t current = colour;
-    bool first = true, pen_numbers = false;
+    bool first = true, penNumbers = false;
     ReadLines(reader, false, [&](const PlotLine& line) {
-      if (first) pen_numbers = line.pen != 0;
+      if (first) penNumbers = line.pen != 0;
       first = false;
-      const bool starts = line.pen < 0 || (line.pen == 0) != pen_numbers;
+      const bool starts = line.pen < 0 || (line.pen == 0) != penNumbers;
       if (starts) {
         collector.Flush(current);
         if (line.pen < 0) return false;
@@ -102,9 +102,9 @@ bool ReadUgf(std::istream& in, const std::string& file_name, std::int16_t colour
   });
 }
 
-bool ReadGeo(std::istream& in, const std::string& file_name, std::int16_t colour,
+bool ReadGeo(std::istream& in, const std::string& fileName, std::int16_t colour,
              std::vector<PlotRun>& runs, base::FileError& error) {
-  return ReadPlotFile(in, file_name, runs, error, [colour](frame::LineReader& reader, std::vector<PlotRun>& read) {
+  return ReadPlotFile(in, fileName, runs, error, [colour](frame::LineReader& reader, std::vector<PlotRun>& read) {
     RunCollector collector(read);
     std::int16_t current = colour;
     ReadLines(reader, true, [&](const PlotLine& line) {

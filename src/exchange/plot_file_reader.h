@@ -28,9 +28,9 @@ struct PlotRun {
 // or a number that is not finite refuses the file by line. A negative pen ends the data; a run
 // still open at the end of the file is kept. `colour` is the colour of runs before the first
 // pen number. False with the error when the file is refused.
-bool ReadUgf(std::istream& in, const std::string& file_name, std::int16_t colour,
+bool ReadUgf(std::istream& in, const std::string& fileName, std::int16_t colour,
              std::vector<PlotRun>& runs, base::FileError& error);
-bool ReadGeo(std::istream& in, const std::string& file_name, std::int16_t colour,
+bool ReadGeo(std::istream& in, const std::string& fileName, std::int16_t colour,
              std::vector<PlotRun>& runs, base::FileError& error);
 
 }  // namespace exchange

@@ -25,12 +25,12 @@ void WriteLine(std::ostream& out, const std::string& line) {
 class FileMode {
  public:
   FileMode(objects::ShapeRenderer& renderer, objects::OutputMode mode) : renderer_(renderer) {
-    renderer_.pens.background_pen = kBackgroundFilePen;
+    renderer_.pens.backgroundPen = kBackgroundFilePen;
     renderer_.SetMode(mode);
   }
   ~FileMode() {
     renderer_.SetMode(objects::OutputMode::kScreen);
-    renderer_.pens.background_pen = 0;
+    renderer_.pens.backgroundPen = 0;
     renderer_.SetPlotFile(nullptr);
   }
   FileMode(const FileMode&) = delete;
@@ -45,7 +45,7 @@ class FileMode {
 PlotFileWriters::PlotFileWriters(objects::ShapeRenderer& renderer, ui::TextScreen& screen,
                                  const display::View& view, std::function<void()> redraw)
     : renderer_(renderer), screen_(screen), view_(view), redraw_(std::move(redraw)) {
-  renderer_.write_shape_3d = [this] { WriteShape3D(); };
+  renderer_.writeShape3d = [this] { WriteShape3D(); };
 }
 
 std::string PlotFileWriters::AskHeader(const char* initial) {
@@ -87,7 +87,7 @@ void PlotFileWriters::WriteGeo(std::ostream& out, const std::string& header) {
     redraw_();
   }
   screen_.Device().SetColour(kWhitePen);
-  renderer_.pens.current_pen = kWhitePen;
+  renderer_.pens.currentPen = kWhitePen;
   WriteLine(out, " 0 0 0 -1");
 }
 
@@ -97,7 +97,7 @@ void PlotFileWriters::WritePoint(const display::Vec3& p, int pen) {
 }
 
 void PlotFileWriters::WriteShape3D() {
-  const int pen = renderer_.pens.current_pen;
+  const int pen = renderer_.pens.currentPen;
   // Pens outside 1..15 would not read back as the start of a path.
   if (!geo_ || pen < 1 || pen > kWhitePen) return;
   display::GraphicsDevice& device = screen_.Device();

@@ -21,12 +21,12 @@ constexpr float kMmPerInch = 25.4f;
 class PlotHookScope {
  public:
   PlotHookScope(objects::ShapeRenderer& renderer, objects::PlotPointHook hook)
-      : renderer_(renderer), saved_(std::move(renderer.plot_point)) {
-    renderer_.plot_point = std::move(hook);
+      : renderer_(renderer), saved_(std::move(renderer.plotPoint)) {
+    renderer_.plotPoint = std::move(hook);
     renderer_.SetMode(objects::OutputMode::kPenPlot);
   }
   ~PlotHookScope() {
-    renderer_.plot_point = std::move(saved_);
+    renderer_.plotPoint = std::move(saved_);
     renderer_.SetMode(objects::OutputMode::kScreen);
   }
   PlotHookScope(const PlotHookScope&) = delete;
@@ -42,51 +42,51 @@ std::string Cp866(std::string_view utf8) { return text::Utf8ToCp866(utf8); }
 }  // namespace
 
 PrinterOutput::PrinterOutput(ui::TextScreen& screen, objects::ShapeRenderer& renderer,
-                             platform::PrintSpooler& spooler, PrinterHooks hooks, std::filesystem::path pdf_file)
+                             platform::PrintSpooler& spooler, PrinterHooks hooks, std::filesystem::path pdfFile)
     : screen_(screen), renderer_(renderer), spooler_(spooler), hooks_(std::move(hooks)),
-      pdf_file_(std::move(pdf_file)) {}
+      pdfFile_(std::move(pdfFile)) {}
 
 void PrinterOutput::Print() {
   const display::ViewExtent extent = hooks_.extent();
   hooks_.redraw();
-  dpi_x_ = dpi_y_ = 600;
-  float scale = 1, offset_x = 0, offset_y = 0;
-  SheetSetUp(extent, scale, offset_x, offset_y);
+  dpiX_ = dpiY_ = 600;
+  float scale = 1, offsetX = 0, offsetY = 0;
+  SheetSetUp(extent, scale, offsetX, offsetY);
 }
 
 void PrinterOutput::Query() {
-  printer_ = spooler_.DefaultPrinter(no_printer_);
+  printer_ = spooler_.DefaultPrinter(noPrinter_);
   if (printer_) {
-    dpi_x_ = printer_->dpi_x;
-    dpi_y_ = printer_->dpi_y;
-    page_width_ = static_cast<float>(printer_->printable_width);
-    page_length_ = static_cast<float>(printer_->printable_length);
+    dpiX_ = printer_->dpiX;
+    dpiY_ = printer_->dpiY;
+    pageWidth_ = static_cast<float>(printer_->printableWidth);
+    pageLength_ = static_cast<float>(printer_->printableLength);
   } else {
-    page_width_ = kPdfPageWidth;
-    page_length_ = kPdfPageLength;
+    pageWidth_ = kPdfPageWidth;
+    pageLength_ = kPdfPageLength;
   }
 }
 
 void PrinterOutput::ClipSheet() {
-  sheet_.width = std::min(sheet_.width, page_width_);
-  sheet_.length = std::min(sheet_.length, page_length_);
+  sheet_.width = std::min(sheet_.width, pageWidth_);
+  sheet_.length = std::min(sheet_.length, pageLength_);
 }
 
-SheetLayout PrinterOutput::Layout(const display::ViewExtent& extent, float scale, float offset_x,
-                                  float offset_y) const {
-  return LayOutSheets(extent, scale, offset_x, offset_y, axis_mode_, sheet_, dpi_x_, dpi_y_);
+SheetLayout PrinterOutput::Layout(const display::ViewExtent& extent, float scale, float offsetX,
+                                  float offsetY) const {
+  return LayOutSheets(extent, scale, offsetX, offsetY, axisMode_, sheet_, dpiX_, dpiY_);
 }
 
 void PrinterOutput::ShowSetUpMenu(const SheetLayout& l) {
-  screen_.SetMenuItem(0, std::string(" Вывод чертежа на принтер. Разрешение принтера"_cp) + text::FormatInt(dpi_x_, 4));
+  screen_.SetMenuItem(0, std::string(" Вывод чертежа на принтер. Разрешение принтера"_cp) + text::FormatInt(dpiX_, 4));
   screen_.SetMenuItemValue(1, "Размер по X"_cp, l.Width(), 4, 1);
   screen_.SetMenuItemValue(2, "Размер по Y"_cp, l.Length(), 4, 1);
   screen_.SetMenuItemValue(3, "Масштаб"_cp, l.scale, 4, 3);
-  screen_.SetMenuItemValue(4, "Смещение по X"_cp, l.offset_x, 4, 0);
-  screen_.SetMenuItemValue(5, "Смещение по Y"_cp, l.offset_y, 4, 0);
-  screen_.SetMenuItem(6, axis_mode_ == 0 ? "Ось X - по ширине принтера"_cp : "Ось X - по длине листа"_cp);
-  screen_.SetMenuItemValue(7, "Листов по X"_cp, static_cast<double>(l.sheets_x), 6, 0);
-  screen_.SetMenuItemValue(8, "Листов по Y"_cp, static_cast<double>(l.sheets_y), 6, 0);
+  screen_.SetMenuItemValue(4, "Смещение по X"_cp, l.offsetX, 4, 0);
+  screen_.SetMenuItemValue(5, "Смещение по Y"_cp, l.offsetY, 4, 0);
+  screen_.SetMenuItem(6, axisMode_ == 0 ? "Ось X - по ширине принтера"_cp : "Ось X - по длине листа"_cp);
+  screen_.SetMenuItemValue(7, "Листов по X"_cp, static_cast<double>(l.sheetsX), 6, 0);
+  screen_.SetMenuItemValue(8, "Листов по Y"_cp, static_cast<double>(l.sheetsY), 6, 0);
   screen_.SetMenuItem(9, "Выводить"_cp);
 }
 
@@ -102,12 +102,12 @@ void PrinterOutput::PromptSheetSide(std::string_view title, float page, float& s
   side = std::min(typed, page);
 }
 
-void PrinterOutput::SheetSetUp(const display::ViewExtent& extent, float& scale, float& offset_x, float& offset_y) {
+void PrinterOutput::SheetSetUp(const display::ViewExtent& extent, float& scale, float& offsetX, float& offsetY) {
   ui::Prompts prompts(screen_);
   for (;;) {
     Query();
     ClipSheet();
-    SheetLayout l = Layout(extent, scale, offset_x, offset_y);
+    SheetLayout l = Layout(extent, scale, offsetX, offsetY);
     ShowSetUpMenu(l);
     switch (screen_.RunMenu(9)) {
       case '1': {
@@ -126,28 +126,28 @@ void PrinterOutput::SheetSetUp(const display::ViewExtent& extent, float& scale, 
         prompts.PromptNumber("Масштаб"_cp, scale);
         break;
       case '4':
-        prompts.PromptNumber("Смещение по X, мм, = "_cp, offset_x);
+        prompts.PromptNumber("Смещение по X, мм, = "_cp, offsetX);
         break;
       case '5':
-        prompts.PromptNumber("Смещение по Y, мм, = "_cp, offset_y);
+        prompts.PromptNumber("Смещение по Y, мм, = "_cp, offsetY);
         break;
       case '6':
-        axis_mode_ = 1 - axis_mode_;
+        axisMode_ = 1 - axisMode_;
         break;
       case '7':
-        PromptSheetSide("Ширина листа (max "_cp, page_width_, sheet_.width);
+        PromptSheetSide("Ширина листа (max "_cp, pageWidth_, sheet_.width);
         break;
       case '8':
-        PromptSheetSide("Длина листа (max "_cp, page_length_, sheet_.length);
+        PromptSheetSide("Длина листа (max "_cp, pageLength_, sheet_.length);
         break;
       case '9':
-        if (l.sheets_all > kMostSheets) {
-          Tell(text::Cp866View(std::string("Листов "_cp) + text::FormatInt(l.sheets_all, 0) +
+        if (l.sheetsAll > kMostSheets) {
+          Tell(text::Cp866View(std::string("Листов "_cp) + text::FormatInt(l.sheetsAll, 0) +
                                std::string(" - больше 1000"_cp)),
                "Увеличьте лист или уменьшите масштаб"_cp);
           break;
         }
-        PrintSheets(extent, scale, offset_x, offset_y);
+        PrintSheets(extent, scale, offsetX, offsetY);
         return;
       default:
         return;
@@ -164,7 +164,7 @@ bool PrinterOutput::PlotSheets(SheetLayout layout, platform::PlotDocument& docum
       document.MoveTo(static_cast<double>(d.column), static_cast<double>(d.line));
   });
   bool all = true;
-  for (long sheet = 1; sheet <= layout.sheets_all; ++sheet) {
+  for (long sheet = 1; sheet <= layout.sheetsAll; ++sheet) {
     hooks_.redraw();
     std::string failure;
     // A page that failed is told; the next sheets are still tried.
@@ -177,45 +177,45 @@ bool PrinterOutput::PlotSheets(SheetLayout layout, platform::PlotDocument& docum
   return all;
 }
 
-void PrinterOutput::PrintSheets(const display::ViewExtent& extent, float scale, float offset_x, float offset_y) {
-  renderer_.pens.pass_offset = kMmPerInch / static_cast<float>(dpi_x_);
+void PrinterOutput::PrintSheets(const display::ViewExtent& extent, float scale, float offsetX, float offsetY) {
+  renderer_.pens.passOffset = kMmPerInch / static_cast<float>(dpiX_);
   renderer_.PenSetup();
-  const SheetLayout layout = Layout(extent, scale, offset_x, offset_y);
+  const SheetLayout layout = Layout(extent, scale, offsetX, offsetY);
   platform::PageGeometry page;
-  page.dpi_x = dpi_x_;
-  page.dpi_y = dpi_y_;
-  page.clip_width = std::lround(sheet_.width / layout.mm_per_dot_x);
-  page.clip_length = std::lround(sheet_.length / layout.mm_per_dot_y);
+  page.dpiX = dpiX_;
+  page.dpiY = dpiY_;
+  page.clipWidth = std::lround(sheet_.width / layout.mmPerDotX);
+  page.clipLength = std::lround(sheet_.length / layout.mmPerDotY);
   if (printer_) {
-    page.media_width = printer_->media_width;
-    page.media_length = printer_->media_length;
+    page.mediaWidth = printer_->mediaWidth;
+    page.mediaLength = printer_->mediaLength;
     page.left = printer_->left;
     page.top = printer_->top;
   } else {
-    page.media_width = sheet_.width;
-    page.media_length = sheet_.length;
+    page.mediaWidth = sheet_.width;
+    page.mediaLength = sheet_.length;
   }
-  const std::unique_ptr<platform::PlotDocument> document = platform::Media().make_plot_document(page);
+  const std::unique_ptr<platform::PlotDocument> document = platform::Media().makePlotDocument(page);
   std::string why;
   const bool pages = PlotSheets(layout, *document, why);
-  std::string finished_why;
-  const std::optional<std::string> pdf = document->Finish(finished_why);
+  std::string finishedWhy;
+  const std::optional<std::string> pdf = document->Finish(finishedWhy);
   if (!pdf) {
-    Tell(text::Cp866View(std::string("Ошибка печати: "_cp) + Cp866(finished_why)));
+    Tell(text::Cp866View(std::string("Ошибка печати: "_cp) + Cp866(finishedWhy)));
     return;
   }
   if (!pages) Tell(text::Cp866View(std::string("Ошибка печати: "_cp) + Cp866(why)));
-  std::string sent_why;
-  if (printer_ && spooler_.Send(*printer_, kDocumentName, *pdf, sent_why)) return;
-  const std::string reason = printer_ ? Cp866("Принтер " + printer_->name + " не принял листы: " + sent_why)
-                                      : std::string("Принтера нет: "_cp) + Cp866(no_printer_);
-  const std::filesystem::path file = std::filesystem::absolute(pdf_file_);
-  std::string write_why;
-  if (platform::ReplaceFile(file, *pdf, write_why))
+  std::string sentWhy;
+  if (printer_ && spooler_.Send(*printer_, kDocumentName, *pdf, sentWhy)) return;
+  const std::string reason = printer_ ? Cp866("Принтер " + printer_->name + " не принял листы: " + sentWhy)
+                                      : std::string("Принтера нет: "_cp) + Cp866(noPrinter_);
+  const std::filesystem::path file = std::filesystem::absolute(pdfFile_);
+  std::string writeWhy;
+  if (platform::ReplaceFile(file, *pdf, writeWhy))
     Tell(text::Cp866View(reason), text::Cp866View(std::string("Листы записаны в файл "_cp) + Cp866(file.string())));
   else
     Tell(text::Cp866View(reason), text::Cp866View(std::string("Файл "_cp) + Cp866(file.string()) +
-                                                  std::string(" не записан: "_cp) + Cp866(write_why)));
+                                                  std::string(" не записан: "_cp) + Cp866(writeWhy)));
 }
 
 bool PrinterOutput::WritePdf(const std::filesystem::path& file, float scale, long& sheets, std::string& why) {
@@ -225,19 +225,19 @@ bool PrinterOutput::WritePdf(const std::filesystem::path& file, float scale, lon
     return false;
   }
   const SheetLayout layout = Layout(hooks_.extent(), scale, 0, 0);
-  sheets = layout.sheets_all;
-  if (layout.sheets_all > kMostSheets) {
-    why = std::to_string(layout.sheets_all) + " листов, больше " + std::to_string(kMostSheets);
+  sheets = layout.sheetsAll;
+  if (layout.sheetsAll > kMostSheets) {
+    why = std::to_string(layout.sheetsAll) + " листов, больше " + std::to_string(kMostSheets);
     return false;
   }
   platform::PageGeometry page;
-  page.media_width = sheet_.width;
-  page.media_length = sheet_.length;
-  page.dpi_x = dpi_x_;
-  page.dpi_y = dpi_y_;
-  page.clip_width = std::lround(sheet_.width / layout.mm_per_dot_x);
-  page.clip_length = std::lround(sheet_.length / layout.mm_per_dot_y);
-  const std::unique_ptr<platform::PlotDocument> document = platform::Media().make_plot_document(page);
+  page.mediaWidth = sheet_.width;
+  page.mediaLength = sheet_.length;
+  page.dpiX = dpiX_;
+  page.dpiY = dpiY_;
+  page.clipWidth = std::lround(sheet_.width / layout.mmPerDotX);
+  page.clipLength = std::lround(sheet_.length / layout.mmPerDotY);
+  const std::unique_ptr<platform::PlotDocument> document = platform::Media().makePlotDocument(page);
   if (!PlotSheets(layout, *document, why)) return false;
   const std::optional<std::string> pdf = document->Finish(why);
   return pdf && platform::ReplaceFile(file, *pdf, why);

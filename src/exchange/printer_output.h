@@ -31,30 +31,30 @@ class PrinterOutput {
  public:
   // `pdf_file` is where the sheets go when there is no printer to take them.
   PrinterOutput(ui::TextScreen& screen, objects::ShapeRenderer& renderer, platform::PrintSpooler& spooler,
-                PrinterHooks hooks, std::filesystem::path pdf_file);
+                PrinterHooks hooks, std::filesystem::path pdfFile);
 
   // The File menu's printer hook.
   void Print();
   // The set-up menu until "9" prints or another key leaves; scale and offsets in and out.
-  void SheetSetUp(const display::ViewExtent& extent, float& scale, float& offset_x, float& offset_y);
+  void SheetSetUp(const display::ViewExtent& extent, float& scale, float& offsetX, float& offsetY);
   // Without questions: the sheets of the picture at the scale, as a PDF file at the sheet size,
   // counted in `sheets`. False, with the reason, when they could not be written.
   bool WritePdf(const std::filesystem::path& file, float scale, long& sheets, std::string& why);
 
   SheetSize& Sheet() { return sheet_; }
-  int AxisMode() const { return axis_mode_; }
+  int AxisMode() const { return axisMode_; }
 
  private:
   // The default printer's resolution and printable page, or the PDF file's.
   void Query();
   void ClipSheet();
-  SheetLayout Layout(const display::ViewExtent& extent, float scale, float offset_x, float offset_y) const;
+  SheetLayout Layout(const display::ViewExtent& extent, float scale, float offsetX, float offsetY) const;
   void ShowSetUpMenu(const SheetLayout& l);
   void PromptSheetSide(std::string_view title, float page, float& side);
   // Every sheet of the layout redrawn into the document; false, with the sheet and the reason,
   // when a page failed.
   bool PlotSheets(SheetLayout layout, platform::PlotDocument& document, std::string& why);
-  void PrintSheets(const display::ViewExtent& extent, float scale, float offset_x, float offset_y);
+  void PrintSheets(const display::ViewExtent& extent, float scale, float offsetX, float offsetY);
   // One or two rows of message, then a key.
   void Tell(text::Cp866View first, text::Cp866View second = {});
 
@@ -62,14 +62,14 @@ class PrinterOutput {
   objects::ShapeRenderer& renderer_;
   platform::PrintSpooler& spooler_;
   PrinterHooks hooks_;
-  std::filesystem::path pdf_file_;
+  std::filesystem::path pdfFile_;
 
-  int dpi_x_ = 600, dpi_y_ = 600;
-  float page_width_ = kPdfPageWidth, page_length_ = kPdfPageLength;
+  int dpiX_ = 600, dpiY_ = 600;
+  float pageWidth_ = kPdfPageWidth, pageLength_ = kPdfPageLength;
   SheetSize sheet_;
-  int axis_mode_ = 0;
+  int axisMode_ = 0;
   std::optional<platform::PrinterInfo> printer_;  // from the last query
-  std::string no_printer_;                        // why the last query found none
+  std::string noPrinter_;                        // why the last query found none
 };
 
 }  // namespace exchange

@@ -19,13 +19,13 @@ long SheetsAlong(float length, float sheet) {
 
 }  // namespace
 
-SheetLayout LayOutSheets(const display::ViewExtent& extent, float scale, float offset_x, float offset_y,
-                         int axis_mode, SheetSize sheet, int dpi_x, int dpi_y) {
+SheetLayout LayOutSheets(const display::ViewExtent& extent, float scale, float offsetX, float offsetY,
+                         int axisMode, SheetSize sheet, int dpiX, int dpiY) {
   SheetLayout l;
-  l.axis_mode = axis_mode;
+  l.axisMode = axisMode;
   float xa = static_cast<float>(extent.umin), ya = static_cast<float>(extent.vmin);
   float xb = static_cast<float>(extent.umax), yb = static_cast<float>(extent.vmax);
-  if (axis_mode == 1) {  // (x, y) -> (-y, x)
+  if (axisMode == 1) {  // (x, y) -> (-y, x)
     xa = std::exchange(ya, xa);
     xb = std::exchange(yb, xb);
     xa = -xa;
@@ -36,33 +36,33 @@ SheetLayout LayOutSheets(const display::ViewExtent& extent, float scale, float o
   l.y0 = std::min(ya, yb);
   l.y1 = std::max(ya, yb);
   l.scale = scale;
-  l.offset_x = offset_x;
-  l.offset_y = offset_y;
-  l.sheets_x = SheetsAlong(l.Width(), sheet.width);
-  l.sheets_y = SheetsAlong(l.Length(), sheet.length);
-  l.sheets_all = std::min(l.sheets_x * l.sheets_y, 1000000000L);
-  l.mm_per_dot_x = kMmPerInch / static_cast<float>(dpi_x);
-  l.mm_per_dot_y = kMmPerInch / static_cast<float>(dpi_y);
+  l.offsetX = offsetX;
+  l.offsetY = offsetY;
+  l.sheetsX = SheetsAlong(l.Width(), sheet.width);
+  l.sheetsY = SheetsAlong(l.Length(), sheet.length);
+  l.sheetsAll = std::min(l.sheetsX * l.sheetsY, 1000000000L);
+  l.mmPerDotX = kMmPerInch / static_cast<float>(dpiX);
+  l.mmPerDotY = kMmPerInch / static_cast<float>(dpiY);
   return l;
 }
 
 void NextSheet(SheetLayout& l, SheetSize sheet) {
-  if (++l.column > l.sheets_x) {
+  if (++l.column > l.sheetsX) {
     l.column = 1;
     ++l.row;
   }
-  l.sheet_offset_x = static_cast<float>(l.column - 1) * sheet.width;
-  l.sheet_offset_y = static_cast<float>(l.row - 1) * sheet.length;
+  l.sheetOffsetX = static_cast<float>(l.column - 1) * sheet.width;
+  l.sheetOffsetY = static_cast<float>(l.row - 1) * sheet.length;
 }
 
 Dot PlotDot(const SheetLayout& l, double u, double v) {
-  if (l.axis_mode == 1) {
+  if (l.axisMode == 1) {
     const double turned = -v;
     v = u;
     u = turned;
   }
-  const double column = ((u - l.x0) * l.scale + l.offset_x - l.sheet_offset_x) / l.mm_per_dot_x;
-  const double line = ((l.y1 - v) * l.scale + l.offset_y - l.sheet_offset_y) / l.mm_per_dot_y;
+  const double column = ((u - l.x0) * l.scale + l.offsetX - l.sheetOffsetX) / l.mmPerDotX;
+  const double line = ((l.y1 - v) * l.scale + l.offsetY - l.sheetOffsetY) / l.mmPerDotY;
   // Far outside the sheet a dot only needs to stay outside it.
   constexpr double kFar = 1e9;
   return {std::lround(std::clamp(column, -kFar, kFar)), std::lround(std::clamp(line, -kFar, kFar))};

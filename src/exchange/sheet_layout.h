@@ -17,14 +17,14 @@ struct SheetSize {
 };
 
 struct SheetLayout {
-  int axis_mode = 0;  // 1: the drawing's X axis along the sheet's length
+  int axisMode = 0;  // 1: the drawing's X axis along the sheet's length
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the extent after the turn, x0 <= x1, y0 <= y1
   float scale = 1;                       // mm per drawing unit
-  float offset_x = 0, offset_y = 0;      // mm
-  float mm_per_dot_x = 25.4f / 600, mm_per_dot_y = 25.4f / 600;
-  long sheets_x = 1, sheets_y = 1, sheets_all = 1;
+  float offsetX = 0, offsetY = 0;      // mm
+  float mmPerDotX = 25.4f / 600, mmPerDotY = 25.4f / 600;
+  long sheetsX = 1, sheetsY = 1, sheetsAll = 1;
   int column = 1, row = 1;                       // the current sheet, from 1
-  float sheet_offset_x = 0, sheet_offset_y = 0;  // mm
+  float sheetOffsetX = 0, sheetOffsetY = 0;  // mm
 
   // The picture's size on paper, mm.
   float Width() const { return (x1 - x0) * scale; }
@@ -38,8 +38,8 @@ struct Dot {
 
 // The layout of the extent at the scale and offsets on sheets of that size, on a printer of
 // that resolution (dots per inch); the first sheet is current.
-SheetLayout LayOutSheets(const display::ViewExtent& extent, float scale, float offset_x, float offset_y,
-                         int axis_mode, SheetSize sheet, int dpi_x, int dpi_y);
+SheetLayout LayOutSheets(const display::ViewExtent& extent, float scale, float offsetX, float offsetY,
+                         int axisMode, SheetSize sheet, int dpiX, int dpiY);
 
 // The sheet after the current one: along the row, then the first of the next row.
 void NextSheet(SheetLayout& layout, SheetSize sheet);

@@ -22,7 +22,7 @@ void AddArrow(storage::PagedBuffer& buffer, const display::Vec3& p1, const displ
   if (e1.length == 0) e1.direction = {0, 0, 1};
   const Vec3 e2 = display::UnitCross(d.direction, e1.direction).direction;
   const double head = kHeadLength * d.length;
-  const double half_width = kHeadWidth * head;
+  const double halfWidth = kHeadWidth * head;
   const Vec3 base = p2 - head * d.direction;
 
   buffer.StartPolyline();
@@ -30,9 +30,9 @@ void AddArrow(storage::PagedBuffer& buffer, const display::Vec3& p1, const displ
   Add(buffer, p2);
   for (const Vec3& e : {e1.direction, e2}) {
     buffer.StartPolyline();
-    Add(buffer, base + half_width * e);
+    Add(buffer, base + halfWidth * e);
     Add(buffer, p2);
-    Add(buffer, base - half_width * e);
+    Add(buffer, base - halfWidth * e);
   }
 }
 

@@ -49,9 +49,9 @@ Vec3 DiscriminantPoint(const Vec3& start, const Vec3& end, const Vec3& apex, dou
   const Flat shoulder = Mix(f, tau, middle);
   const Flat along = Mix(t, e, a);
 
-  const PlaneLine towards_apex = Through(along, tau);
-  const auto p1 = Crossing(Through(shoulder, a), towards_apex);
-  const auto p2 = Crossing(Through(shoulder, e), towards_apex);
+  const PlaneLine towardsApex = Through(along, tau);
+  const auto p1 = Crossing(Through(shoulder, a), towardsApex);
+  const auto p2 = Crossing(Through(shoulder, e), towardsApex);
   if (!p1 || !p2) return chord;
   const auto point = Crossing(Through(*p2, a), Through(*p1, e));
   if (!point) return chord;

@@ -24,7 +24,7 @@ void CheckRoom(const DrawingFile& file, ObjectStore& store, std::string_view nam
 }  // namespace
 
 DrawingImport ReadDrawingFile(std::istream& in, std::string_view name, ObjectStore& store, display::Views& views) {
-  const DrawingFile file = ParseDrawingFile(in, name, store.Counters().highest_number, store.Kinds());
+  const DrawingFile file = ParseDrawingFile(in, name, store.Counters().highestNumber, store.Kinds());
   CheckRoom(file, store, name);
   ui::TextScreen& screen = store.Screen();
   screen.ShowMessage(0, text::Cp866View(file.title));

@@ -5,9 +5,9 @@
 namespace objects {
 
 DrawingKernel::DrawingKernel(ui::TextScreen& screen, const display::View& view, const ui::StrokeFont& font,
-                             std::int64_t heap_budget, const std::filesystem::path& dir)
+                             std::int64_t heapBudget, const std::filesystem::path& dir)
     : host(screen),
-      cells(values, host, heap_budget, dir),
+      cells(values, host, heapBudget, dir),
       buffer(host, [&screen] { return screen.Device().CurrentColour(); }, dir),
       texts(dir),
       renderer(screen, view, buffer, font),

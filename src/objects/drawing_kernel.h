@@ -33,7 +33,7 @@ class ScreenStoreHost : public storage::StoreHost {
 
 struct DrawingKernel {
   DrawingKernel(ui::TextScreen& screen, const display::View& view, const ui::StrokeFont& font,
-                std::int64_t heap_budget, const std::filesystem::path& dir);
+                std::int64_t heapBudget, const std::filesystem::path& dir);
   DrawingKernel(const DrawingKernel&) = delete;
   DrawingKernel& operator=(const DrawingKernel&) = delete;
 

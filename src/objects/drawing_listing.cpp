@@ -25,7 +25,7 @@ void Quoted(std::ostream& out, const std::string& cp866) {
 }  // namespace
 
 void ListObjects(ObjectStore& store, std::ostream& out) {
-  out << "objects " << store.Counters().count << " highest " << store.Counters().highest_number << '\n';
+  out << "objects " << store.Counters().count << " highest " << store.Counters().highestNumber << '\n';
   storage::PagedArray& cells = store.Cells();
   store.ForEachObject([&](std::int32_t address) {
     const ObjectHeader h = store.LoadHeader(address);

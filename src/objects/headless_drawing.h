@@ -20,7 +20,7 @@ namespace objects {
 
 struct HeadlessDrawing {
   // The scratch files go to dir. A wait for a key ends the run with platform::ProgramEnd.
-  HeadlessDrawing(platform::Clock& clock, platform::Size size, std::int64_t heap_budget,
+  HeadlessDrawing(platform::Clock& clock, platform::Size size, std::int64_t heapBudget,
                   const std::filesystem::path& dir);
   HeadlessDrawing(const HeadlessDrawing&) = delete;
   HeadlessDrawing& operator=(const HeadlessDrawing&) = delete;

@@ -21,7 +21,7 @@ using KindCheck = std::function<std::string(std::span<const float> reals, std::i
 
 struct KindEntry {
   std::string name;              // as listings show the kind: "POINT", "LINE", ...
-  bool stores_geometry = false;  // generated once and kept behind the record
+  bool storesGeometry = false;  // generated once and kept behind the record
   KindProcedure generate;        // the geometry into the shape buffer
   KindProcedure complete;        // after loading or generating: what is never stored
   KindCheck check;               // default: every record fits

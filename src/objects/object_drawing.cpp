@@ -25,7 +25,7 @@ bool ObjectStore::ReadStoredGeometry(std::int32_t g) {
   const std::int32_t points = std::abs(first(n)) - 1;
   const std::int32_t cell = g + n + 2;
   if (points < 0 || points > storage::kMaxShapePoints || cell + 3 * points > counters_.end) return false;
-  std::vector<std::int32_t>& firsts = segment_firsts_;
+  std::vector<std::int32_t>& firsts = segmentFirsts_;
   firsts.resize(static_cast<std::size_t>(n) + 1);
   for (std::int32_t i = 0; i <= n; ++i) firsts[static_cast<std::size_t>(i)] = first(i);
   geometry_.resize(3 * static_cast<std::size_t>(points));
@@ -51,7 +51,7 @@ void ObjectStore::LoadGeometry(std::int32_t address) {
   buffer_.BeginShape();
   const KindEntry& kind = kinds_[header.attributes.kind];
   // The header is not used beyond here: generating may decode others.
-  if (header.geometry_offset == 0 || !ReadStoredGeometry(header.Geometry())) {
+  if (header.geometryOffset == 0 || !ReadStoredGeometry(header.Geometry())) {
     buffer_.BeginShape();
     kind.generate(*this, address);
   }
@@ -61,7 +61,7 @@ void ObjectStore::LoadGeometry(std::int32_t address) {
 void ObjectStore::StoreGeometry(std::int32_t address) {
   ObjectHeader header = LoadHeader(address);
   const KindEntry& kind = kinds_[header.attributes.kind];
-  if (kind.stores_geometry) {
+  if (kind.storesGeometry) {
     buffer_.BeginShape();
     kind.generate(*this, address);
     header = LoadHeader(address);
@@ -83,7 +83,7 @@ void ObjectStore::StoreGeometry(std::int32_t address) {
         buffer_.GetPoint(static_cast<std::int16_t>(k), p);
         cells_.PutTriple(cell, p.x, p.y, p.z);
       }
-      header.geometry_offset = g - address;
+      header.geometryOffset = g - address;
       StoreHeader(header);
       counters_.end = cell;
       // The last record covers the blocks behind it, so that traversal steps over them.

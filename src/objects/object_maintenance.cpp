@@ -7,11 +7,11 @@
 namespace objects {
 
 void ObjectStore::DeleteLastObject() {
-  if (counters_.undo_kind == 0) {
+  if (counters_.undoKind == 0) {
     base::Alert(screen_, "Последний объект уже удален"_cp);
     return;
   }
-  const std::int32_t p = counters_.previous_last;
+  const std::int32_t p = counters_.previousLast;
   const std::int32_t length = cells_.GetInt32Cell(p);
   // The very first record has no record before it: it goes itself.
   const bool first = counters_.last == p;
@@ -29,16 +29,16 @@ void ObjectStore::DeleteLastObject() {
     WriteEnd();
   }
   counters_.last = p;
-  counters_.undo_kind = 0;
+  counters_.undoKind = 0;
 }
 
 void ObjectStore::CompactStore() {
   if (cells_.GetCell(0) <= 0) return;
-  const std::int32_t old_end = counters_.end;
+  const std::int32_t oldEnd = counters_.end;
   std::int32_t w = 1;
   std::int32_t last = 1;
   std::int32_t previous = 1;
-  for (std::int32_t r = 1; r > 0 && r < old_end;) {
+  for (std::int32_t r = 1; r > 0 && r < oldEnd;) {
     if (!ValidRecord(r)) break;
     const std::int32_t next = current_.next;
     const std::int32_t f = current_.OwnLength();
@@ -50,11 +50,11 @@ void ObjectStore::CompactStore() {
     w += f;
     r = next;
   }
-  counters_.previous_last = previous;
+  counters_.previousLast = previous;
   counters_.last = last;
   counters_.end = w;
   // Addresses moved: what was the last object is no longer one to take back.
-  counters_.undo_kind = 0;
+  counters_.undoKind = 0;
   WriteEnd();
 }
 

@@ -60,13 +60,13 @@ Attributes UnpackAttributes(std::int32_t word);
 struct ObjectHeader {
   std::int32_t address = 0;
   std::int32_t next = 0;             // address + record length
-  std::int32_t geometry_offset = 0;  // 0: no stored geometry
+  std::int32_t geometryOffset = 0;  // 0: no stored geometry
   Attributes attributes;
-  std::int16_t reserved_a = 0;  // the reserved pair 10 b + a
-  std::int16_t reserved_b = 0;
+  std::int16_t reservedA = 0;  // the reserved pair 10 b + a
+  std::int16_t reservedB = 0;
   ObjectNumber number = 0;
   std::int16_t command = 0;       // c of 256 h + c
-  std::int16_t command_high = 0;  // h
+  std::int16_t commandHigh = 0;  // h
   std::int32_t r = 0;             // real parameters
   std::int16_t p = 0;             // integer parameters
   std::int16_t t = 0;             // text lines
@@ -76,7 +76,7 @@ struct ObjectHeader {
   std::int32_t Texts() const { return Ints() + p; }
   // The length of the record without stored geometry.
   std::int32_t OwnLength() const { return kHeaderCells + r + p + t; }
-  std::int32_t Geometry() const { return geometry_offset ? address + geometry_offset : 0; }
+  std::int32_t Geometry() const { return geometryOffset ? address + geometryOffset : 0; }
 };
 
 }  // namespace objects

@@ -22,7 +22,7 @@ ObjectStore::ObjectStore(storage::PagedArray& cells, storage::PagedBuffer& buffe
 
 bool ObjectStore::HasRoomFor(std::int32_t r, std::int16_t p, std::int16_t t) const {
   return r >= 0 && p >= 0 && p <= kMaxIntParams && t >= 0 && t <= storage::kMaxTexts - texts_.TextCount() &&
-         counters_.highest_number < kMaxObjectNumber && counters_.count < kMaxObjectNumber &&
+         counters_.highestNumber < kMaxObjectNumber && counters_.count < kMaxObjectNumber &&
          r < kExactCells && counters_.end + kHeaderCells + r + p + t < kExactCells;
 }
 
@@ -38,7 +38,7 @@ std::int32_t ObjectStore::NewObject(std::int32_t r, std::int16_t p, std::int16_t
   ObjectHeader h;
   h.address = counters_.end;
   h.attributes = {kDisplayed, kNoKind, screen_.DrawingColour(), screen_.Level()};
-  h.number = counters_.highest_number + 1;
+  h.number = counters_.highestNumber + 1;
   h.r = r;
   h.p = p;
   h.t = t;
@@ -46,10 +46,10 @@ std::int32_t ObjectStore::NewObject(std::int32_t r, std::int16_t p, std::int16_t
   StoreHeader(h);
   for (std::int16_t i = 0; i < t; ++i) cells_.PutCell(h.Texts() + i, texts_.AppendText(" "));
   // The counters change only once every cell is written.
-  counters_.previous_last = counters_.last;
+  counters_.previousLast = counters_.last;
   counters_.last = h.address;
   ++counters_.count;
-  counters_.highest_number = h.number;
+  counters_.highestNumber = h.number;
   counters_.end = h.next;
   current_ = h;
   WriteEnd();
@@ -71,10 +71,10 @@ std::int32_t ObjectStore::AppendRecord(const RecordContent& record) {
   for (const float r : record.reals) cells_.PutCell(cell++, r);
   for (const ObjectNumber i : record.ints) cells_.PutCell(cell++, static_cast<float>(i));
   for (const std::string& text : record.texts) cells_.PutCell(cell++, texts_.AppendText(text));
-  counters_.previous_last = counters_.last;
+  counters_.previousLast = counters_.last;
   counters_.last = h.address;
   ++counters_.count;
-  counters_.highest_number = std::max(counters_.highest_number, h.number);
+  counters_.highestNumber = std::max(counters_.highestNumber, h.number);
   counters_.end = h.next;
   current_ = h;
   WriteEnd();
@@ -93,7 +93,7 @@ void ObjectStore::WriteEnd() {
 
 void ObjectStore::RegisterObject(std::int16_t kind) {
   SetKind(counters_.last, kind);
-  counters_.undo_kind = kind;
+  counters_.undoKind = kind;
 }
 
 void ObjectStore::CommitObject(std::int16_t kind) {
@@ -114,12 +114,12 @@ const ObjectHeader& ObjectStore::Header(std::int32_t a) {
   return decoded_;
 }
 
-void ObjectStore::DecodeHeader(std::int32_t a, bool make_current) {
+void ObjectStore::DecodeHeader(std::int32_t a, bool makeCurrent) {
   using storage::RoundedCell;
   float c[kHeaderCells];
   cells_.GetCells(a, kHeaderCells, c);
   const std::int32_t next = a + RoundedCell<std::int32_t>(c[kLengthCell]);
-  const std::int32_t geometry_offset = RoundedCell<std::int32_t>(c[kGeometryCell]);
+  const std::int32_t geometryOffset = RoundedCell<std::int32_t>(c[kGeometryCell]);
   const Attributes attributes = UnpackAttributes(RoundedCell<std::int32_t>(c[kAttributeCell]));
   const auto reserved = RoundedCell<std::int16_t>(c[kReservedCell]);
   const ObjectNumber number = RoundedCell<std::int32_t>(c[kNumberCell]);
@@ -130,30 +130,30 @@ void ObjectStore::DecodeHeader(std::int32_t a, bool make_current) {
   const auto fill = [&](ObjectHeader& h) {
     h.address = a;
     h.next = next;
-    h.geometry_offset = geometry_offset;
+    h.geometryOffset = geometryOffset;
     h.attributes = attributes;
-    h.reserved_a = static_cast<std::int16_t>(reserved % 10);
-    h.reserved_b = static_cast<std::int16_t>(reserved / 10);
+    h.reservedA = static_cast<std::int16_t>(reserved % 10);
+    h.reservedB = static_cast<std::int16_t>(reserved / 10);
     h.number = number;
     h.command = static_cast<std::int16_t>(command % 256);
-    h.command_high = static_cast<std::int16_t>(command / 256);
+    h.commandHigh = static_cast<std::int16_t>(command / 256);
     h.r = r;
     h.p = static_cast<std::int16_t>(counts % 256);
     h.t = static_cast<std::int16_t>(counts / 256);
   };
   fill(decoded_);
-  if (make_current) fill(current_);
-  decoded_writes_ = cells_.WriteCount();
+  if (makeCurrent) fill(current_);
+  decodedWrites_ = cells_.WriteCount();
 }
 
 void ObjectStore::StoreHeader(const ObjectHeader& h) {
   const std::int32_t a = h.address;
   cells_.PutCell(a + kLengthCell, static_cast<float>(h.next - a));
-  cells_.PutCell(a + kGeometryCell, static_cast<float>(h.geometry_offset));
+  cells_.PutCell(a + kGeometryCell, static_cast<float>(h.geometryOffset));
   cells_.PutCell(a + kAttributeCell, static_cast<float>(PackAttributes(h.attributes)));
-  cells_.PutCell(a + kReservedCell, static_cast<float>(10 * h.reserved_b + h.reserved_a));
+  cells_.PutCell(a + kReservedCell, static_cast<float>(10 * h.reservedB + h.reservedA));
   cells_.PutCell(a + kNumberCell, static_cast<float>(h.number));
-  cells_.PutCell(a + kCommandCell, static_cast<float>(256 * h.command_high + h.command));
+  cells_.PutCell(a + kCommandCell, static_cast<float>(256 * h.commandHigh + h.command));
   cells_.PutCell(a + kRealCountCell, static_cast<float>(h.r));
   cells_.PutCell(a + kCountsCell, static_cast<float>(256 * h.t + h.p));
 }

@@ -27,10 +27,10 @@ namespace objects {
 struct StoreCounters {
   std::int32_t end = 1;            // the first free cell
   std::int32_t last = 1;           // the most recently created record
-  std::int32_t previous_last = 1;  // `last` before the most recent creation
-  ObjectNumber highest_number = 0;
+  std::int32_t previousLast = 1;  // `last` before the most recent creation
+  ObjectNumber highestNumber = 0;
   ObjectNumber count = 0;      // objects created, never decreased
-  std::int16_t undo_kind = 0;  // kind of the last committed object; 0: nothing to undo
+  std::int16_t undoKind = 0;  // kind of the last committed object; 0: nothing to undo
   friend bool operator==(const StoreCounters&, const StoreCounters&) = default;
 };
 
@@ -86,7 +86,7 @@ class ObjectStore {
 
   // A drawing file's own numbers: the next object is numbered above them.
   void RaiseHighestNumber(ObjectNumber number) {
-    counters_.highest_number = std::max(counters_.highest_number, number);
+    counters_.highestNumber = std::max(counters_.highestNumber, number);
   }
   // Shows why the next object cannot be created.
   void RefuseObject();
@@ -158,11 +158,11 @@ class ObjectStore {
   bool ValidRecord(std::int32_t address);
   // Whether the header at the address is decoded and no cell was written since.
   bool Decoded(std::int32_t address) const {
-    return decoded_.address == address && decoded_writes_ == cells_.WriteCount();
+    return decoded_.address == address && decodedWrites_ == cells_.WriteCount();
   }
   // The header without making it current; valid until another is decoded.
   const ObjectHeader& Header(std::int32_t address);
-  void DecodeHeader(std::int32_t address, bool make_current);
+  void DecodeHeader(std::int32_t address, bool makeCurrent);
   // The geometry block at cell g into the shape buffer; false when it does not fit the store.
   bool ReadStoredGeometry(std::int32_t g);
   void DrawObject(std::int32_t address);
@@ -178,11 +178,11 @@ class ObjectStore {
   ObjectHeader current_;
   // The last header decoded, so that one visit of a record decodes it once.
   ObjectHeader decoded_;
-  std::uint64_t decoded_writes_ = ~std::uint64_t{0};
+  std::uint64_t decodedWrites_ = ~std::uint64_t{0};
   std::int32_t cursor_ = 0;
   // Reused by every read, so that a redraw allocates nothing per object.
   std::vector<float> reals_, geometry_;
-  std::vector<std::int32_t> segment_firsts_;
+  std::vector<std::int32_t> segmentFirsts_;
 };
 
 }  // namespace objects

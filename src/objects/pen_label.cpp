@@ -25,7 +25,7 @@ constexpr double kSuperscriptShift = 0.75;
 
 }  // namespace
 
-void PenPlot::Label(const ui::StrokeFont& font, int font_number, std::string_view text, PlanePoint p1,
+void PenPlot::Label(const ui::StrokeFont& font, int fontNumber, std::string_view text, PlanePoint p1,
                     PlanePoint p2, PlanePoint p3) const {
   if (text.empty()) return;
   const Planar origin = Of(p1);
@@ -40,13 +40,13 @@ void PenPlot::Label(const ui::StrokeFont& font, int font_number, std::string_vie
   int drawn = 0;
   for (const char ch : text) {
     if (ch == '\\' || ch == '|') {
-      const bool to_script = size == kFullSize;
-      size = to_script ? kScriptSize : kFullSize;
-      shift = to_script ? (ch == '\\' ? kSubscriptShift : kSuperscriptShift) * up : Planar{};
+      const bool toScript = size == kFullSize;
+      size = toScript ? kScriptSize : kFullSize;
+      shift = toScript ? (ch == '\\' ? kSubscriptShift : kSuperscriptShift) * up : Planar{};
       continue;
     }
     const Planar cell = origin + static_cast<double>(drawn++) * advance + shift;
-    for (const ui::GlyphPoint& g : font.Glyph(font_number, static_cast<std::uint8_t>(ch))) {
+    for (const ui::GlyphPoint& g : font.Glyph(fontNumber, static_cast<std::uint8_t>(ch))) {
       const Planar at = cell + (1 / size) * (g.x * advance + g.y * up);
       if (passes <= 0) {
         point(at, g.draw ? 0 : pen_);
@@ -57,7 +57,7 @@ void PenPlot::Label(const ui::StrokeFont& font, int font_number, std::string_vie
         const double length = std::hypot(stroke.x, stroke.y);
         const Planar normal = length > 0 ? Planar{-stroke.y / length, stroke.x / length} : Planar{};
         for (int pass = 1; pass <= passes; ++pass) {
-          const Planar side = static_cast<double>(pass * settings_.pass_offset) * normal;
+          const Planar side = static_cast<double>(pass * settings_.passOffset) * normal;
           point(previous + side, pen_);
           point(at + side, 0);
           point(previous - side, pen_);

@@ -34,7 +34,7 @@ class Path {
   // The pattern runs on across the vertices; the first stretch is half a drawn one.
   void Dash(std::span<const PlanePoint> points) {
     double done = 0;
-    double next_switch = kDashPattern[0] / 2;
+    double nextSwitch = kDashPattern[0] / 2;
     std::size_t stretch = 0;
     for (std::size_t i = 1; i < points.size(); ++i) {
       const PlanePoint& from = points[i - 1];
@@ -42,9 +42,9 @@ class Path {
       const double length = display::LineThrough(from.x, from.y, to.x, to.y).length;
       const double end = done + length;
       // next_switch > done here, so a segment reaching past it has a length.
-      if (end > next_switch) {
-        while (next_switch <= end) {
-          const PlanePoint at = Along(from, to, (next_switch - done) / length);
+      if (end > nextSwitch) {
+        while (nextSwitch <= end) {
+          const PlanePoint at = Along(from, to, (nextSwitch - done) / length);
           if (down_) {
             out_.push_back(at);
             Flush();
@@ -53,7 +53,7 @@ class Path {
           }
           down_ = !down_;
           stretch = (stretch + 1) % kDashPattern.size();
-          next_switch += kDashPattern[stretch];
+          nextSwitch += kDashPattern[stretch];
         }
       }
       if (down_) out_.push_back(to);
@@ -65,7 +65,7 @@ class Path {
     if (!down_) return;
     Write(out_);
     for (int i = 1; i <= passes_; ++i) {
-      const float offset = static_cast<float>(i) * settings_.pass_offset;
+      const float offset = static_cast<float>(i) * settings_.passOffset;
       Write(OffsetPolyline(out_, offset));
       Write(OffsetPolyline(out_, -offset));
     }
@@ -97,7 +97,7 @@ void PenPlot::Polyline(std::span<const PlanePoint> points, bool pieces) const {
 }
 
 void PenPlot::Diamond(PlanePoint at) const {
-  const float d = settings_.marker_size;
+  const float d = settings_.markerSize;
   Point({at.x - d, at.y}, pen_);
   Point({at.x, at.y - d}, 0);
   Point({at.x + d, at.y}, 0);

@@ -29,7 +29,7 @@ class PenPlot {
   void Diamond(display::PlanePoint at) const;
   // The text along the baseline p1-p2, with p3 - p1 the height of a character; "\" and "|"
   // switch to a lowered or raised smaller script and back.
-  void Label(const ui::StrokeFont& font, int font_number, std::string_view text,
+  void Label(const ui::StrokeFont& font, int fontNumber, std::string_view text,
              display::PlanePoint p1, display::PlanePoint p2, display::PlanePoint p3) const;
 
  private:

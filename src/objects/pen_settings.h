@@ -13,12 +13,12 @@ inline constexpr int kPenCount = 16;
 struct PenSettings {
   // Extra passes on each side of a plotted line, per colour.
   std::array<std::int16_t, kPenCount> thickness{};
-  float pass_offset = 0.25f;  // view units between passes
-  float marker_size = 1;      // half the diamond that stands for a one-point section
-  int current_pen = 15;
+  float passOffset = 0.25f;  // view units between passes
+  float markerSize = 1;      // half the diamond that stands for a one-point section
+  int currentPen = 15;
   // The pen of shapes in colour 0, the background: 0 leaves them out (pen 0 means "draw on");
   // the plot-file writers give them a pen of their own while they write.
-  int background_pen = 0;
+  int backgroundPen = 0;
 
   int Thickness(int pen) const { return pen >= 0 && pen < kPenCount ? thickness[static_cast<std::size_t>(pen)] : 0; }
 };

@@ -3,12 +3,12 @@
 namespace objects {
 
 RunPen::RunPen(display::GraphicsDevice& device, ShapeRenderer& renderer)
-    : device_(device), renderer_(renderer), kept_(renderer.keep_line_style) {
-  renderer_.keep_line_style = true;
+    : device_(device), renderer_(renderer), kept_(renderer.keepLineStyle) {
+  renderer_.keepLineStyle = true;
 }
 
 RunPen::~RunPen() {
-  renderer_.keep_line_style = kept_;
+  renderer_.keepLineStyle = kept_;
   if (!first_ && device_.LineDashed()) device_.SetLineStyle(false, 0, 1);
   device_.SetColour(15);
   device_.Shading().ramp = 0;

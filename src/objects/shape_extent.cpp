@@ -14,14 +14,14 @@ std::array<display::Vec3, 4> Corners(const storage::Label& label) {
 }  // namespace
 
 void ShapeRenderer::AddShapeToExtent() {
-  if (first_point_) {
+  if (firstPoint_) {
     if (buffer_.PointCount() > 0)
       extent_ = display::ExtentStart(view_, Point(1));
     else if (const auto label = buffer_.GetLabel(1))
       extent_ = display::ExtentStart(view_, Corners(*label)[0]);
     else
       return;
-    first_point_ = false;
+    firstPoint_ = false;
   }
   for (int k = 1; k <= buffer_.PointCount(); ++k) display::ExtentAdd(view_, Point(k), extent_);
   for (int k = 1; k <= buffer_.LabelCount(); ++k)
@@ -30,7 +30,7 @@ void ShapeRenderer::AddShapeToExtent() {
 }
 
 display::ViewExtent ShapeRenderer::PictureExtent(const std::function<void()>& redraw) {
-  first_point_ = true;
+  firstPoint_ = true;
   extent_ = {};
   mode_ = OutputMode::kExtent;
   try {

@@ -23,10 +23,10 @@ display::PlanePoint ShapeRenderer::Planar(const display::Vec3& world) const {
 }
 
 void ShapeRenderer::PlotShape() {
-  const int pen = pens.current_pen;
+  const int pen = pens.currentPen;
   if (!Plottable(pen)) return;
   device_.SetColour(pen);
-  const PenPlot plot(plot_point, pens, pen);
+  const PenPlot plot(plotPoint, pens, pen);
   std::vector<display::PlanePoint> work;
   for (int i = 1; i <= buffer_.SegmentCount(); ++i) {
     const auto s = ReadSection(i);
@@ -48,8 +48,8 @@ void ShapeRenderer::PlotShape() {
 }
 
 void ShapeRenderer::DefaultPlotPoint(double u, double v, int pen) {
-  if (!plot_file_) throw base::IoError("PlotPoint", kFileNotOpen, "PlotPoint: файл графопостроителя не открыт");
-  display::WritePointLine(*plot_file_, static_cast<float>(u), static_cast<float>(v), pen);
+  if (!plotFile_) throw base::IoError("PlotPoint", kFileNotOpen, "PlotPoint: файл графопостроителя не открыт");
+  display::WritePointLine(*plotFile_, static_cast<float>(u), static_cast<float>(v), pen);
   const display::Pixel p = view_.ProjectPlanar(u, v);
   const auto x = display::ToDeviceCoordinate(p.x), y = display::ToDeviceCoordinate(p.y);
   if (pen <= 0)
@@ -62,9 +62,9 @@ void ShapeRenderer::PenSetup() {
   ui::Prompts prompts(screen_);
   int selection = 15;
   prompts.ChooseColour("Толщина"_cp, true, selection, pens.thickness);
-  prompts.PromptNumber("Смещение на один проход для толстых линий"_cp, pens.pass_offset);
-  pens.marker_size = 1;
-  pens.current_pen = 15;
+  prompts.PromptNumber("Смещение на один проход для толстых линий"_cp, pens.passOffset);
+  pens.markerSize = 1;
+  pens.currentPen = 15;
 }
 
 }  // namespace objects

@@ -19,8 +19,8 @@ constexpr int kQuadKind = 4;
 ShapeRenderer::ShapeRenderer(ui::TextScreen& screen, const display::View& view, storage::PagedBuffer& buffer,
                              const ui::StrokeFont& font)
     : screen_(screen), device_(screen.Device()), view_(view), buffer_(buffer), font_(font) {
-  plot_point = [this](double u, double v, int pen) { DefaultPlotPoint(u, v, pen); };
-  write_shape_3d = [this] { base::ReportMissing(screen_, "WriteShape3D"); };
+  plotPoint = [this](double u, double v, int pen) { DefaultPlotPoint(u, v, pen); };
+  writeShape3d = [this] { base::ReportMissing(screen_, "WriteShape3D"); };
 }
 
 void ShapeRenderer::DrawShape() {
@@ -33,13 +33,13 @@ void ShapeRenderer::DrawShape() {
       break;
     case OutputMode::kPenPlot:
       DrawShapeOnScreen();
-      pens.current_pen = CurrentPen();
+      pens.currentPen = CurrentPen();
       PlotShape();
       break;
     case OutputMode::kCoordinateFile:
       DrawShapeOnScreen();
-      pens.current_pen = CurrentPen();
-      write_shape_3d();
+      pens.currentPen = CurrentPen();
+      writeShape3d();
       break;
   }
 }
@@ -60,7 +60,7 @@ std::optional<ShapeRenderer::Section> ShapeRenderer::ReadSection(int i) {
 
 int ShapeRenderer::CurrentPen() const {
   const int colour = device_.CurrentColour();
-  return colour == 0 ? pens.background_pen : colour;
+  return colour == 0 ? pens.backgroundPen : colour;
 }
 
 void ShapeRenderer::ForEachSection(
@@ -101,7 +101,7 @@ void ShapeRenderer::DrawShapeOnScreen() {
     if (const auto s = ReadSection(i)) DrawSection(*s, colour);
   }
   // ShowObject draws the dark colours dashed; labels are drawn solid.
-  if (!keep_line_style || buffer_.LabelCount() > 0) device_.SetLineStyle(false, 0, 1);
+  if (!keepLineStyle || buffer_.LabelCount() > 0) device_.SetLineStyle(false, 0, 1);
   DrawLabels();
 }
 

@@ -32,18 +32,18 @@ class ShapeRenderer {
   PenSettings pens;
   // Set for a run of objects whose line style the caller keeps: shapes without labels leave it
   // as they found it; otherwise each shape leaves solid lines behind it.
-  bool keep_line_style = false;
+  bool keepLineStyle = false;
   // The default writes the point to the plot file and echoes it on the screen; the printer
   // puts its own in place while it prints.
-  PlotPointHook plot_point;
+  PlotPointHook plotPoint;
   // The coordinate-file writer for mode 3; at first it reports itself as missing.
-  std::function<void()> write_shape_3d;
+  std::function<void()> writeShape3d;
 
   OutputMode Mode() const { return mode_; }
   // Callers set a mode around a whole redraw and set the screen back afterwards.
   void SetMode(OutputMode mode) { mode_ = mode; }
   // Where the default plot hook writes; nullptr when no plot file is open.
-  void SetPlotFile(std::ostream* file) { plot_file_ = file; }
+  void SetPlotFile(std::ostream* file) { plotFile_ = file; }
 
   // The current shape, in the current drawing colour, by the output mode.
   void DrawShape();
@@ -88,9 +88,9 @@ class ShapeRenderer {
   storage::PagedBuffer& buffer_;
   const ui::StrokeFont& font_;
   OutputMode mode_ = OutputMode::kScreen;
-  std::ostream* plot_file_ = nullptr;
+  std::ostream* plotFile_ = nullptr;
   display::ViewExtent extent_;
-  bool first_point_ = true;
+  bool firstPoint_ = true;
   std::vector<display::Vec3> section_;  // the section being drawn; kept, so that drawing allocates nothing
 };
 

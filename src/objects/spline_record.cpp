@@ -47,7 +47,7 @@ std::int32_t SplineCellCount(CurveType type, std::int32_t n) {
 
 std::vector<float> SplineCells(const SplineCurve& curve) {
   std::vector<float> cells = {static_cast<float>(curve.nodes.size()), static_cast<float>(curve.type),
-                              static_cast<float>(curve.points_per_span)};
+                              static_cast<float>(curve.pointsPerSpan)};
   const bool seconds = HasSeconds(curve.type);
   for (std::size_t i = 0; i < curve.nodes.size(); ++i) {
     const stack::Triple& p = curve.nodes[i];
@@ -95,7 +95,7 @@ SplineRead ReadSplineCells(std::span<const float> cells) {
 
   SplineCurve curve;
   curve.type = type;
-  curve.points_per_span = static_cast<std::int16_t>(m);
+  curve.pointsPerSpan = static_cast<std::int16_t>(m);
   const bool seconds = HasSeconds(type);
   const std::size_t stride = seconds ? 6 : 3;
   for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {

@@ -23,7 +23,7 @@ enum class CurveType : std::int16_t {
 
 struct SplineCurve {
   CurveType type = CurveType::kCubic;
-  std::int16_t points_per_span = 4;  // m as stored; the sampling raises it where it must
+  std::int16_t pointsPerSpan = 4;  // m as stored; the sampling raises it where it must
   std::vector<stack::Triple> nodes;
   std::vector<stack::Triple> seconds;  // one per node for the cubic and the chains, else none
   float extra = 0;                     // discriminant curve and chains only

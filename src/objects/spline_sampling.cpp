@@ -42,7 +42,7 @@ Vec3 Between(double lambda, const Vec3& a, const Vec3& b) { return (1 - lambda) 
 
 }  // namespace
 
-SamplePlan PlanSamples(CurveType type, std::int64_t nodes, std::int64_t points_per_span) {
+SamplePlan PlanSamples(CurveType type, std::int64_t nodes, std::int64_t pointsPerSpan) {
   SamplePlan plan;
   std::int64_t spans = 0;
   switch (type) {
@@ -61,15 +61,15 @@ SamplePlan PlanSamples(CurveType type, std::int64_t nodes, std::int64_t points_p
       break;
     case CurveType::kBezier:
     case CurveType::kDiscriminant: {
-      const std::int64_t m = std::max<std::int64_t>(points_per_span, 2);
+      const std::int64_t m = std::max<std::int64_t>(pointsPerSpan, 2);
       plan.steps = m - 1;
       plan.step = 1 / static_cast<Real>(m - 1);
       plan.final = 1;
       return plan;
     }
   }
-  plan.steps = std::max<std::int64_t>((points_per_span + 1) * spans, 1);
-  plan.step = 1 / static_cast<Real>(points_per_span + 1);
+  plan.steps = std::max<std::int64_t>((pointsPerSpan + 1) * spans, 1);
+  plan.step = 1 / static_cast<Real>(pointsPerSpan + 1);
   plan.start = 1;
   return plan;
 }
@@ -174,7 +174,7 @@ std::vector<Vec3> SampleSpline(const SplineCurve& curve) {
       (HasSeconds(curve.type) && curve.seconds.size() < curve.nodes.size()))
     return {};
   const SamplePlan plan = PlanSamples(curve.type, static_cast<std::int64_t>(curve.nodes.size()),
-                                      curve.points_per_span);
+                                      curve.pointsPerSpan);
   const SplineEvaluator evaluator(curve);
   std::vector<Vec3> points;
   points.reserve(static_cast<std::size_t>(plan.PointCount()));

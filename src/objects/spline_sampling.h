@@ -20,7 +20,7 @@ struct SamplePlan {
 };
 
 // For span types the points per span must not be negative (ReadSplineCells sees to it).
-SamplePlan PlanSamples(CurveType type, std::int64_t nodes, std::int64_t points_per_span);
+SamplePlan PlanSamples(CurveType type, std::int64_t nodes, std::int64_t pointsPerSpan);
 
 // A curve ready for evaluation: the chains' nodes are offset once here.
 class SplineEvaluator {

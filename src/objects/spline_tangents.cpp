@@ -44,7 +44,7 @@ void Solve(std::vector<Row>& rows, std::vector<Real>& m) {
 
 }  // namespace
 
-void SplineTangents(std::span<const stack::Triple> nodes, bool start_given, bool end_given,
+void SplineTangents(std::span<const stack::Triple> nodes, bool startGiven, bool endGiven,
                     std::span<stack::Triple> tangents) {
   const std::size_t n = nodes.size();
   if (n < 2 || tangents.size() < n) return;
@@ -56,10 +56,10 @@ void SplineTangents(std::span<const stack::Triple> nodes, bool start_given, bool
   for (int axis = 0; axis < 3; ++axis) {
     const auto v = [&](std::size_t i) { return Coordinate(nodes[i], axis); };
     const Real first = d.front(), last = d.back();
-    rows.front() = start_given ? Fixed(Coordinate(tangents.front(), axis))
+    rows.front() = startGiven ? Fixed(Coordinate(tangents.front(), axis))
                    : 2 * first == 0 ? Fixed(0)
                                     : Row{0, 2 * first, first, 3 * (v(1) - v(0))};
-    rows.back() = end_given ? Fixed(Coordinate(tangents[n - 1], axis))
+    rows.back() = endGiven ? Fixed(Coordinate(tangents[n - 1], axis))
                   : 2 * last == 0 ? Fixed(0)
                                   : Row{last, 2 * last, 0, 3 * (v(n - 1) - v(n - 2))};
     for (std::size_t i = 1; i + 1 < n; ++i) {

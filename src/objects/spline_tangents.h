@@ -12,7 +12,7 @@ namespace objects {
 // node i with respect to the length along the chords. A given end keeps its tangent; a free end
 // is natural (no curvature there). Nodes that coincide with their neighbours get tangent 0.
 // tangents must be as long as nodes.
-void SplineTangents(std::span<const stack::Triple> nodes, bool start_given, bool end_given,
+void SplineTangents(std::span<const stack::Triple> nodes, bool startGiven, bool endGiven,
                     std::span<stack::Triple> tangents);
 
 }  // namespace objects

@@ -25,7 +25,7 @@ void InstallStoreSnapping(PointPicker& picker, ObjectStore& store) {
     std::int32_t address = 0;
     while (store.NextObject(address)) {
       const ObjectHeader header = store.Current();
-      if (header.attributes.status != kDisplayed || header.reserved_b != 0) continue;
+      if (header.attributes.status != kDisplayed || header.reservedB != 0) continue;
       if (kind != 0 && header.attributes.kind != kind) continue;
       const std::int32_t next = store.Cursor();
       store.LoadGeometry(address);

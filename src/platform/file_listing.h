@@ -23,7 +23,7 @@ class FileListing {
   // directories: every directory (with "..") and ordinary file of the pattern's directory;
   // otherwise the ordinary files that match. The pattern may start with a directory. Entries
   // come in name order; attribute kNothingFound ends them.
-  virtual DirectoryEntry First(bool directories, std::string_view pattern_cp866) = 0;
+  virtual DirectoryEntry First(bool directories, std::string_view patternCp866) = 0;
   virtual DirectoryEntry Next() = 0;
 };
 

@@ -15,17 +15,17 @@ SplitName SplitFileName(std::string_view path) {
   const std::size_t base = separator == std::string_view::npos ? 0 : separator + 1;
   // A point in a directory name is not the start of the extension.
   const std::size_t point = path.rfind('.');
-  const bool has_point = point != std::string_view::npos && point >= base;
-  const std::string_view name = path.substr(base, (has_point ? point : path.size()) - base);
+  const bool hasPoint = point != std::string_view::npos && point >= base;
+  const std::string_view name = path.substr(base, (hasPoint ? point : path.size()) - base);
   SplitName split;
   split.name = std::string(name.substr(0, kNameLength));
-  split.extension = has_point ? std::string(path.substr(point, kExtensionLength)) : ".";
+  split.extension = hasPoint ? std::string(path.substr(point, kExtensionLength)) : ".";
   return split;
 }
 
 CommandLineModel ModelNameFromCommandLine(const std::vector<std::string>& parameters) {
   CommandLineModel model;
-  model.parameter_count = static_cast<int>(parameters.size());
+  model.parameterCount = static_cast<int>(parameters.size());
   if (parameters.empty()) return model;
   const SplitName split =
       SplitFileName(std::string_view(parameters.front()).substr(0, kParameterLength));

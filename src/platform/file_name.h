@@ -17,7 +17,7 @@ struct SplitName {
 SplitName SplitFileName(std::string_view path);
 
 struct CommandLineModel {
-  int parameter_count = 0;
+  int parameterCount = 0;
   std::string name;
   std::string extension;  // empty when the parameter has none
 };

@@ -45,10 +45,10 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
   return name.find('.') == std::string_view::npos && Match(std::string(name) + ".", pattern);
 }
 
-DirectoryEntry FileSearch::First(bool directories, std::string_view pattern_cp866) {
+DirectoryEntry FileSearch::First(bool directories, std::string_view patternCp866) {
   found_.clear();
   next_ = 0;
-  std::string pattern = text::Cp866ToUtf8(pattern_cp866);
+  std::string pattern = text::Cp866ToUtf8(patternCp866);
   std::replace(pattern.begin(), pattern.end(), '\\', '/');
   const std::size_t slash = pattern.rfind('/');
   const fs::path folder = slash == std::string::npos ? fs::path(".") : fs::path(pattern.substr(0, slash + 1));
@@ -58,12 +58,12 @@ DirectoryEntry FileSearch::First(bool directories, std::string_view pattern_cp86
   if (directories && fs::canonical(folder, error) != fs::path("/") && !error)
     found_.push_back({"..", kDirectoryEntry});
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const bool is_directory = it->is_directory(error);
-    if (!is_directory && !it->is_regular_file(error)) continue;
-    if (is_directory && !directories) continue;
+    const bool isDirectory = it->is_directory(error);
+    if (!isDirectory && !it->is_regular_file(error)) continue;
+    if (isDirectory && !directories) continue;
     const auto name = Cp866Name(it->path());
     if (name && MatchesPattern(*name, wanted))
-      found_.push_back({*name, is_directory ? kDirectoryEntry : kOrdinaryFile});
+      found_.push_back({*name, isDirectory ? kDirectoryEntry : kOrdinaryFile});
   }
   std::sort(found_.begin(), found_.end(),
             [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });

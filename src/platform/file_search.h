@@ -15,7 +15,7 @@ bool MatchesPattern(std::string_view name, std::string_view pattern);
 
 class FileSearch final : public FileListing {
  public:
-  DirectoryEntry First(bool directories, std::string_view pattern_cp866) override;
+  DirectoryEntry First(bool directories, std::string_view patternCp866) override;
   DirectoryEntry Next() override;
 
  private:

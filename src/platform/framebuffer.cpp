@@ -20,10 +20,10 @@ void Framebuffer::Resize(int width, int height) {
   if (width == width_ && height == height_) return;
   std::vector<Rgb> resized(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
                            background_);
-  const int keep_w = std::min(width, width_);
-  const int keep_h = std::min(height, height_);
-  for (int y = 0; y < keep_h; ++y)
-    std::copy_n(pixels_.begin() + static_cast<std::ptrdiff_t>(Index(0, y)), keep_w,
+  const int keepW = std::min(width, width_);
+  const int keepH = std::min(height, height_);
+  for (int y = 0; y < keepH; ++y)
+    std::copy_n(pixels_.begin() + static_cast<std::ptrdiff_t>(Index(0, y)), keepW,
                 resized.begin() + static_cast<std::ptrdiff_t>(y) * width);
   pixels_ = std::move(resized);
   width_ = width;

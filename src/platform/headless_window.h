@@ -16,7 +16,7 @@ class HeadlessWindow : public Window, private ScriptHost {
  public:
   HeadlessWindow(Size client, KeyScript script, std::ostream& messages);
 
-  void Open(std::string_view title_cp1251, Size restored, bool maximised) override;
+  void Open(std::string_view titleCp1251, Size restored, bool maximised) override;
   bool IsOpen() const override { return open_; }
   void Close() override { open_ = false; }
 
@@ -35,9 +35,9 @@ class HeadlessWindow : public Window, private ScriptHost {
 
   // What a test may look at.
   const std::string& title() const { return title_; }
-  const std::string& last_question() const { return last_question_; }
+  const std::string& last_question() const { return lastQuestion_; }
   // The caption and the two buttons of the last question, one after the other.
-  const std::string& last_question_frame() const { return last_question_frame_; }
+  const std::string& last_question_frame() const { return lastQuestionFrame_; }
   bool pointer_visible() { return input_.pointer().visible; }
   bool captured() { return input_.pointer().captured; }
   Rect confinement() { return input_.pointer().confinement(); }
@@ -49,8 +49,8 @@ class HeadlessWindow : public Window, private ScriptHost {
   ScriptedInput input_;
   bool open_ = false;
   std::string title_;
-  std::string last_question_;
-  std::string last_question_frame_;
+  std::string lastQuestion_;
+  std::string lastQuestionFrame_;
 };
 
 }  // namespace platform

@@ -34,14 +34,14 @@ class LineParser {
     ScriptStep step;
     step.line = line_;
     const std::size_t start = text.find_first_not_of(" \t");
-    const std::size_t command_end = std::min(text.find_first_of(" \t", start), text.size());
-    const std::string_view command = text.substr(start, command_end - start);
+    const std::size_t commandEnd = std::min(text.find_first_of(" \t", start), text.size());
+    const std::string_view command = text.substr(start, commandEnd - start);
     if (command == "text") {
-      if (command_end + 1 >= text.size()) Fail("'text' needs the characters to type after one space");
-      Typed(text.substr(command_end + 1), step);
+      if (commandEnd + 1 >= text.size()) Fail("'text' needs the characters to type after one space");
+      Typed(text.substr(commandEnd + 1), step);
       return step;
     }
-    const std::vector<std::string_view> words = Words(text.substr(command_end));
+    const std::vector<std::string_view> words = Words(text.substr(commandEnd));
     if (command == "key") {
       Keys(words, step);
     } else if (command == "mouse") {
@@ -49,7 +49,7 @@ class LineParser {
     } else if (command == "close") {
       if (words.size() != 1 || (words[0] != "yes" && words[0] != "no"))
         Fail("'close' needs the answer to the closing question: yes or no");
-      step.close_answer = words[0] == "yes";
+      step.closeAnswer = words[0] == "yes";
       step.events.push_back({.kind = WindowEvent::Kind::Close});
     } else if (command == "wait") {
       const auto ms = words.size() == 1 ? ParseBoundedInt(words[0], 0, kLongestPause) : std::nullopt;

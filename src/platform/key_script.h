@@ -18,7 +18,7 @@ struct ScriptStep {
   Kind kind = Kind::Input;
   int line = 0;
   std::vector<WindowEvent> events;  // Input
-  std::optional<bool> close_answer;  // Input of "close": the answer to the question it raises
+  std::optional<bool> closeAnswer;  // Input of "close": the answer to the question it raises
   int milliseconds = 0;             // Pause
   std::string file;                 // Screenshot, UTF-8 as written
   Size size;                        // Resize

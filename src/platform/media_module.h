@@ -21,13 +21,13 @@ namespace platform {
 struct MediaModule {
   // The SDL window, at the client size or maximised, fed by the script if there is one.
   // Throws std::runtime_error when no display can be opened.
-  std::unique_ptr<Window> (*open_window)(std::optional<Size> client, std::optional<KeyScript> script,
+  std::unique_ptr<Window> (*openWindow)(std::optional<Size> client, std::optional<KeyScript> script,
                                          std::ostream& messages);
   // Throws base::IoError when the file cannot be written.
-  void (*write_png)(const Framebuffer& pixels, const std::string& path);
-  std::unique_ptr<PlotDocument> (*make_plot_document)(const PageGeometry& page);
-  std::unique_ptr<PrintSpooler> (*make_spooler)();
-  std::unique_ptr<ReportDocument> (*make_report_document)();
+  void (*writePng)(const Framebuffer& pixels, const std::string& path);
+  std::unique_ptr<PlotDocument> (*makePlotDocument)(const PageGeometry& page);
+  std::unique_ptr<PrintSpooler> (*makeSpooler)();
+  std::unique_ptr<ReportDocument> (*makeReportDocument)();
 };
 
 // The module could not be loaded: its file is missing, or a library it needs.

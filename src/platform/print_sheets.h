@@ -13,14 +13,14 @@ namespace platform {
 // What a query of the default printer learns. Lengths in millimetres.
 struct PrinterInfo {
   std::string name;
-  int dpi_x = 600;
-  int dpi_y = 600;
-  double media_width = 210;  // the whole sheet of paper
-  double media_length = 297;
+  int dpiX = 600;
+  int dpiY = 600;
+  double mediaWidth = 210;  // the whole sheet of paper
+  double mediaLength = 297;
   double left = 0;           // the printable area inside it
   double top = 0;
-  double printable_width = 210;
-  double printable_length = 297;
+  double printableWidth = 210;
+  double printableLength = 297;
 };
 
 // PDF pages are at most 14,400 points a side.
@@ -29,22 +29,22 @@ inline constexpr double kLargestPdfPageMm = 5080;
 // Where and how big the pages are: every page media_width x media_length mm, the dots
 // counted from (left, top) mm, the strokes kept inside clip_width x clip_length dots.
 struct PageGeometry {
-  double media_width = 210;
-  double media_length = 297;
+  double mediaWidth = 210;
+  double mediaLength = 297;
   double left = 0;
   double top = 0;
-  int dpi_x = 600;
-  int dpi_y = 600;
-  long clip_width = 0;
-  long clip_length = 0;
+  int dpiX = 600;
+  int dpiY = 600;
+  long clipWidth = 0;
+  long clipLength = 0;
 };
 
 // A PDF document of line drawings, page by page.
 class PlotDocument {
  public:
   virtual ~PlotDocument() = default;
-  virtual void MoveTo(double x_dot, double y_dot) = 0;
-  virtual void LineTo(double x_dot, double y_dot) = 0;
+  virtual void MoveTo(double xDot, double yDot) = 0;
+  virtual void LineTo(double xDot, double yDot) = 0;
   // Ends the page and begins the next; false, with the reason, when it could not be drawn.
   virtual bool EndPage(std::string& why) = 0;
   // Ends the document; its bytes, or nothing with the reason.

@@ -11,13 +11,13 @@ namespace platform {
 class ProgramEnd {
  public:
   // exit_status: one of base::exit_status.
-  ProgramEnd(int exit_status, std::string reason)
-      : exit_status_(exit_status), reason_(std::move(reason)) {}
-  int exit_status() const { return exit_status_; }
+  ProgramEnd(int exitStatus, std::string reason)
+      : exitStatus_(exitStatus), reason_(std::move(reason)) {}
+  int exit_status() const { return exitStatus_; }
   const std::string& reason() const { return reason_; }
 
  private:
-  int exit_status_;
+  int exitStatus_;
   std::string reason_;
 };
 

@@ -13,7 +13,7 @@ std::unique_ptr<Window> OpenProgramWindow(const ProgramOptions& options, std::os
   if (options.keys) script = LoadKeyScript(*options.keys);
   // The program prints and writes its screenshots through the module, headless or not.
   const MediaModule& media = Media();
-  if (!options.headless) return media.open_window(options.size, std::move(script), messages);
+  if (!options.headless) return media.openWindow(options.size, std::move(script), messages);
   if (!script) script = KeyScript{.source = "--headless without --keys", .steps = {}};
   return std::make_unique<HeadlessWindow>(options.size.value_or(kHeadlessClientSize),
                                           std::move(*script), messages);
@@ -25,7 +25,7 @@ int FinishRun(const ProgramEnd& end, Window& window, const ProgramOptions& optio
   if (status != base::exit_status::kDone) errors << end.reason() << "\n";
   if (options.screenshot) {
     try {
-      Media().write_png(window.Pixels(), *options.screenshot);
+      Media().writePng(window.Pixels(), *options.screenshot);
     } catch (const base::IoError& error) {
       errors << error.what() << "\n";
       return base::exit_status::kFileOrUsage;

@@ -35,14 +35,14 @@ void ScriptPlayer::Step(ScriptHost& host) {
   switch (step.kind) {
     case ScriptStep::Kind::Input:
       pending_.insert(pending_.end(), step.events.begin(), step.events.end());
-      if (step.close_answer) answers_.push_back(*step.close_answer);
+      if (step.closeAnswer) answers_.push_back(*step.closeAnswer);
       break;
     case ScriptStep::Kind::Pause:
       std::this_thread::sleep_for(std::chrono::milliseconds(step.milliseconds));
       break;
     case ScriptStep::Kind::Screenshot:
       try {
-        Media().write_png(host.Pixels(), step.file);
+        Media().writePng(host.Pixels(), step.file);
       } catch (const base::IoError& error) {
         messages_ << script_.source << ":" << step.line << ": " << error.what() << "\n";
       }

@@ -42,7 +42,7 @@ class Window {
   virtual ~Window() = default;
 
   // Creates and shows the window (restored size, maximised or not); later calls do nothing.
-  virtual void Open(std::string_view title_cp1251, Size restored, bool maximised) = 0;
+  virtual void Open(std::string_view titleCp1251, Size restored, bool maximised) = 0;
   virtual bool IsOpen() const = 0;
   // Destroys the window; the pixels stay readable.
   virtual void Close() = 0;
@@ -55,7 +55,7 @@ class Window {
   virtual bool PollEvent(WindowEvent& event) = 0;
   // Sleeps until a message may be waiting, at most timeout_ms (negative: no limit). A scripted
   // window delivers its next script line instead, or throws ProgramEnd when the script is over.
-  virtual void WaitForEvent(int timeout_ms) = 0;
+  virtual void WaitForEvent(int timeoutMs) = 0;
 
   // A modal question with a yes and a no button; true for yes. Texts in code page 1251.
   virtual bool AskYesNo(const YesNoQuestion& question) = 0;

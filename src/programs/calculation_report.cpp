@@ -76,7 +76,7 @@ void Pictures(platform::ReportDocument& report, frame::FrameModel calculated, co
 bool WriteCalculationReport(const std::filesystem::path& file, const frame::FrameModel& model,
                             const solver::CalculationResults& results, const RunFigures& figures,
                             const ReportContents& more, std::int64_t heapBudget, std::string& message) {
-  const std::unique_ptr<platform::ReportDocument> document = platform::Media().make_report_document();
+  const std::unique_ptr<platform::ReportDocument> document = platform::Media().makeReportDocument();
   platform::ReportDocument& report = *document;
   frame::FrameModel written = model;
   std::ostringstream modelText, summary;

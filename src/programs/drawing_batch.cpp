@@ -125,7 +125,7 @@ int RunDrawing(const frame::Variant& variant, const DrawingOptions& options, std
     }
     if (options.picture) {
       views.Redraw();
-      platform::Media().write_png(window.Pixels(), *options.picture);
+      platform::Media().writePng(window.Pixels(), *options.picture);
     }
     exchange::PlotFileWriters writers(drawing.renderer, main.screen, views.Current(), [&views] { views.hooks.wid_ris(); });
     if (options.geo && !WritePlotFile(*options.geo, [&](std::ostream& o) { writers.WriteGeo(o, exchange::kGeoHeader); }, err))

@@ -9,14 +9,14 @@ namespace programs {
 class InstantClock : public platform::Clock {
  public:
   platform::TimeOfDay Now() override {
-    const long cs = elapsed_ms_ / 10;
+    const long cs = elapsedMs_ / 10;
     return {static_cast<int>(cs / 360000 % 24), static_cast<int>(cs / 6000 % 60), static_cast<int>(cs / 100 % 60),
             static_cast<int>(cs % 100)};
   }
-  void Sleep(int milliseconds) override { elapsed_ms_ += milliseconds; }
+  void Sleep(int milliseconds) override { elapsedMs_ += milliseconds; }
 
  private:
-  long elapsed_ms_ = 0;
+  long elapsedMs_ = 0;
 };
 
 }  // namespace programs

@@ -90,7 +90,7 @@ void Run(const frame::Variant& variant, const platform::ProgramOptions& options,
   });
   exchange::PlotFileWriters plotFiles(drawing.renderer, screen, views.Current(), [&views] { views.hooks.wid_ris(); });
   exchange::InstallPlotFileOutputs(fileMenu, plotFiles);
-  const std::unique_ptr<platform::PrintSpooler> spooler = platform::Media().make_spooler();
+  const std::unique_ptr<platform::PrintSpooler> spooler = platform::Media().makeSpooler();
   exchange::PrinterOutput printer(screen, drawing.renderer, *spooler,
                                   {[&views] { views.Redraw(); }, [&views] { return views.hooks.wid_gran(); }},
                                   exchange::kPrinterFallbackFile);

@@ -63,7 +63,7 @@ int RunPicture(const frame::Variant& variant, const std::filesystem::path& model
     ShowWindows(main.views, options.windows);
     frame::SetMainMenuItems(main.screen, variant, main.settings);
     main.screen.DrawMenu(frame::kMainMenuItems);
-    platform::Media().write_png(window.Pixels(), options.output.string());
+    platform::Media().writePng(window.Pixels(), options.output.string());
   } catch (const std::exception& e) {
     err << variant.name << ": " << e.what() << '\n';
     return base::exit_status::kFileOrUsage;

@@ -4,9 +4,9 @@
 
 namespace programs {
 
-PictureSession::PictureSession(const frame::Variant& variant, display::WindowDevice& device, std::int64_t heap_budget,
+PictureSession::PictureSession(const frame::Variant& variant, display::WindowDevice& device, std::int64_t heapBudget,
                                const std::filesystem::path& dir)
-    : model(variant), window(device, model, heap_budget, dir) {
+    : model(variant), window(device, model, heapBudget, dir) {
   window.picture.Install();
 }
 

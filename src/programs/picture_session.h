@@ -14,7 +14,7 @@ namespace programs {
 
 struct PictureSession {
   // The stores' scratch files go to `dir`.
-  PictureSession(const frame::Variant& variant, display::WindowDevice& device, std::int64_t heap_budget,
+  PictureSession(const frame::Variant& variant, display::WindowDevice& device, std::int64_t heapBudget,
                  const std::filesystem::path& dir);
   PictureSession(const PictureSession&) = delete;
   PictureSession& operator=(const PictureSession&) = delete;

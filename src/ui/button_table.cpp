@@ -43,8 +43,8 @@ const Button* ButtonTable::HitTest(int x, int y) const {
 }
 
 void LayOutButtons(const ScreenMetrics& m, ButtonTable& table) {
-  const int c = m.column_width, r = m.row_step, top = m.text_area_top;
-  const int w = 2 * (c / 24), p = m.text_area_height / 3, pad_x = 3 * c;
+  const int c = m.columnWidth, r = m.rowStep, top = m.textAreaTop;
+  const int w = 2 * (c / 24), p = m.textAreaHeight / 3, padX = 3 * c;
   table.Clear();
   table.Add(Make(0, 2 * c, -1, r, top, 13, 0, ""));
   for (int item = 0; item < 9; ++item) {
@@ -58,7 +58,7 @@ void LayOutButtons(const ScreenMetrics& m, ButtonTable& table) {
                    std::string(1, kLetterKeys[k])));
   }
   for (const PadCell& cell : kPad)
-    table.Add(Make(pad_x + cell.column * p, pad_x + (cell.column + 1) * p, cell.row * p,
+    table.Add(Make(padX + cell.column * p, padX + (cell.column + 1) * p, cell.row * p,
                    (cell.row + 1) * p, top, cell.key, cell.extended, cell.label));
 }
 

@@ -23,7 +23,7 @@ int16_t Stepped(int16_t value, int by) {
 
 }  // namespace
 
-void Prompts::ChooseColour(std::string_view title, bool show_values, int& selection,
+void Prompts::ChooseColour(std::string_view title, bool showValues, int& selection,
                            std::span<int16_t, 16> values) {
   const ColourScheme& colours = screen_.Scheme();
   int s = std::clamp(selection, 0, kColours - 1);
@@ -32,13 +32,13 @@ void Prompts::ChooseColour(std::string_view title, bool show_values, int& select
     device_.SetColour(colour);
     screen_.DrawText(text, x, y, kSize, kSize);
   };
-  const auto values_line = [&] {
+  const auto valuesLine = [&] {
     std::string line;
     for (int16_t v : values) line += text::FormatInt(v, 5);
     return line;
   };
 
-  const auto draw_swatches = [&] {
+  const auto drawSwatches = [&] {
     for (int i = 0; i < kColours; ++i) {
       const auto x = static_cast<int16_t>(SwatchX(i));
       device_.SetColour(i);
@@ -54,26 +54,26 @@ void Prompts::ChooseColour(std::string_view title, bool show_values, int& select
     draw(" Цвет"_cp, 1, 25, colours.text);
     draw(title, 1, 39, colours.text);
   };
-  const auto draw_choice = [&] {
-    if (show_values) draw(values_line(), 70, 39, colours.text);
+  const auto drawChoice = [&] {
+    if (showValues) draw(valuesLine(), 70, 39, colours.text);
     draw("=====", 35 * s + 86, kMarkerY, colours.text);
   };
 
   for (;;) {
     screen_.ClearTextArea();
     screen_.SetTextAreaPainter([&] {
-      draw_swatches();
-      draw_choice();
+      drawSwatches();
+      drawChoice();
     });
-    draw_swatches();
+    drawSwatches();
 
     for (;;) {
-      draw_choice();
+      drawChoice();
       const uint8_t k = device_.ReadKey();
       screen_.SelectTextArea();  // a paint while waiting may have moved the viewport
       draw("=====", 35 * s + 86, kMarkerY, colours.background);
       int16_t& value = values[static_cast<std::size_t>(s)];
-      if (k == key::kSpace && show_values) {
+      if (k == key::kSpace && showValues) {
         PromptInteger(std::string(title) + " = ", value);
         break;
       }
@@ -83,7 +83,7 @@ void Prompts::ChooseColour(std::string_view title, bool show_values, int& select
         screen_.SelectDrawingInterior();
         return;
       }
-      if (show_values) draw(values_line(), 70, 39, colours.background);
+      if (showValues) draw(valuesLine(), 70, 39, colours.background);
       if (k != key::kExtended) continue;
       const uint8_t code = device_.ReadRawKey();
       if (code == key::kLeft && s > 1) --s;

@@ -8,8 +8,8 @@ namespace ui {
 struct ColourScheme {
   int16_t text = 15;
   int16_t background = 0;
-  int16_t light_edge = 9;
-  int16_t dark_edge = 9;
+  int16_t lightEdge = 9;
+  int16_t darkEdge = 9;
   int16_t frame = 9;
 
   static constexpr ColourScheme Dark() { return {15, 0, 9, 9, 9}; }

@@ -36,7 +36,7 @@ uint8_t TextScreen::ReadCommandKey() {
   device_.HidePointer();
 
   if (key == 0) {
-    hooks.cursor_key(extended != 0 ? extended : device_.ReadRawKey());
+    hooks.cursorKey(extended != 0 ? extended : device_.ReadRawKey());
     return 0;
   }
   if (key == kToggleScheme) {
@@ -44,11 +44,11 @@ uint8_t TextScreen::ReadCommandKey() {
     return '0';
   }
   if (IsViewCommand(key)) {
-    hooks.view_command(key);
+    hooks.viewCommand(key);
     return key == kCtrlZ ? kCtrlZ : static_cast<uint8_t>('0');
   }
   if (key == 'X' || key == 'x') {
-    hooks.grid_step();
+    hooks.gridStep();
     return '0';
   }
   return key;

@@ -32,8 +32,8 @@ constexpr std::array<uint8_t, 256> BuildCommandMap() {
     if (key >= 'a' && key <= 'z') latin = key - 'a' + 'A';
     else if (key == '{') latin = '[';
     else if (key == '}') latin = ']';
-    const bool letter_key = (latin >= 'A' && latin <= 'Z') || latin == '[' || latin == ']';
-    if (letter_key) map[Typed(key)] = static_cast<uint8_t>(latin);
+    const bool letterKey = (latin >= 'A' && latin <= 'Z') || latin == '[' || latin == ']';
+    if (letterKey) map[Typed(key)] = static_cast<uint8_t>(latin);
   }
   return map;
 }

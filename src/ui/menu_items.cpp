@@ -22,14 +22,14 @@ void MenuItems::Set(int index, std::string_view text) {
 }
 
 void MenuItems::SetWithValue(int index, std::string_view text, double value, int width,
-                             int decimals, int item_length) {
+                             int decimals, int itemLength) {
   if (!InRange(index)) return;
   std::string item(text.substr(0, kMaxLength));
   if (width > 0) {
     const std::string number = FormatValue(value, width, decimals);
     // A number that fills its field still keeps a blank from its text.
     const int least = number.front() == ' ' || item.empty() ? 0 : 1;
-    const int gap = std::max(least, item_length - static_cast<int>(item.size() + number.size()));
+    const int gap = std::max(least, itemLength - static_cast<int>(item.size() + number.size()));
     if (gap > 0) item.append(static_cast<std::size_t>(gap), ' ');
     item += number;
   }

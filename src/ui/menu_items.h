@@ -18,7 +18,7 @@ class MenuItems {
   // The text, then the value right-aligned (w:d, or rounded to an integer when d <= 0) so that
   // the item is item_length characters long; a width of 0 or less appends nothing.
   void SetWithValue(int index, std::string_view text, double value, int width, int decimals,
-                    int item_length);
+                    int itemLength);
 
   // An empty string for indices outside 0..9.
   const std::string& Get(int index) const;

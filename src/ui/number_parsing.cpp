@@ -34,13 +34,13 @@ std::optional<float> ParseNumber(std::string_view typed) {
   if (digits == 0) return std::nullopt;
   if (i < typed.size() && (typed[i] == 'E' || typed[i] == 'e')) {
     ++i;
-    const int exponent_sign = ReadSign(typed, i);
+    const int exponentSign = ReadSign(typed, i);
     if (i == typed.size() || !IsDigit(typed[i])) return std::nullopt;
     // Far beyond the float range either way; more digits change nothing but the time.
     constexpr int kExponentLimit = 100000;
     int exponent = 0;
     for (; i < typed.size() && IsDigit(typed[i]); ++i) exponent = std::min(exponent * 10 + (typed[i] - '0'), kExponentLimit);
-    if (value != 0) value *= std::pow(10.0L, static_cast<long double>(exponent_sign * exponent));
+    if (value != 0) value *= std::pow(10.0L, static_cast<long double>(exponentSign * exponent));
   }
   while (i < typed.size() && typed[i] == ' ') ++i;
   if (i != typed.size()) return std::nullopt;

@@ -21,28 +21,28 @@ constexpr text::Cp866View kNotANumber =
 void Prompts::DrawRow0(std::string_view text, int x, int colour) {
   const ScreenMetrics& m = screen_.Metrics();
   device_.SetColour(colour);
-  screen_.DrawText(text, x, m.RowBaseline(0), m.char_height, m.char_width);
+  screen_.DrawText(text, x, m.RowBaseline(0), m.charHeight, m.charWidth);
 }
 
-PromptStatus Prompts::PromptNumber(std::string_view title, float& value, std::string_view already_typed) {
+PromptStatus Prompts::PromptNumber(std::string_view title, float& value, std::string_view alreadyTyped) {
   const ScreenMetrics& m = screen_.Metrics();
   const ColourScheme& colours = screen_.Scheme();
-  device_.CaptureMouse(m.text_area_top);
+  device_.CaptureMouse(m.textAreaTop);
   // Typed character r (1, 2, ...) stands at column title length + 19 + r, one pixel apart.
   const int first = static_cast<int>(title.size()) + 19;
-  const auto column_x = [&](std::size_t r) {
-    return (first + static_cast<int>(r)) * (m.char_width + 1);
+  const auto columnX = [&](std::size_t r) {
+    return (first + static_cast<int>(r)) * (m.charWidth + 1);
   };
-  std::string typed(already_typed.substr(0, kMaxTextLength));
+  std::string typed(alreadyTyped.substr(0, kMaxTextLength));
   const std::string question = std::string(title) + " " + text::FormatReal(value, 12, 6) + " = ";
-  const auto draw_prompt = [&] {
+  const auto drawPrompt = [&] {
     DrawRow0(question, 5, colours.text);
-    for (std::size_t r = 1; r <= typed.size(); ++r) DrawRow0(typed.substr(r - 1, 1), column_x(r), colours.text);
+    for (std::size_t r = 1; r <= typed.size(); ++r) DrawRow0(typed.substr(r - 1, 1), columnX(r), colours.text);
   };
-  const auto show_prompt = [&] {
+  const auto showPrompt = [&] {
     screen_.ClearTextArea();
-    screen_.SetTextAreaPainter(draw_prompt);
-    draw_prompt();
+    screen_.SetTextAreaPainter(drawPrompt);
+    drawPrompt();
   };
   const auto finish = [&](PromptStatus status) {
     screen_.SetTextAreaPainter({});
@@ -50,7 +50,7 @@ PromptStatus Prompts::PromptNumber(std::string_view title, float& value, std::st
     device_.ReleaseMouse();
     return status;
   };
-  show_prompt();
+  showPrompt();
 
   for (;;) {
     const uint8_t k = device_.ReadKey();
@@ -59,31 +59,31 @@ PromptStatus Prompts::PromptNumber(std::string_view title, float& value, std::st
       device_.ReadRawKey();
     } else if (k == key::kBackspace) {
       if (typed.empty()) continue;
-      DrawRow0(typed.substr(typed.size() - 1), column_x(typed.size()), colours.background);
+      DrawRow0(typed.substr(typed.size() - 1), columnX(typed.size()), colours.background);
       typed.pop_back();
     } else if (key::Finishes(k) || k == key::kSpace) {
       if (typed.empty()) break;
       const std::optional<float> number = ParseNumber(typed);
       if (!number) {
         // Asked again with what was typed, to be corrected.
-        show_prompt();
+        showPrompt();
         screen_.ShowMessage(1, kNotANumber);
         continue;
       }
-      DrawRow0(typed, column_x(typed.size() + 3), colours.text);
+      DrawRow0(typed, columnX(typed.size() + 3), colours.text);
       device_.Delay(100);
       value = *number;
-      DrawRow0(text::FormatReal(value, 10, 3), column_x(typed.size() + 8), colours.text);
+      DrawRow0(text::FormatReal(value, 10, 3), columnX(typed.size() + 8), colours.text);
       device_.Delay(300);
       return finish(PromptStatus::kEntered);
     } else if (key::Cancels(k)) {
       return finish(PromptStatus::kCancelled);
     } else if (typed.size() < kMaxTextLength) {
       typed.push_back(static_cast<char>(k));
-      DrawRow0(typed.substr(typed.size() - 1), column_x(typed.size()), colours.text);
+      DrawRow0(typed.substr(typed.size() - 1), columnX(typed.size()), colours.text);
     }
   }
-  DrawRow0(typed, column_x(3), colours.text);
+  DrawRow0(typed, columnX(3), colours.text);
   device_.Delay(100);
   return finish(PromptStatus::kEmpty);
 }

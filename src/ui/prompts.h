@@ -35,7 +35,7 @@ class Prompts {
   // Picks one of the 16 base colours, starting at `selection`, and, with show_values, lets the
   // user edit the per-colour values. `selection` ends as the colour chosen, or -1 when
   // cancelled.
-  void ChooseColour(std::string_view title, bool show_values, int& selection,
+  void ChooseColour(std::string_view title, bool showValues, int& selection,
                     std::span<int16_t, 16> values);
 
  private:

@@ -8,10 +8,10 @@ void TextScreen::InitTextScreen() {
   device_.InitGraphics();
   metrics_ = ComputeMetrics(device_.ClientWidth(), device_.ClientHeight());
   scheme_ = ColourScheme::Dark();
-  drawing_colour_ = 15;
+  drawingColour_ = 15;
   level_ = 0;
   keyboard_ = KeyboardMode::kLatin;
-  window_ = {0, 0, metrics_.client_width, metrics_.text_area_top};
+  window_ = {0, 0, metrics_.clientWidth, metrics_.textAreaTop};
   SelectDrawingViewport();
   device_.SetBackgroundMode(0);
   device_.ClearViewport();
@@ -23,7 +23,7 @@ void TextScreen::InitTextScreen() {
 
 void TextScreen::ResetScreen(int layout) {
   metrics_ = ComputeMetrics(device_.ClientWidth(), device_.ClientHeight());
-  hooks.select_layout(layout);
+  hooks.selectLayout(layout);
   SelectDrawingViewport();
   device_.SetBackgroundMode(0);
   device_.ClearViewport();
@@ -53,10 +53,10 @@ void TextScreen::PaintBlock(int x, int y, int width, int height, int colour) {
 void TextScreen::StatusBox() {
   const int previous = device_.CurrentColour();
   PaintBlock(2, 2, 24, 9, 0);
-  PaintBlock(2, 2, 7, 8, drawing_colour_);
+  PaintBlock(2, 2, 7, 8, drawingColour_);
   device_.SetColour(15);
-  const int at = metrics_.char_height + 2;
-  DrawText(std::to_string(level_), at, at, metrics_.char_height, metrics_.char_height);
+  const int at = metrics_.charHeight + 2;
+  DrawText(std::to_string(level_), at, at, metrics_.charHeight, metrics_.charHeight);
   device_.SetColour(previous);
 }
 

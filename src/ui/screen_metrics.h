@@ -6,19 +6,19 @@
 namespace ui {
 
 struct ScreenMetrics {
-  int16_t client_width = 0;
-  int16_t client_height = 0;
-  int16_t char_height = 7;
-  int16_t char_width = 7;  // advance per character
-  int16_t row_step = 13;
-  int16_t text_area_height = 56;
-  int16_t column_width = 0;  // one of the three menu columns
-  int16_t text_area_top = 0;
+  int16_t clientWidth = 0;
+  int16_t clientHeight = 0;
+  int16_t charHeight = 7;
+  int16_t charWidth = 7;  // advance per character
+  int16_t rowStep = 13;
+  int16_t textAreaHeight = 56;
+  int16_t columnWidth = 0;  // one of the three menu columns
+  int16_t textAreaTop = 0;
 
   // Baseline of text row 0..3, in text-area coordinates.
-  int16_t RowBaseline(int row) const { return static_cast<int16_t>(row * (row_step + 1) + row_step); }
+  int16_t RowBaseline(int row) const { return static_cast<int16_t>(row * (rowStep + 1) + rowStep); }
 };
 
-ScreenMetrics ComputeMetrics(int16_t client_width, int16_t client_height);
+ScreenMetrics ComputeMetrics(int16_t clientWidth, int16_t clientHeight);
 
 }  // namespace ui

@@ -22,15 +22,15 @@ std::string CyrillicShiftedDigits() {
 
 void Prompts::KeyboardIndicator(int colour) {
   const ScreenMetrics& m = screen_.Metrics();
-  const int y = 3 * m.row_step + 1;
+  const int y = 3 * m.rowStep + 1;
   const bool cyrillic = screen_.Keyboard() == KeyboardMode::kCyrillic;
   device_.SetColour(colour);
   screen_.DrawText(cyrillic ? "Рус.  Ctrl-A - Lat"_cp : "Lat.  Ctrl-A - Рус"_cp, 5, y,
-                   m.char_height, m.char_width);
+                   m.charHeight, m.charWidth);
   screen_.DrawText(cyrillic ? CyrillicShiftedDigits() : std::string(kShiftedDigits), 325, y,
-                   m.char_height, m.char_width);
-  screen_.DrawText("Shift 1 2 3 4 5 6 7 8 9 0", 325, y + m.row_step, m.char_height,
-                   m.char_width);
+                   m.charHeight, m.charWidth);
+  screen_.DrawText("Shift 1 2 3 4 5 6 7 8 9 0", 325, y + m.rowStep, m.charHeight,
+                   m.charWidth);
 }
 
 void Prompts::PromptText(std::string_view title, std::string& text) { EditText(title, text, false); }
@@ -42,25 +42,25 @@ bool Prompts::EditText(std::string_view title, std::string& text, bool cancellab
   const ScreenMetrics& m = screen_.Metrics();
   const ColourScheme& colours = screen_.Scheme();
   screen_.SetMarkers(MarkerMode::kShown);
-  const int saved_colour = device_.CurrentColour();
+  const int savedColour = device_.CurrentColour();
   screen_.ClearTextArea();
   if (text.size() > kMaxTextLength) text.resize(kMaxTextLength);
 
-  const int title_length = static_cast<int>(title.size());
+  const int titleLength = static_cast<int>(title.size());
   std::size_t cursor = text.size();  // 0-based: the cursor stands under text[cursor]
-  const auto draw_entry = [&](int colour) {
-    DrawRow0(text, (title_length + 6) * m.char_width, colour);
+  const auto drawEntry = [&](int colour) {
+    DrawRow0(text, (titleLength + 6) * m.charWidth, colour);
     device_.SetColour(colour);
-    screen_.DrawText("-", (title_length + 6 + static_cast<int>(cursor)) * m.char_width,
-                     2 * m.row_step + 1, m.char_height, m.char_width);
+    screen_.DrawText("-", (titleLength + 6 + static_cast<int>(cursor)) * m.charWidth,
+                     2 * m.rowStep + 1, m.charHeight, m.charWidth);
   };
-  const auto draw_prompt = [&] {
+  const auto drawPrompt = [&] {
     DrawRow0(std::string(title) + "    :", 5, colours.text);
     KeyboardIndicator(colours.text);
-    draw_entry(colours.text);
+    drawEntry(colours.text);
   };
-  screen_.SetTextAreaPainter(draw_prompt);
-  draw_prompt();
+  screen_.SetTextAreaPainter(drawPrompt);
+  drawPrompt();
 
   bool entered = true;
   for (;;) {
@@ -79,7 +79,7 @@ bool Prompts::EditText(std::string_view title, std::string& text, bool cancellab
       KeyboardIndicator(colours.text);
       continue;
     }
-    draw_entry(colours.background);
+    drawEntry(colours.background);
     if (k == key::kExtended) {
       const uint8_t code = device_.ReadRawKey();
       if (code == key::kLeft && cursor > 0) --cursor;
@@ -91,13 +91,13 @@ bool Prompts::EditText(std::string_view title, std::string& text, bool cancellab
       const uint8_t typed = screen_.Keyboard() == KeyboardMode::kCyrillic ? LatinToCyrillic(k) : k;
       text.insert(cursor++, 1, static_cast<char>(typed));
     }
-    draw_entry(colours.text);
+    drawEntry(colours.text);
   }
 
   screen_.SetTextAreaPainter({});
-  DrawRow0(text, (title_length + 9 + static_cast<int>(cursor)) * m.char_width, colours.text);
+  DrawRow0(text, (titleLength + 9 + static_cast<int>(cursor)) * m.charWidth, colours.text);
   device_.Delay(100);
-  device_.SetColour(saved_colour);
+  device_.SetColour(savedColour);
   screen_.SetMarkers(MarkerMode::kHidden);
   screen_.SelectDrawingInterior();
   return entered;

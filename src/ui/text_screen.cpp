@@ -19,7 +19,7 @@ int16_t ToDevice(int v) {
 
 // The one window over the drawing area, as the single-window layout has it.
 DrawingWindow SingleWindow(const ScreenMetrics& m) {
-  return {0, 0, m.client_width, static_cast<int16_t>(m.text_area_top - 1)};
+  return {0, 0, m.clientWidth, static_cast<int16_t>(m.textAreaTop - 1)};
 }
 
 }  // namespace
@@ -30,10 +30,10 @@ TextScreen::TextScreen(display::GraphicsDevice& device, const StrokeFont& font)
       metrics_(ComputeMetrics(device.ClientWidth(), device.ClientHeight())),
       window_(SingleWindow(metrics_)) {
   device_.SetCommandKeyMap(MapCyrillicToLatin);
-  hooks.view_command = [this](uint8_t) { base::ReportMissing(*this, "ViewCommand"); };
-  hooks.cursor_key = [this](uint8_t) { base::ReportMissing(*this, "CursorKeyCommand"); };
-  hooks.grid_step = [this] { base::ReportMissing(*this, "GridStepCommand"); };
-  hooks.select_layout = [this](int) { window_ = SingleWindow(metrics_); };
+  hooks.viewCommand = [this](uint8_t) { base::ReportMissing(*this, "ViewCommand"); };
+  hooks.cursorKey = [this](uint8_t) { base::ReportMissing(*this, "CursorKeyCommand"); };
+  hooks.gridStep = [this] { base::ReportMissing(*this, "GridStepCommand"); };
+  hooks.selectLayout = [this](int) { window_ = SingleWindow(metrics_); };
 }
 
 void TextScreen::DrawTextAlong(std::string_view text, int x0, int y0, int x1, int y1, int x2,
@@ -77,15 +77,15 @@ void TextScreen::DrawMessage(int row, std::string_view text) {
   device_.SetColour(scheme_.text);
   // The rows left of the key pad; a longer message goes on below, and the rows asked for after
   // it move down with it.
-  const auto columns = static_cast<std::size_t>(std::max(1, (3 * metrics_.column_width - 1) / metrics_.char_width));
+  const auto columns = static_cast<std::size_t>(std::max(1, (3 * metrics_.columnWidth - 1) / metrics_.charWidth));
   const std::vector<std::string> lines = MessageLines(text, columns);
-  int at = std::min(row + wrapped_rows_, 3);
+  int at = std::min(row + wrappedRows_, 3);
   for (const std::string& line : lines) {
-    DrawText(line, 1, metrics_.RowBaseline(at), metrics_.char_height, metrics_.char_width);
+    DrawText(line, 1, metrics_.RowBaseline(at), metrics_.charHeight, metrics_.charWidth);
     if (at == 3) break;
     ++at;
   }
-  wrapped_rows_ += static_cast<int>(lines.size()) - 1;
+  wrappedRows_ += static_cast<int>(lines.size()) - 1;
 }
 
 void TextScreen::ClearTextArea() {
@@ -94,10 +94,10 @@ void TextScreen::ClearTextArea() {
 }
 
 void TextScreen::PaintTextAreaBackground() {
-  wrapped_rows_ = 0;
+  wrappedRows_ = 0;
   SelectTextArea();
   device_.ClearViewport();
-  FillRect(0, 0, metrics_.client_width, metrics_.text_area_height);
+  FillRect(0, 0, metrics_.clientWidth, metrics_.textAreaHeight);
 }
 
 void TextScreen::RepaintTextArea() {
@@ -123,7 +123,7 @@ void TextScreen::FillRect(int x1, int y1, int x2, int y2) {
 }
 
 void TextScreen::SelectTextArea() {
-  device_.SetViewport(0, metrics_.text_area_top, metrics_.client_width, metrics_.client_height);
+  device_.SetViewport(0, metrics_.textAreaTop, metrics_.clientWidth, metrics_.clientHeight);
 }
 
 void TextScreen::SelectDrawingViewport() {
@@ -144,7 +144,7 @@ void TextScreen::SetMenuItemValue(int index, std::string_view text, double value
                                   int decimals) {
   // On a wide screen the column holds more than an item may: align within the 50 characters,
   // or the cut would take the number away.
-  const int length = std::min<int>(metrics_.column_width / metrics_.char_width - 3,
+  const int length = std::min<int>(metrics_.columnWidth / metrics_.charWidth - 3,
                                    static_cast<int>(MenuItems::kMaxLength));
   items_.SetWithValue(index, text, value, width, decimals, length);
 }

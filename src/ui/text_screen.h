@@ -43,11 +43,11 @@ struct TextAreaContent {
 };
 
 struct ViewHooks {
-  std::function<void(uint8_t key)> view_command;  // a key of the view-command set
-  std::function<void(uint8_t code)> cursor_key;   // the code after 0: zoom, pan or rotate,
+  std::function<void(uint8_t key)> viewCommand;  // a key of the view-command set
+  std::function<void(uint8_t code)> cursorKey;   // the code after 0: zoom, pan or rotate,
                                                   // then store the view and redraw
-  std::function<void()> grid_step;                // "X"
-  std::function<void(int layout)> select_layout;  // calls SetDrawingWindow
+  std::function<void()> gridStep;                // "X"
+  std::function<void(int layout)> selectLayout;  // calls SetDrawingWindow
 };
 
 // The message rows of the screen are the message host of the layers below.
@@ -72,8 +72,8 @@ class TextScreen : public base::MessageHost {
   void SetKeyboard(KeyboardMode mode) { keyboard_ = mode; }
 
   // The colour and level new drawing objects get, shown by the status box.
-  int16_t DrawingColour() const { return drawing_colour_; }
-  void SetDrawingColour(int16_t colour) { drawing_colour_ = colour; }
+  int16_t DrawingColour() const { return drawingColour_; }
+  void SetDrawingColour(int16_t colour) { drawingColour_ = colour; }
   int16_t Level() const { return level_; }
   void SetLevel(int16_t level) { level_ = level; }
 
@@ -173,9 +173,9 @@ class TextScreen : public base::MessageHost {
   ColourScheme scheme_ = ColourScheme::Dark();
   MarkerMode markers_ = MarkerMode::kHidden;
   KeyboardMode keyboard_ = KeyboardMode::kLatin;
-  int16_t drawing_colour_ = 15;
+  int16_t drawingColour_ = 15;
   int16_t level_ = 0;
-  int wrapped_rows_ = 0;  // rows the messages since the last row 0 ran on below their own
+  int wrappedRows_ = 0;  // rows the messages since the last row 0 ran on below their own
   DrawingWindow window_;
   MenuItems items_;
   ButtonTable buttons_;

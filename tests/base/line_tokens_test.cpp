@@ -10,9 +10,9 @@ namespace base {
 namespace {
 
 // Each line as its number, whether it has a CR of its own, and its tokens.
-std::vector<std::string> Read(const std::string& text, std::string_view blanks, int lines_before) {
+std::vector<std::string> Read(const std::string& text, std::string_view blanks, int linesBefore) {
   std::istringstream in(text);
-  LineTokens tokens(in, blanks, lines_before);
+  LineTokens tokens(in, blanks, linesBefore);
   std::vector<std::string> read;
   while (tokens.NextLine()) {
     std::string line = std::to_string(tokens.LineNumber()) + (tokens.HasLoneCr() ? " CR" : "") +
@@ -29,7 +29,7 @@ TEST(LineTokensTest, SplitsLinesAndTokensAndCountsTheLines) {
     const char* name;
     std::string text;
     std::string_view blanks;
-    int lines_before;
+    int linesBefore;
     std::vector<std::string> read;
   } cases[] = {
       {"LfAndCrLf", "a b\r\n\t c\n", " \t", 0, {"1: [a] [b] .", "2: [c] ."}},
@@ -40,14 +40,14 @@ TEST(LineTokensTest, SplitsLinesAndTokensAndCountsTheLines) {
       {"NumbersGoOnFromTheLinesBefore", "p\nq\n", " \t", 7, {"8: [p] .", "9: [q] ."}},
       {"EmptyFile", "", " \t", 0, {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(Read(c.text, c.blanks, c.lines_before), c.read) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(Read(c.text, c.blanks, c.linesBefore), c.read) << c.name;
 }
 
 TEST(LineTokensTest, AFailingStreamIsToldFromTheEnd) {
   std::istringstream ended("");
-  LineTokens at_end(ended);
-  EXPECT_FALSE(at_end.NextLine());
-  EXPECT_FALSE(at_end.Unreadable());
+  LineTokens atEnd(ended);
+  EXPECT_FALSE(atEnd.NextLine());
+  EXPECT_FALSE(atEnd.Unreadable());
   std::istringstream broken("a\n");
   broken.setstate(std::ios::badbit);
   LineTokens failed(broken);

@@ -24,14 +24,14 @@ inline std::string EntitiesFile(const Pairs& entities) {
 // A BLOCKS section of the given blocks (name, base x, base y, entity pairs), then the entities.
 struct BlockText {
   std::string name;
-  double base_x = 0, base_y = 0;
+  double baseX = 0, baseY = 0;
   Pairs entities;
 };
 inline std::string BlocksAndEntitiesFile(const std::vector<BlockText>& blocks, const Pairs& entities) {
   std::string s = DxfLines({{0, "SECTION"}, {2, "BLOCKS"}});
   for (const BlockText& b : blocks)
-    s += DxfLines({{0, "BLOCK"}, {8, "0"}, {2, b.name}, {70, "0"}, {10, std::to_string(b.base_x)},
-                   {20, std::to_string(b.base_y)}, {30, "0"}}) +
+    s += DxfLines({{0, "BLOCK"}, {8, "0"}, {2, b.name}, {70, "0"}, {10, std::to_string(b.baseX)},
+                   {20, std::to_string(b.baseY)}, {30, "0"}}) +
          DxfLines(b.entities) + DxfLines({{0, "ENDBLK"}, {8, "0"}});
   return s + DxfLines({{0, "ENDSEC"}}) + EntitiesFile(entities);
 }

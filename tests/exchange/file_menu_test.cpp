@@ -220,7 +220,7 @@ TEST(FileMenuHooks, UnfilledHooksSaySoAndACancelOpensNothing) {
 TEST(FileMenuOutput, TheFileIsWrittenWholeOrNotAtAll) {
   struct Case {
     const char* keys;
-    bool hook_writes;
+    bool hookWrites;
     const char* contents;  // of PLOT.UGF afterwards
   };
   for (const Case c : {Case{"text PLOT\nkey Enter\nkey Enter\n", true, "PEN 1"},
@@ -236,7 +236,7 @@ TEST(FileMenuOutput, TheFileIsWrittenWholeOrNotAtAll) {
     m.menu.ugfOutput = [&](std::ostream& out, const std::string& name) {
       EXPECT_EQ(name, "PLOT");
       out << "PEN 1";
-      return c.hook_writes;
+      return c.hookWrites;
     };
     EXPECT_EQ(m.Run(), 27) << c.keys;
     if (!exists && std::string_view(c.contents) == "old plot")

@@ -44,14 +44,14 @@ std::int32_t Polyline(StoreScene& scene, std::vector<float> x, std::vector<float
 
 // A picture of a line, a polyline and a point in three colours, and a line in the background
 // colour; solid colours, since the pen plot dashes the dark ones.
-void Draw(StoreScene& scene, bool with_point) {
+void Draw(StoreScene& scene, bool withPoint) {
   scene.s.screen.SetDrawingColour(12);
   scene.Line(0, 0, 1, 2);
   scene.s.screen.SetDrawingColour(9);
   Polyline(scene, {10, 20, 20, 30}, {10, 10, 30, 5}, {0, 0, 0, 0});
   scene.s.screen.SetDrawingColour(0);
   scene.Line(-5, -5, 5, 5);
-  if (with_point) {
+  if (withPoint) {
     scene.s.screen.SetDrawingColour(14);
     scene.Point(3, 4, 5);
   }
@@ -66,11 +66,11 @@ std::string Written(bool ugf) {
   return out.str();
 }
 
-std::vector<Object> Expected(bool with_point) {
+std::vector<Object> Expected(bool withPoint) {
   std::vector<Object> objects = {{objects::kLineKind, 12, {0, 0, 0, 1, 2, 0}},
                                  {objects::kPolylineKind, 9, {4, 10, 10, 0, 20, 10, 0, 20, 30, 0, 30, 5, 0}},
                                  {objects::kLineKind, kBackgroundFilePen, {-5, -5, 0, 5, 5, 0}}};
-  if (with_point) objects.push_back({objects::kPointKind, 14, {3, 4, 5}});
+  if (withPoint) objects.push_back({objects::kPointKind, 14, {3, 4, 5}});
   return objects;
 }
 

@@ -134,7 +134,7 @@ TEST(PlotFileWriters, UgfReadsBackAsTheSamePaths) {
                                          {9, {{10, 10, 0}, {20, 10, 0}, {20, 30, 0}}},
                                          {kBackgroundFilePen, {{-5, -5, 0}, {5, 5, 0}}}};
   EXPECT_EQ(ReadBack(true, picture.Ugf()), expected);
-  EXPECT_EQ(picture.scene.renderer.pens.background_pen, 0);
+  EXPECT_EQ(picture.scene.renderer.pens.backgroundPen, 0);
 }
 
 }  // namespace

@@ -28,10 +28,10 @@ const std::vector<testing::Rectangle> kWide = {{0, 0, 300, 100}};
 platform::PrinterInfo A4Printer(int dpi) {
   platform::PrinterInfo p;
   p.name = "office";
-  p.dpi_x = p.dpi_y = dpi;
+  p.dpiX = p.dpiY = dpi;
   p.left = p.top = 5;
-  p.printable_width = 200;
-  p.printable_length = 287;
+  p.printableWidth = 200;
+  p.printableLength = 287;
   return p;
 }
 
@@ -131,7 +131,7 @@ TEST(PrinterOutput, APrinterGetsOneJobOfAllSheetsInsideItsMargins) {
   EXPECT_TRUE(LinesAt(DarkAlongRow(*first, 500), {50}));
   // The pen plot has its own hook and the screen mode back.
   EXPECT_EQ(scene.shapes.renderer.Mode(), objects::OutputMode::kScreen);
-  EXPECT_THROW(scene.shapes.renderer.plot_point(0, 0, 1), base::IoError);
+  EXPECT_THROW(scene.shapes.renderer.plotPoint(0, 0, 1), base::IoError);
 }
 
 // The ink of the columns within 6 pixels of x down rows 200 .. 800, or of such rows across.

@@ -13,18 +13,18 @@ struct SheetCountCase {
   const char* name;
   display::ViewExtent extent;
   float scale;
-  int axis_mode;
-  long sheets_x, sheets_y;
+  int axisMode;
+  long sheetsX, sheetsY;
 };
 
 class SheetCount : public ::testing::TestWithParam<SheetCountCase> {};
 
 TEST_P(SheetCount, RoundsUpFromAlmostHalfASheet) {
   const SheetCountCase& c = GetParam();
-  const SheetLayout l = LayOutSheets(c.extent, c.scale, 0, 0, c.axis_mode, SheetSize{}, 600, 600);
-  EXPECT_EQ(l.sheets_x, c.sheets_x);
-  EXPECT_EQ(l.sheets_y, c.sheets_y);
-  EXPECT_EQ(l.sheets_all, c.sheets_x * c.sheets_y);
+  const SheetLayout l = LayOutSheets(c.extent, c.scale, 0, 0, c.axisMode, SheetSize{}, 600, 600);
+  EXPECT_EQ(l.sheetsX, c.sheetsX);
+  EXPECT_EQ(l.sheetsY, c.sheetsY);
+  EXPECT_EQ(l.sheetsAll, c.sheetsX * c.sheetsY);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SheetCount, ScalesBeyondAnyPaperStayCountable) {
   const SheetLayout l = LayOutSheets({0, 0, 1000, 1000}, 1e30f, 0, 0, 0, SheetSize{}, 600, 600);
-  EXPECT_GT(l.sheets_all, kMostSheets);
-  EXPECT_GT(l.sheets_x, 0);
+  EXPECT_GT(l.sheetsAll, kMostSheets);
+  EXPECT_GT(l.sheetsX, 0);
 }
 
 TEST(SheetLayout, TurnedExtentIsOrdered) {
@@ -58,7 +58,7 @@ TEST(SheetLayout, TurnedExtentIsOrdered) {
 
 TEST(PlotDot, FromTheTopLeftOfTheDrawingWithOffsetsInDots) {
   SheetLayout l = LayOutSheets({10, 20, 210, 220}, 2, 5, 7, 0, SheetSize{}, 600, 300);
-  ASSERT_EQ(l.sheets_x, 2);
+  ASSERT_EQ(l.sheetsX, 2);
   const float dx = 25.4f / 600, dy = 25.4f / 300;
   // The top left corner lies at the offsets.
   Dot d = PlotDot(l, 10, 220);
@@ -88,8 +88,8 @@ TEST(PlotDot, TurnedDrawingRunsItsXDownTheSheet) {
 
 TEST(NextSheet, AlongTheRowThenDown) {
   SheetLayout l = LayOutSheets({0, 0, 400, 500}, 1, 0, 0, 0, SheetSize{100, 200}, 600, 600);
-  ASSERT_EQ(l.sheets_x, 4);
-  ASSERT_EQ(l.sheets_y, 3);
+  ASSERT_EQ(l.sheetsX, 4);
+  ASSERT_EQ(l.sheetsY, 3);
   struct At {
     int column, row;
     float x, y;
@@ -99,8 +99,8 @@ TEST(NextSheet, AlongTheRowThenDown) {
     NextSheet(l, SheetSize{100, 200});
     EXPECT_EQ(l.column, want.column);
     EXPECT_EQ(l.row, want.row);
-    EXPECT_FLOAT_EQ(l.sheet_offset_x, want.x);
-    EXPECT_FLOAT_EQ(l.sheet_offset_y, want.y);
+    EXPECT_FLOAT_EQ(l.sheetOffsetX, want.x);
+    EXPECT_FLOAT_EQ(l.sheetOffsetY, want.y);
   }
 }
 

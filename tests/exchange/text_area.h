@@ -15,7 +15,7 @@ inline bool TextAreaShows(ui::testing::HeadlessScreen& s, std::initializer_list<
   ui::testing::HeadlessScreen reference("", {pixels.width(), pixels.height()});
   int row = 0;
   for (const std::string_view text : rows) reference.screen.ShowMessage(row++, text::Cp866View(text));
-  const int top = s.screen.Metrics().text_area_top;
+  const int top = s.screen.Metrics().textAreaTop;
   for (int y = top; y < pixels.height(); ++y)
     for (int x = 0; x < pixels.width(); ++x)
       if (pixels.At(x, y) != reference.window.Pixels().At(x, y)) return false;

@@ -89,8 +89,8 @@ std::vector<UpwardInclude> FindUpwardIncludes(const fs::path& root, const std::v
 }
 
 std::string Describe(const UpwardInclude& include) {
-  return include.file + ":" + std::to_string(include.line) + ": слой " + include.from_layer + " включает " +
-         include.included + " из слоя выше него, " + include.to_layer;
+  return include.file + ":" + std::to_string(include.line) + ": слой " + include.fromLayer + " включает " +
+         include.included + " из слоя выше него, " + include.toLayer;
 }
 
 }  // namespace layers

@@ -13,8 +13,8 @@ struct UpwardInclude {
   std::string file;      // relative to the root, e.g. "src/ui/menu.cpp"
   int line = 0;          // 1-based
   std::string included;  // as written between the quotes
-  std::string from_layer;
-  std::string to_layer;
+  std::string fromLayer;
+  std::string toLayer;
 };
 
 // Scans root/src and root/tests; the files come in path order, their includes in line order.

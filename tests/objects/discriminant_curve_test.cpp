@@ -55,15 +55,15 @@ TEST(DiscriminantPoint, PointsLieOnTheConicThroughTheShoulder) {
   const auto line = [](const Vec3& p, const Vec3& q) {
     return [p, q](const Vec3& x) { return (q.x - p.x) * (x.y - p.y) - (q.y - p.y) * (x.x - p.x); };
   };
-  const auto l_ae = line(a, e), l_at = line(a, t), l_et = line(e, t);
+  const auto lAe = line(a, e), lAt = line(a, t), lEt = line(e, t);
   for (double f : {0.05, 0.3, 0.5, 0.75, 0.95}) {
     const Vec3 shoulder = f * t + (1 - f) * (0.5 * (a + e));
-    const double k = l_at(shoulder) * l_et(shoulder) / (l_ae(shoulder) * l_ae(shoulder));
+    const double k = lAt(shoulder) * lEt(shoulder) / (lAe(shoulder) * lAe(shoulder));
     double previous = -1;
     for (double s = 0.02; s < 1; s += 0.04) {
       const Vec3 p = DiscriminantPoint(a, e, t, f, s);
       const double scale = Length(p - a) * Length(p - e) + 1e-12;
-      EXPECT_NEAR((k * l_ae(p) * l_ae(p) - l_at(p) * l_et(p)) / (scale * scale), 0, 1e-9)
+      EXPECT_NEAR((k * lAe(p) * lAe(p) - lAt(p) * lEt(p)) / (scale * scale), 0, 1e-9)
           << "f " << f << " t " << s;
       // The position along the chord grows with t.
       const double along = Dot(p - a, e - a);

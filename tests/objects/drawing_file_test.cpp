@@ -65,10 +65,10 @@ TEST(DrawingFileTest, EveryKindIsStoredAsTheFileGivesIt) {
   EXPECT_EQ(scene.store.GetReals(h[2].address, 3), (std::vector<float>{1, 2, 3}));
   EXPECT_EQ(scene.drawing.texts.GetText(scene.drawing.cells.GetInt16Cell(h[5].Texts())), "Текст"_cp);
   // Stored geometry for the arc and the hatching, from the rebuild.
-  EXPECT_NE(h[1].geometry_offset, 0);
-  EXPECT_NE(h[4].geometry_offset, 0);
-  EXPECT_EQ(h[0].geometry_offset, 0);
-  EXPECT_EQ(scene.store.Counters().undo_kind, 0) << "a file read cannot be undone";
+  EXPECT_NE(h[1].geometryOffset, 0);
+  EXPECT_NE(h[4].geometryOffset, 0);
+  EXPECT_EQ(h[0].geometryOffset, 0);
+  EXPECT_EQ(scene.store.Counters().undoKind, 0) << "a file read cannot be undone";
   EXPECT_TRUE(scene.s.TextAreaShows({"Объектов      6"_cp}));
 }
 
@@ -98,7 +98,7 @@ TEST(DrawingFileTest, ASecondCopyIsNumberedAboveTheFirstWithItsOwnReferences) {
     EXPECT_EQ(h[3].number, c.second + base);
     EXPECT_EQ(scene.store.GetIntParams(h[3].address), (std::vector<ObjectNumber>{h[2].number})) << c.first;
     EXPECT_EQ(scene.store.FindObject(c.first + base), h[2].address) << c.first;
-    EXPECT_EQ(scene.store.Counters().highest_number, c.second + base);
+    EXPECT_EQ(scene.store.Counters().highestNumber, c.second + base);
   }
 }
 
@@ -109,7 +109,7 @@ TEST(DrawingFileTest, AFileOfMoreObjectsThanSixteenBitsCountIsReadWhole) {
   DrawingScene scene;
   EXPECT_EQ(scene.Read(f + "-1\n").objects, kObjects);
   EXPECT_EQ(scene.store.Counters().count, kObjects);
-  EXPECT_EQ(scene.store.Counters().highest_number, kObjects);
+  EXPECT_EQ(scene.store.Counters().highestNumber, kObjects);
   EXPECT_EQ(scene.store.GetReals(scene.store.FindObject(kObjects), 1), (std::vector<float>{kObjects - 1}));
   EXPECT_TRUE(scene.s.TextAreaShows({"Объектов  33000"_cp}));
 }
@@ -131,8 +131,8 @@ TEST(DrawingFileTest, SettingsSetTheViewColourLevelAndGrid) {
   scene.Read("settings\n0\n0 12 3\n1 0 0\n0 0 1\n0 -1 0\n2 2 1\n5 6\n0\n2 0 0\n25 5\n-1\n");
   EXPECT_EQ(scene.s.screen.DrawingColour(), 12);
   EXPECT_EQ(scene.s.screen.Level(), 3);
-  EXPECT_EQ(scene.views.Current().scale_x, 2);
-  EXPECT_EQ(scene.views.Current().off_y, 6);
+  EXPECT_EQ(scene.views.Current().scaleX, 2);
+  EXPECT_EQ(scene.views.Current().offY, 6);
   EXPECT_EQ(scene.views.Current().matrix[1].z, 1);
   EXPECT_EQ(scene.views.Pointer().GridStep(), 25);
 }

@@ -27,7 +27,7 @@ constexpr double kPi = std::numbers::pi;
 TEST(ArcPointCountTest, CountFollowsTheTolerance) {
   struct Case {
     float rho, a0, a1, tolerance;
-    float n, a0_after;
+    float n, a0After;
   } cases[] = {
       {0.32f, 0, static_cast<float>(kPi), 0.02f, 5, 0},  // trunc(sqrt(2) pi) + 1
       // Not running forward: a full turn less.
@@ -47,7 +47,7 @@ TEST(ArcPointCountTest, CountFollowsTheTolerance) {
     ASSERT_EQ(values.Pointer(), 5) << c.rho;
     EXPECT_EQ(values.PopReal(), c.n) << c.rho;
     EXPECT_EQ(values.PopReal(), c.a1);
-    EXPECT_FLOAT_EQ(values.PopReal(), c.a0_after) << c.rho;
+    EXPECT_FLOAT_EQ(values.PopReal(), c.a0After) << c.rho;
     const float rho = values.PopReal();
     if (!std::isnan(c.rho)) {
       EXPECT_EQ(rho, c.rho);

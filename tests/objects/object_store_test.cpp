@@ -54,17 +54,17 @@ TEST_F(ObjectStoreTest, RecordLengthsOfPointLineAndArcWithItsGeometry) {
 TEST_F(ObjectStoreTest, HeaderAndAttributesRoundTrip) {
   const std::int32_t a = scene.Line(0, 0, 1, 1);
   ObjectHeader h = store.LoadHeader(a);
-  h.reserved_a = 4;
-  h.reserved_b = 2;
+  h.reservedA = 4;
+  h.reservedB = 2;
   h.command = 200;
-  h.command_high = 3;
+  h.commandHigh = 3;
   store.StoreHeader(h);
   EXPECT_EQ(cells.GetCell(a + kReservedCell), 24);
   EXPECT_EQ(cells.GetCell(a + kCommandCell), 256 * 3 + 200);
   const ObjectHeader back = store.LoadHeader(a);
-  EXPECT_EQ(back.reserved_a, 4);
+  EXPECT_EQ(back.reservedA, 4);
   EXPECT_EQ(back.command, 200);
-  EXPECT_EQ(back.command_high, 3);
+  EXPECT_EQ(back.commandHigh, 3);
   EXPECT_EQ(back.Reals(), a + 8);
   EXPECT_EQ(back.Ints(), a + 14);
 
@@ -107,7 +107,7 @@ TEST(ObjectStoreUndoTest, DeleteLastObjectReusesTheCellsButNotTheNumber) {
   store.DeleteLastObject();
   EXPECT_EQ(store.End(), line);
   EXPECT_EQ(cells.GetCell(0), line);
-  EXPECT_EQ(store.Counters().undo_kind, 0);
+  EXPECT_EQ(store.Counters().undoKind, 0);
   EXPECT_EQ(cells.GetCell(line + kAttributeCell), PackAttributes({kDeleted, kLineKind, 15, 0}));
   const std::int32_t again = scene.Point(5, 5);
   EXPECT_EQ(again, line);
@@ -163,8 +163,8 @@ TEST_F(ObjectStoreTest, CompactDropsGeometryAndKeepsEveryRecord) {
   store.CompactStore();
   EXPECT_EQ(store.End(), 1 + 11 + 21 + 14);
   EXPECT_EQ(store.Counters().last, 1 + 11 + 21);
-  EXPECT_EQ(store.Counters().previous_last, 1 + 11);
-  EXPECT_EQ(store.Counters().undo_kind, 0);
+  EXPECT_EQ(store.Counters().previousLast, 1 + 11);
+  EXPECT_EQ(store.Counters().undoKind, 0);
   EXPECT_EQ(cells.GetInt32Cell(arc), 21);
   EXPECT_EQ(cells.GetInt32Cell(arc + 1), 0);
   EXPECT_EQ(store.ReadAttributes(point), (Attributes{kHidden, kPointKind, 4, 1}));
@@ -183,17 +183,17 @@ TEST_F(ObjectStoreTest, RebuildStoresTheGeometryBehindTheLastRecord) {
   store.LoadGeometry(arc);
   const auto sections = scene.Sections();
   store.RebuildStore();
-  const std::int32_t compacted_line = 1 + 11 + 21;
-  EXPECT_EQ(cells.GetInt32Cell(arc + 1), compacted_line + 14 - arc);
+  const std::int32_t compactedLine = 1 + 11 + 21;
+  EXPECT_EQ(cells.GetInt32Cell(arc + 1), compactedLine + 14 - arc);
   // The last record covers the block; the walk still ends at the store end.
-  EXPECT_EQ(cells.GetInt32Cell(compacted_line), 14 + 3 + 60);
-  EXPECT_EQ(store.End(), compacted_line + 14 + 3 + 60);
+  EXPECT_EQ(cells.GetInt32Cell(compactedLine), 14 + 3 + 60);
+  EXPECT_EQ(store.End(), compactedLine + 14 + 3 + 60);
   std::vector<std::int32_t> seen;
   store.ForEachObject([&](std::int32_t a) { seen.push_back(a); });
-  EXPECT_EQ(seen, (std::vector<std::int32_t>{1, arc, compacted_line}));
+  EXPECT_EQ(seen, (std::vector<std::int32_t>{1, arc, compactedLine}));
   store.LoadGeometry(arc);
   EXPECT_EQ(scene.Sections(), sections);
-  EXPECT_NE(line, compacted_line);
+  EXPECT_NE(line, compactedLine);
 }
 
 TEST(ObjectStoreRedrawTest, AWaitingKeyStopsOnlyTheScreen) {

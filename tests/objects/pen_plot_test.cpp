@@ -73,7 +73,7 @@ TEST(PenPlot, OnePointIsADiamondOfTheMarkerSize) {
   PlotRecorder recorder;
   const PlotPointHook hook = recorder.Hook();
   PenPlot(hook, settings, 7).Diamond({5, 5});
-  settings.marker_size = 2;
+  settings.markerSize = 2;
   PenPlot(hook, settings, 7).Diamond({0, 0});
   ExpectPoints(recorder.points, {{4, 5, 7}, {5, 4, 0}, {6, 5, 0}, {5, 6, 0}, {4, 5, 0},
                                  {-2, 0, 7}, {0, -2, 0}, {2, 0, 0}, {0, 2, 0}, {-2, 0, 0}});
@@ -113,7 +113,7 @@ TEST_F(PenPlotLabelTest, SuperscriptIsRaisedAndASecondMarkerEndsIt) {
 
 TEST_F(PenPlotLabelTest, ThickStrokesGetParallelsOnBothSides) {
   settings.thickness[12] = 1;
-  settings.pass_offset = 0.5f;
+  settings.passOffset = 0.5f;
   Plot("-I-");
   // "-" of the first cell: a move, then the stroke and its two parallels 0.5 above and below.
   const std::vector<PlotPoint> first(recorder.points.begin(), recorder.points.begin() + 6);

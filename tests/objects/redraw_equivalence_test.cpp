@@ -117,10 +117,10 @@ TEST(RedrawPenTest, ARunOfOneColourSetsItsPenOnce) {
     scene.s.screen.SetDrawingColour(colour);
     for (int i = 0; i < 50; ++i) scene.Line(-100, static_cast<float>(3 * i), 100, static_cast<float>(3 * i));
   }
-  scene.s.device.colour_sets = scene.s.device.line_style_sets = 0;
+  scene.s.device.colourSets = scene.s.device.lineStyleSets = 0;
   scene.store.RedrawObjects();
-  EXPECT_EQ(scene.s.device.colour_sets, 3) << "12, 3 and 15 afterwards";
-  EXPECT_EQ(scene.s.device.line_style_sets, 2) << "dashed, then solid afterwards";
+  EXPECT_EQ(scene.s.device.colourSets, 3) << "12, 3 and 15 afterwards";
+  EXPECT_EQ(scene.s.device.lineStyleSets, 2) << "dashed, then solid afterwards";
   EXPECT_EQ(scene.s.device.CurrentColour(), 15);
 }
 
@@ -129,7 +129,7 @@ struct EditCase {
   const char* name;
   void (*edit)(testing::StoreScene& scene, std::int32_t line);
   int colour;
-  int min_pixels, max_pixels;
+  int minPixels, maxPixels;
 };
 
 const EditCase kEdits[] = {
@@ -151,8 +151,8 @@ TEST_P(RedrawAfterEditTest, TheNextRedrawShowsTheChange) {
   GetParam().edit(scene, line);
   scene.s.device.ClearViewport();
   scene.store.RedrawObjects();
-  EXPECT_GE(scene.Count(GetParam().colour), GetParam().min_pixels);
-  EXPECT_LE(scene.Count(GetParam().colour), GetParam().max_pixels);
+  EXPECT_GE(scene.Count(GetParam().colour), GetParam().minPixels);
+  EXPECT_LE(scene.Count(GetParam().colour), GetParam().maxPixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, RedrawAfterEditTest, ::testing::ValuesIn(kEdits),

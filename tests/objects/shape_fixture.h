@@ -50,8 +50,8 @@ struct ShapeScene {
   // Plan view, one world unit per pixel, the origin at the window centre.
   void PlanView() {
     view.matrix = display::kIdentity;
-    view.scale_x = view.scale_y = view.scale_z = 1;
-    view.off_x = view.off_y = 0;
+    view.scaleX = view.scaleY = view.scaleZ = 1;
+    view.offX = view.offY = 0;
   }
   void StandardView(int n) { view.matrix = *display::StandardView(n); }
 

@@ -42,7 +42,7 @@ TEST_F(ShapeRendererTest, PenPlotWritesThePlotFileAndEchoesOnTheScreen) {
   renderer.SetMode(OutputMode::kPenPlot);
   renderer.DrawShape();
   EXPECT_EQ(file.str(), " 0.00  0.00 12\r\n10.00 20.00 0\r\n");
-  EXPECT_EQ(renderer.pens.current_pen, 12);
+  EXPECT_EQ(renderer.pens.currentPen, 12);
   // The screen drawing and the echo of the plot cover the same pixels.
   const display::Pixel end = scene.view.Project({10, 20, 5});
   EXPECT_EQ(scene.At(end), scene.palette[12]);
@@ -60,7 +60,7 @@ TEST_F(ShapeRendererTest, PlotWithoutAFileIsAnIoError) {
 TEST_F(ShapeRendererTest, PlotShapeTakesViewCoordinatesOfEverySection) {
   scene.StandardView(4);
   PlotRecorder recorder;
-  renderer.plot_point = recorder.Hook();
+  renderer.plotPoint = recorder.Hook();
   Begin(9);
   scene.Polyline({{1, 0, 1}});  // one point: u = 2c, v = 0
   scene.Pieces({{0, 0, 0}, {0, 1, 0}});
@@ -74,7 +74,7 @@ TEST_F(ShapeRendererTest, PlotShapeTakesViewCoordinatesOfEverySection) {
 
 TEST_F(ShapeRendererTest, ColourZeroIsNotPlotted) {
   PlotRecorder recorder;
-  renderer.plot_point = recorder.Hook();
+  renderer.plotPoint = recorder.Hook();
   Begin(0);
   scene.Polyline({{0, 0, 0}, {10, 0, 0}});
   buffer.EndShape();
@@ -84,14 +84,14 @@ TEST_F(ShapeRendererTest, ColourZeroIsNotPlotted) {
 }
 
 TEST_F(ShapeRendererTest, CoordinateFileModeHandsTheShapeToItsWriter) {
-  int pen_seen = -1;
-  renderer.write_shape_3d = [&] { pen_seen = renderer.pens.current_pen; };
+  int penSeen = -1;
+  renderer.writeShape3d = [&] { penSeen = renderer.pens.currentPen; };
   Begin(6);
   scene.Polyline({{0, 0, 0}, {10, 0, 0}});
   buffer.EndShape();
   renderer.SetMode(OutputMode::kCoordinateFile);
   renderer.DrawShape();
-  EXPECT_EQ(pen_seen, 6);
+  EXPECT_EQ(penSeen, 6);
   EXPECT_EQ(scene.Count(6), 11);
 }
 
@@ -195,19 +195,19 @@ TEST_F(ShapeRendererTest, LabelIsDrawnAlongItsProjectedBaseline) {
 TEST(PenSetup, ThicknessPerColourThenThePassOffset) {
   ShapeScene scene("key left left left up up enter\ntext 0.5\nkey enter\nkey up enter\nkey esc");
   ShapeRenderer& renderer = scene.renderer;
-  renderer.pens.marker_size = 3;
-  renderer.pens.current_pen = 4;
+  renderer.pens.markerSize = 3;
+  renderer.pens.currentPen = 4;
   renderer.PenSetup();
   EXPECT_EQ(renderer.pens.thickness[12], 2);
   EXPECT_EQ(renderer.pens.thickness[15], 0);
-  EXPECT_FLOAT_EQ(renderer.pens.pass_offset, 0.5f);
-  EXPECT_EQ(renderer.pens.marker_size, 1);
-  EXPECT_EQ(renderer.pens.current_pen, 15);
+  EXPECT_FLOAT_EQ(renderer.pens.passOffset, 0.5f);
+  EXPECT_EQ(renderer.pens.markerSize, 1);
+  EXPECT_EQ(renderer.pens.currentPen, 15);
   // The choice starts at colour 15 again and a cancelled number keeps the offset.
   renderer.PenSetup();
   EXPECT_EQ(renderer.pens.thickness[15], 1);
   EXPECT_EQ(renderer.pens.thickness[12], 2);
-  EXPECT_FLOAT_EQ(renderer.pens.pass_offset, 0.5f);
+  EXPECT_FLOAT_EQ(renderer.pens.passOffset, 0.5f);
 }
 
 TEST(AddArrow, ShaftAndTwoCrossedHeadStrokes) {

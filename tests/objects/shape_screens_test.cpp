@@ -104,7 +104,7 @@ TEST_P(ShapeScreensTest, PenPlotEchoWithThickLines) {
   scene.StandardView(4);
   scene.view.FitRectangle(scene.renderer.PictureExtent([&] { DrawFrame(scene); }));
   // Passes a pixel apart, so that the thickness shows in the echo.
-  scene.renderer.pens.pass_offset = static_cast<float>(scene.view.scale_x);
+  scene.renderer.pens.passOffset = static_cast<float>(scene.view.scaleX);
   scene.renderer.pens.thickness[kBars] = 2;
   scene.renderer.pens.thickness[kLoads] = 1;
   std::ostringstream file;

@@ -39,7 +39,7 @@ TEST(SplineKind, GeometryIsStoredBehindTheRecordAndReadBack) {
 
   const ObjectHeader h = scene.store.LoadHeader(a);
   EXPECT_EQ(h.r, 6 * 3 + 3);
-  EXPECT_EQ(h.geometry_offset, 8 + h.r);
+  EXPECT_EQ(h.geometryOffset, 8 + h.r);
   // One section: its count, first index and end marker, then 11 points of three cells.
   EXPECT_EQ(scene.cells.GetCell(a), 8 + h.r + 3 + 3 * 11);
   EXPECT_EQ(scene.store.End(), a + 8 + h.r + 3 + 3 * 11);
@@ -51,7 +51,7 @@ TEST(SplineKind, GeometryIsStoredBehindTheRecordAndReadBack) {
 
   // Without the stored block the same points are generated again.
   scene.store.CompactStore();
-  EXPECT_EQ(scene.store.LoadHeader(a).geometry_offset, 0);
+  EXPECT_EQ(scene.store.LoadHeader(a).geometryOffset, 0);
   scene.store.LoadGeometry(a);
   ASSERT_EQ(scene.Sections().size(), 1u);
   ExpectPoints(scene.Sections()[0], expected);

@@ -43,7 +43,7 @@ TEST(SplineRecord, CellsReadBackAsTheSameCurve) {
     const SplineRead read = ReadSplineCells(cells);
     ASSERT_TRUE(read.curve) << "type " << k << ": " << read.error;
     EXPECT_EQ(read.curve->type, c.type);
-    EXPECT_EQ(read.curve->points_per_span, c.points_per_span);
+    EXPECT_EQ(read.curve->pointsPerSpan, c.pointsPerSpan);
     EXPECT_EQ(read.curve->nodes, c.nodes);
     EXPECT_EQ(read.curve->seconds, c.seconds);
     EXPECT_EQ(read.curve->extra, c.extra);
@@ -54,7 +54,7 @@ TEST(SplineRecord, CountsAreRoundedAsStored) {
   const SplineRead read = ReadSplineCells(With(Cubic(2.6f, 3.4f), 1, 0.3f));
   ASSERT_TRUE(read.curve) << read.error;
   EXPECT_EQ(read.curve->nodes.size(), 3u);
-  EXPECT_EQ(read.curve->points_per_span, 3);
+  EXPECT_EQ(read.curve->pointsPerSpan, 3);
   EXPECT_EQ(read.curve->type, CurveType::kCubic);
 }
 
@@ -62,7 +62,7 @@ TEST(SplineRecord, BezierTakesAnyPointsPerSpan) {
   const Cells cells = {2, 1, -7, 0, 0, 0, 1, 1, 1};
   const SplineRead read = ReadSplineCells(cells);
   ASSERT_TRUE(read.curve) << read.error;
-  EXPECT_EQ(read.curve->points_per_span, -7);
+  EXPECT_EQ(read.curve->pointsPerSpan, -7);
 }
 
 struct MalformedCase {

@@ -58,7 +58,7 @@ TEST(SplineSampling, DiscriminantCurveSampling) {
   EXPECT_EQ(ends[1], Vec3(2, 0, 0));
 
   SplineCurve five = two;
-  five.points_per_span = 5;
+  five.pointsPerSpan = 5;
   const std::vector<Vec3> points = SampleSpline(five);
   ASSERT_EQ(points.size(), 5u);
   // The shoulder: f T + (1 - f) M with the chord's midpoint M = (1, 0, 0).

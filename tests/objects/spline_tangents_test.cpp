@@ -22,7 +22,7 @@ void ExpectNear(const Triple& got, const Triple& expected, const char* what, int
 struct TangentCase {
   const char* what;
   Triples nodes;
-  bool start_given, end_given;
+  bool startGiven, endGiven;
   Triples in, expected;
 };
 
@@ -31,7 +31,7 @@ class SplineTangentsTest : public ::testing::TestWithParam<TangentCase> {};
 TEST_P(SplineTangentsTest, SolvesTheChordLengthSystem) {
   const TangentCase& c = GetParam();
   Triples tangents = c.in;
-  SplineTangents(c.nodes, c.start_given, c.end_given, tangents);
+  SplineTangents(c.nodes, c.startGiven, c.endGiven, tangents);
   ASSERT_EQ(tangents.size(), c.expected.size());
   for (std::size_t i = 0; i < tangents.size(); ++i) ExpectNear(tangents[i], c.expected[i], c.what, int(i));
 }

@@ -8,7 +8,7 @@ namespace {
 // Time that moves only when slept, by whole hundredths.
 class FakeClock : public Clock {
  public:
-  explicit FakeClock(long start_hundredths) : now_(start_hundredths) {}
+  explicit FakeClock(long startHundredths) : now_(startHundredths) {}
   TimeOfDay Now() override {
     const long day = now_ % (24L * 3600 * 100);
     return {static_cast<int>(day / 360000), static_cast<int>(day / 6000 % 60),

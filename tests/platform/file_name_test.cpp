@@ -35,7 +35,7 @@ TEST(SplitFileNameTest, NameAndExtensionAreCutToTheirShortForms) {
 
 TEST(ModelNameFromCommandLineTest, TakesTheFirstParameter) {
   CommandLineModel model = ModelNameFromCommandLine({"C:\\M\\BRIDGE.SFK", "extra"});
-  EXPECT_EQ(model.parameter_count, 2);
+  EXPECT_EQ(model.parameterCount, 2);
   EXPECT_EQ(model.name, "BRIDGE");
   EXPECT_EQ(model.extension, ".SFK");
 
@@ -44,14 +44,14 @@ TEST(ModelNameFromCommandLineTest, TakesTheFirstParameter) {
   EXPECT_EQ(model.extension, "") << "a bare point is no extension";
 
   model = ModelNameFromCommandLine({});
-  EXPECT_EQ(model.parameter_count, 0);
+  EXPECT_EQ(model.parameterCount, 0);
   EXPECT_EQ(model.name, "");
 }
 
 TEST(ModelNameFromCommandLineTest, OnlyTheFirst79CharactersCount) {
   // The point lies beyond character 79, so the cut parameter has no extension.
-  const std::string long_path = std::string(75, 'd') + "\\ABCDEFGH.SFK";
-  const CommandLineModel model = ModelNameFromCommandLine({long_path});
+  const std::string longPath = std::string(75, 'd') + "\\ABCDEFGH.SFK";
+  const CommandLineModel model = ModelNameFromCommandLine({longPath});
   EXPECT_EQ(model.name, "ABC");
   EXPECT_EQ(model.extension, "");
 }

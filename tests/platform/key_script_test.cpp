@@ -28,10 +28,10 @@ TEST(KeyScriptTest, EveryCommandBecomesItsStep) {
   const ScriptStep& typed = script.steps[0];
   EXPECT_EQ(typed.line, 3);
   ASSERT_EQ(typed.events.size(), 5u) << "one blank separates the command, the rest is typed";
-  const int typed_codes[] = {' ', 0x80, 0xA1, ' ', '1'};
+  const int typedCodes[] = {' ', 0x80, 0xA1, ' ', '1'};
   for (std::size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(typed.events[i].kind, Kind::Character);
-    EXPECT_EQ(typed.events[i].code, typed_codes[i]) << i;
+    EXPECT_EQ(typed.events[i].code, typedCodes[i]) << i;
   }
 
   const auto& keys = script.steps[1].events;
@@ -63,7 +63,7 @@ TEST(KeyScriptTest, EveryCommandBecomesItsStep) {
   EXPECT_EQ(script.steps[6].kind, ScriptStep::Kind::Resize);
   EXPECT_EQ(script.steps[6].size.width, 800);
   EXPECT_EQ(script.steps[6].size.height, 600);
-  EXPECT_EQ(script.steps[7].close_answer, std::optional<bool>(false));
+  EXPECT_EQ(script.steps[7].closeAnswer, std::optional<bool>(false));
   EXPECT_EQ(script.steps[7].events.at(0).kind, Kind::Close);
 }
 
@@ -83,7 +83,7 @@ TEST(KeyScriptTest, NamedKeysCoverTheControlCodes) {
 
 struct BadLine {
   const char* script;
-  const char* message_part;
+  const char* messagePart;
 };
 
 TEST(KeyScriptTest, MalformedLinesNameTheFileTheLineAndTheTrouble) {
@@ -116,7 +116,7 @@ TEST(KeyScriptTest, MalformedLinesNameTheFileTheLineAndTheTrouble) {
       ADD_FAILURE() << "accepted: " << c.script;
     } catch (const base::FileError& error) {
       EXPECT_EQ(error.file(), "bad.keys");
-      EXPECT_NE(std::string(error.what()).find(c.message_part), std::string::npos)
+      EXPECT_NE(std::string(error.what()).find(c.messagePart), std::string::npos)
           << c.script << " gave: " << error.what();
     }
   }

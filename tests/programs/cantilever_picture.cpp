@@ -29,7 +29,7 @@ void WriteCantilever(const std::filesystem::path& file) {
 int ReachFromTheBar(const platform::Framebuffer& p, int colour) {
   const display::Palette palette;
   const int top = ui::ComputeMetrics(static_cast<std::int16_t>(p.width()), static_cast<std::int16_t>(p.height()))
-                      .text_area_top;
+                      .textAreaTop;
   const auto inBand = [&](int y, int c) {
     int n = 0;
     for (int x = p.width() * 2 / 5; x < p.width() * 3 / 5; ++x) n += p.At(x, y) == palette[c];

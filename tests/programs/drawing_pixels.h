@@ -9,7 +9,7 @@
 inline int CountInDrawing(const platform::Framebuffer& p, int colour) {
   const display::Palette palette;
   const int top = ui::ComputeMetrics(static_cast<std::int16_t>(p.width()), static_cast<std::int16_t>(p.height()))
-                      .text_area_top;
+                      .textAreaTop;
   int n = 0;
   for (int y = 4; y < top - 4; ++y)
     for (int x = 4; x < p.width() - 4; ++x) n += p.At(x, y) == palette[colour];

@@ -16,10 +16,10 @@ namespace fs = std::filesystem;
 
 // The picture after: start message, key help, main menu 4 (File), 7 (SGB or DXF), 0 (DXF), then
 // the chooser's keys.
-platform::Framebuffer Picture(const fs::path& dir, const std::string& chooser_keys, const std::string& name) {
+platform::Framebuffer Picture(const fs::path& dir, const std::string& chooserKeys, const std::string& name) {
   const fs::path picture = dir / (name + ".png");
   std::ofstream(dir / "run.keys") << "key Enter\nkey Enter\ntext 4\ntext 7\ntext 0\n"
-                                  << chooser_keys << "screenshot " << picture.string() << "\n";
+                                  << chooserKeys << "screenshot " << picture.string() << "\n";
   std::ostringstream out, err;
   EXPECT_EQ(programs::RunProgram(frame::kSpaceFrame, {"--headless", "--keys", (dir / "run.keys").string()}, out, err),
             3)

@@ -38,7 +38,7 @@ TEST(FloorPlanPicture, TheFrameStandsOnTheColumnsOfTheImportedPlan) {
   // and the circle's centre), a table with its centre, a stair ellipse with its centre.
   EXPECT_EQ(session.window.drawing.store.Counters().count, 66);
   session.FitAndRedraw();
-  const platform::Framebuffer plan_only = window.Pixels();
+  const platform::Framebuffer planOnly = window.Pixels();
 
   // Columns at x 600, 5100, 11400 and y 600, 4000, 7400; beams between neighbours.
   frame::FrameModel& m = session.model;
@@ -59,7 +59,7 @@ TEST(FloorPlanPicture, TheFrameStandsOnTheColumnsOfTheImportedPlan) {
     if (k <= 6) beam(k, k + 3);
   }
   session.FitAndRedraw();
-  EXPECT_GT(Changed(plan_only, window.Pixels()), 2000) << "the frame is not drawn over the plan";
+  EXPECT_GT(Changed(planOnly, window.Pixels()), 2000) << "the frame is not drawn over the plan";
   platform::WritePng(window.Pixels(), SCREENS_DIR "/dxf_floor_plan_with_frame.png");
 }
 

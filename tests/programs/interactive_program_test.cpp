@@ -100,8 +100,8 @@ TEST_P(LeavingWithUnsavedWork, AsksWhetherToSave) {
     in.close();
     const int status = Run(*variant, std::string("key Enter\ntext 2\n") + GetParam().keys, {(dir_ / example).string()});
     EXPECT_EQ(status, GetParam().status) << err_.str();
-    std::ifstream after_in(dir_ / example, std::ios::binary);
-    const std::string after((std::istreambuf_iterator<char>(after_in)), std::istreambuf_iterator<char>());
+    std::ifstream afterIn(dir_ / example, std::ios::binary);
+    const std::string after((std::istreambuf_iterator<char>(afterIn)), std::istreambuf_iterator<char>());
     EXPECT_EQ(after != before, GetParam().written);
   }
 }

@@ -44,7 +44,7 @@ int Count(const platform::Framebuffer& p, int colour, int x0, int y0, int x1, in
 // the colours of the diagrams).
 int CountInDrawing(const platform::Framebuffer& p, int colour) {
   const int top = ui::ComputeMetrics(static_cast<std::int16_t>(p.width()), static_cast<std::int16_t>(p.height()))
-                      .text_area_top;
+                      .textAreaTop;
   return Count(p, colour, 4, 4, p.width() - 4, top - 4);
 }
 

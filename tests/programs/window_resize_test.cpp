@@ -45,7 +45,7 @@ class WindowResize : public ::testing::TestWithParam<Example> {
   // The rows of the text area.
   static std::vector<platform::Rgb> TextArea(const platform::Framebuffer& p) {
     const int top = ui::ComputeMetrics(static_cast<std::int16_t>(p.width()), static_cast<std::int16_t>(p.height()))
-                        .text_area_top;
+                        .textAreaTop;
     const auto& all = p.pixels();
     return {all.begin() + static_cast<std::ptrdiff_t>(top) * p.width(), all.end()};
   }

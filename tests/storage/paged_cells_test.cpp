@@ -31,7 +31,7 @@ struct RunCase {
   const char* name;
   std::int32_t first;
   std::int32_t count;
-  bool with_file;  // the cells beyond page 1 written, so that "MAS.TMP" exists
+  bool withFile;  // the cells beyond page 1 written, so that "MAS.TMP" exists
 };
 
 const RunCase kRuns[] = {
@@ -52,21 +52,21 @@ class PagedCellsTest : public paged_test::ScratchDir, public ::testing::WithPara
 TEST_P(PagedCellsTest, ARunReadsAsCellByCell) {
   const RunCase& run = GetParam();
   PagedArray paged(values, host, kTwoPages, dir);
-  const std::int32_t written = run.with_file ? kWritten : kInFile;
+  const std::int32_t written = run.withFile ? kWritten : kInFile;
   for (std::int32_t ia = 1; ia < written; ++ia) paged.PutCell(ia, 0.25f * static_cast<float>(ia));
-  ASSERT_EQ(paged.FileOpen(), run.with_file);
+  ASSERT_EQ(paged.FileOpen(), run.withFile);
 
   host.events.clear();
-  std::vector<float> one_by_one;
-  for (std::int32_t i = 0; i < run.count; ++i) one_by_one.push_back(paged.GetCell(run.first + i));
+  std::vector<float> oneByOne;
+  for (std::int32_t i = 0; i < run.count; ++i) oneByOne.push_back(paged.GetCell(run.first + i));
   const std::vector<std::string> notices = host.events;
 
   host.events.clear();
-  std::vector<float> at_once(static_cast<std::size_t>(run.count) + 1, -1.0f);
-  paged.GetCells(run.first, run.count, at_once.data());
-  EXPECT_EQ(at_once.back(), -1.0f) << "nothing written after the run";
-  at_once.pop_back();
-  EXPECT_EQ(at_once, one_by_one);
+  std::vector<float> atOnce(static_cast<std::size_t>(run.count) + 1, -1.0f);
+  paged.GetCells(run.first, run.count, atOnce.data());
+  EXPECT_EQ(atOnce.back(), -1.0f) << "nothing written after the run";
+  atOnce.pop_back();
+  EXPECT_EQ(atOnce, oneByOne);
   EXPECT_EQ(host.events, notices);
 }
 

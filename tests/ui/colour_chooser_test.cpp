@@ -21,10 +21,10 @@ std::string Repeat(const std::string& key, int times) {
 struct ChooseCase {
   std::string name;
   int start;
-  bool show_values;
+  bool showValues;
   std::string script;
   int selection;
-  int16_t value_of_3;  // values start as 100 each
+  int16_t valueOf3;  // values start as 100 each
 };
 
 class ChooseColourTest : public ::testing::TestWithParam<ChooseCase> {};
@@ -36,9 +36,9 @@ TEST_P(ChooseColourTest, MovesAndEnds) {
   std::array<int16_t, 16> values;
   values.fill(100);
   int selection = c.start;
-  prompts.ChooseColour("Pen", c.show_values, selection, values);
+  prompts.ChooseColour("Pen", c.showValues, selection, values);
   EXPECT_EQ(selection, c.selection);
-  EXPECT_EQ(values[3], c.value_of_3);
+  EXPECT_EQ(values[3], c.valueOf3);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -12,9 +12,9 @@ using testing::HeadlessScreen;
 
 // Records what the view code was asked to do.
 void RecordHooks(TextScreen& screen, std::string& log) {
-  screen.hooks.view_command = [&log](uint8_t key) { log += "V" + std::to_string(key) + " "; };
-  screen.hooks.cursor_key = [&log](uint8_t code) { log += "C" + std::to_string(code) + " "; };
-  screen.hooks.grid_step = [&log] { log += "X "; };
+  screen.hooks.viewCommand = [&log](uint8_t key) { log += "V" + std::to_string(key) + " "; };
+  screen.hooks.cursorKey = [&log](uint8_t code) { log += "C" + std::to_string(code) + " "; };
+  screen.hooks.gridStep = [&log] { log += "X "; };
 }
 
 // At 640 x 480 the text area starts at 424; centres of some buttons in client pixels.
@@ -158,14 +158,14 @@ TEST_F(MenuDrawingTest, PadHasLabelsAndArrows) {
 TEST_F(MenuDrawingTest, RaisedBoxEdgesFollowTheScheme) {
   Draw();
   const Button& b = s_.screen.Buttons().At(5);
-  const int mid_y = (b.y1 + b.y2) / 2;
-  EXPECT_EQ(s_.ColourAt(b.x1, mid_y), 9);
-  EXPECT_EQ(s_.ColourAt(b.x2, mid_y), 9);
+  const int midY = (b.y1 + b.y2) / 2;
+  EXPECT_EQ(s_.ColourAt(b.x1, midY), 9);
+  EXPECT_EQ(s_.ColourAt(b.x2, midY), 9);
 
   s_.screen.ToggleColourScheme();
   Draw();
-  EXPECT_EQ(s_.ColourAt(b.x1 + 1, mid_y), 15);  // light edge, one pixel in
-  EXPECT_EQ(s_.ColourAt(b.x2 - 1, mid_y), 0);   // dark edge
+  EXPECT_EQ(s_.ColourAt(b.x1 + 1, midY), 15);  // light edge, one pixel in
+  EXPECT_EQ(s_.ColourAt(b.x2 - 1, midY), 0);   // dark edge
   EXPECT_EQ(s_.ColourAt((b.x1 + b.x2) / 2, b.y1 + 1), 15);
   EXPECT_EQ(s_.ColourAt(b.x1 + 20, b.y2 - 1), 0);
   EXPECT_GT(InkInside(5, 0), 0);  // the item text in the light scheme's text colour

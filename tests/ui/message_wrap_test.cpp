@@ -48,7 +48,7 @@ TEST_P(MessageWrap, ShowsTheRows) {
   HeadlessScreen reference("", c.size);
   for (std::size_t row = 0; row < c.rows.size(); ++row)
     reference.screen.ShowMessage(static_cast<int>(row), text::Cp866View(c.rows[row]));
-  const int top = s.screen.Metrics().text_area_top;
+  const int top = s.screen.Metrics().textAreaTop;
   int differ = 0;
   for (int y = top; y < c.size.height; ++y)
     for (int x = 0; x < c.size.width; ++x) differ += s.window.Pixels().At(x, y) != reference.window.Pixels().At(x, y);

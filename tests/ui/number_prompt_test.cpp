@@ -85,7 +85,7 @@ TEST(PromptNumberScreenTest, RefusalSaysSoAndShowsTheEntryAgain) {
   const int base = m.RowBaseline(0), base1 = m.RowBaseline(1);
   EXPECT_GT(s.CountInTextArea(15, 168, base - 8, 176, base + 1), 0);
   EXPECT_EQ(s.CountInTextArea(15, 192, base - 8, 200, base + 1), 0);
-  EXPECT_GT(s.CountInTextArea(15, 0, base1 - m.char_height, 300, base1 + 1), 0);
+  EXPECT_GT(s.CountInTextArea(15, 0, base1 - m.charHeight, 300, base1 + 1), 0);
   EXPECT_FLOAT_EQ(value, 1.0f);
 }
 

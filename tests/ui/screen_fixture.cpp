@@ -28,7 +28,7 @@ bool HeadlessScreen::TextAreaShows(std::initializer_list<std::string_view> rows)
   HeadlessScreen reference("", {window.Pixels().width(), window.Pixels().height()});
   int row = 0;
   for (const std::string_view text : rows) reference.screen.ShowMessage(row++, text::Cp866View(text));
-  const int top = screen.Metrics().text_area_top;
+  const int top = screen.Metrics().textAreaTop;
   for (int y = top; y < window.Pixels().height(); ++y)
     for (int x = 0; x < window.Pixels().width(); ++x)
       if (window.Pixels().At(x, y) != reference.window.Pixels().At(x, y)) return false;

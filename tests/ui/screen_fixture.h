@@ -19,15 +19,15 @@ namespace ui::testing {
 class ManualClock : public platform::Clock {
  public:
   platform::TimeOfDay Now() override {
-    const long cs = elapsed_ms_ / 10;
+    const long cs = elapsedMs_ / 10;
     return {static_cast<int>(cs / 360000), static_cast<int>(cs / 6000 % 60),
             static_cast<int>(cs / 100 % 60), static_cast<int>(cs % 100)};
   }
-  void Sleep(int milliseconds) override { elapsed_ms_ += milliseconds; }
-  long elapsed_ms() const { return elapsed_ms_; }
+  void Sleep(int milliseconds) override { elapsedMs_ += milliseconds; }
+  long elapsed_ms() const { return elapsedMs_; }
 
  private:
-  long elapsed_ms_ = 0;
+  long elapsedMs_ = 0;
 };
 
 // Counts the viewport clears, which is how often the text area was cleared for a menu, and the
@@ -40,16 +40,16 @@ class CountingDevice : public display::WindowDevice {
     display::WindowDevice::ClearViewport();
   }
   void SetColour(int index) override {
-    ++colour_sets;
+    ++colourSets;
     display::WindowDevice::SetColour(index);
   }
   void SetLineStyle(bool dashed, int pattern, int width) override {
-    ++line_style_sets;
+    ++lineStyleSets;
     display::WindowDevice::SetLineStyle(dashed, pattern, width);
   }
   int clears = 0;
-  int colour_sets = 0;
-  int line_style_sets = 0;
+  int colourSets = 0;
+  int lineStyleSets = 0;
 };
 
 struct HeadlessScreen {
@@ -69,7 +69,7 @@ struct HeadlessScreen {
   int Count(int colour, int x1, int y1, int x2, int y2);
   // The same in text-area coordinates.
   int CountInTextArea(int colour, int x1, int y1, int x2, int y2) {
-    const int top = screen.Metrics().text_area_top;
+    const int top = screen.Metrics().textAreaTop;
     return Count(colour, x1, y1 + top, x2, y2 + top);
   }
 

@@ -6,14 +6,14 @@ namespace ui {
 namespace {
 
 struct HeightCase {
-  int16_t client_height;
-  int16_t char_height;
+  int16_t clientHeight;
+  int16_t charHeight;
 };
 
 class CharHeightTest : public testing::TestWithParam<HeightCase> {};
 
 TEST_P(CharHeightTest, FollowsTheRowRule) {
-  EXPECT_EQ(ComputeMetrics(640, GetParam().client_height).char_height, GetParam().char_height);
+  EXPECT_EQ(ComputeMetrics(640, GetParam().clientHeight).charHeight, GetParam().charHeight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, CharHeightTest,
@@ -22,16 +22,16 @@ INSTANTIATE_TEST_SUITE_P(Heights, CharHeightTest,
                                          HeightCase{1080, 19}, HeightCase{1, 7}));
 
 TEST(ScreenMetricsTest, CharWidthWidensAbove800) {
-  EXPECT_EQ(ComputeMetrics(800, 480).char_width, 7);
-  EXPECT_EQ(ComputeMetrics(801, 480).char_width, 10);
+  EXPECT_EQ(ComputeMetrics(800, 480).charWidth, 7);
+  EXPECT_EQ(ComputeMetrics(801, 480).charWidth, 10);
 }
 
 TEST(ScreenMetricsTest, DerivedValuesAt1920x1080) {
   const ScreenMetrics m = ComputeMetrics(1920, 1080);
-  EXPECT_EQ(m.row_step, 25);
-  EXPECT_EQ(m.text_area_height, 104);
-  EXPECT_EQ(m.column_width, (1920 - 104) / 3);
-  EXPECT_EQ(m.text_area_top, 1080 - 104);
+  EXPECT_EQ(m.rowStep, 25);
+  EXPECT_EQ(m.textAreaHeight, 104);
+  EXPECT_EQ(m.columnWidth, (1920 - 104) / 3);
+  EXPECT_EQ(m.textAreaTop, 1080 - 104);
 }
 
 TEST(ScreenMetricsTest, RowBaselinesAreOneRowStepPlusOneApart) {
@@ -39,7 +39,7 @@ TEST(ScreenMetricsTest, RowBaselinesAreOneRowStepPlusOneApart) {
   EXPECT_EQ(m.RowBaseline(0), 13);
   EXPECT_EQ(m.RowBaseline(1), 27);
   EXPECT_EQ(m.RowBaseline(3), 55);
-  EXPECT_LT(m.RowBaseline(3), m.text_area_height);
+  EXPECT_LT(m.RowBaseline(3), m.textAreaHeight);
 }
 
 }  // namespace

@@ -67,12 +67,12 @@ TEST_P(ScreensTest, MenuMessagePromptsRendered) {
   }
   // The menu picture has the title in the text area and nothing drawn above the border.
   const platform::Framebuffer menu = platform::ReadPng(Shot("menu"));
-  const int top = screen.Metrics().text_area_top;
-  int title_ink = 0;
-  for (int y = top; y < top + screen.Metrics().row_step; ++y)
-    for (int x = 70; x < 70 + 10 * screen.Metrics().char_width; ++x)
-      title_ink += menu.At(x, y) == platform::MakeRgb(255, 255, 255);
-  EXPECT_GT(title_ink, 20);
+  const int top = screen.Metrics().textAreaTop;
+  int titleInk = 0;
+  for (int y = top; y < top + screen.Metrics().rowStep; ++y)
+    for (int x = 70; x < 70 + 10 * screen.Metrics().charWidth; ++x)
+      titleInk += menu.At(x, y) == platform::MakeRgb(255, 255, 255);
+  EXPECT_GT(titleInk, 20);
   EXPECT_EQ(menu.At(GetParam().width / 2, top / 2), platform::MakeRgb(0, 0, 0));
 }
 

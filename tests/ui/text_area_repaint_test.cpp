@@ -38,7 +38,7 @@ std::vector<platform::Rgb> TextAreaAfter(const RepaintCase& c, bool resized) {
   Prompts prompts(s.screen);
   c.run(s.screen, prompts);
   const platform::Framebuffer& p = s.window.Pixels();
-  const int top = s.screen.Metrics().text_area_top;
+  const int top = s.screen.Metrics().textAreaTop;
   return {p.pixels().begin() + static_cast<std::ptrdiff_t>(top) * p.width(), p.pixels().end()};
 }
 

@@ -89,12 +89,12 @@ TEST(PromptTextScreenTest, IndicatorShowsTheMode) {
   HeadlessScreen s("key enter\nkey ctrl+a\nkey enter");
   Prompts prompts(s.screen);
   std::string text;
-  const int y = 3 * s.screen.Metrics().row_step + 1;  // 40
-  const auto indicator_ink = [&] { return s.CountInTextArea(15, 0, y - 8, 640, y + 3); };
+  const int y = 3 * s.screen.Metrics().rowStep + 1;  // 40
+  const auto indicatorInk = [&] { return s.CountInTextArea(15, 0, y - 8, 640, y + 3); };
   prompts.PromptText("A", text);
-  const int latin = indicator_ink();
+  const int latin = indicatorInk();
   prompts.PromptText("A", text);
-  const int cyrillic = indicator_ink();
+  const int cyrillic = indicatorInk();
   EXPECT_GT(latin, 0);
   EXPECT_GT(cyrillic, 0);
   EXPECT_NE(latin, cyrillic);
@@ -121,7 +121,7 @@ TEST(PromptTextScreenTest, CursorFollowsTheEdits) {
   prompts.PromptText("A", text);
   // The "-" under character p = 2 at x = (1 + 5 + 2) * 7 = 56, on the line y = 27; no cursor
   // left behind at the end.
-  const int y = 2 * s.screen.Metrics().row_step + 1;
+  const int y = 2 * s.screen.Metrics().rowStep + 1;
   EXPECT_GT(s.CountInTextArea(15, 56, y - 8, 63, y + 1), 0);
   EXPECT_EQ(s.CountInTextArea(15, 70, y - 8, 77, y + 1), 0);
 }

@@ -22,7 +22,7 @@ struct Ink {
 
 Ink InkIn(HeadlessScreen& s, int x1, int y1, int x2, int y2) {
   Ink ink;
-  const int top = s.screen.Metrics().text_area_top;
+  const int top = s.screen.Metrics().textAreaTop;
   for (int y = y1; y < y2; ++y)
     for (int x = x1; x < x2; ++x)
       if (s.ColourAt(x, y + top) == 15) {
@@ -43,12 +43,12 @@ int RowInk(HeadlessScreen& s, int row) {
 TEST(MessageRowsTest, LaterRowsWriteOverAndRowZeroClears) {
   HeadlessScreen s("");
   for (int row = 0; row < 4; ++row) s.screen.ShowMessage(row, "ABC"_cp);
-  const int row2_before = RowInk(s, 2);
+  const int row2Before = RowInk(s, 2);
   s.screen.ShowMessage(2, "Z"_cp);
   for (int row : {0, 1, 3}) EXPECT_GT(RowInk(s, row), 0) << row;
   // "BC" of the old row 2 are still there.
   EXPECT_FALSE(InkIn(s, 8, 30, 22, 44).empty());
-  EXPECT_NE(RowInk(s, 2), row2_before);
+  EXPECT_NE(RowInk(s, 2), row2Before);
 
   s.screen.ShowMessage(0, "A"_cp);
   EXPECT_GT(RowInk(s, 0), 0);
@@ -136,7 +136,7 @@ TEST(ColourSchemeTest, AnOwnSchemeIsNotToggled) {
 
 TEST(ScreenLifecycleTest, InitDrawsTheBorderOfTheDrawingArea) {
   HeadlessScreen s("");
-  const int top = s.screen.Metrics().text_area_top;  // 424
+  const int top = s.screen.Metrics().textAreaTop;  // 424
   EXPECT_EQ(s.ColourAt(100, 0), 9);
   EXPECT_EQ(s.ColourAt(638, 100), 9);
   EXPECT_EQ(s.ColourAt(100, top - 3), 9);
@@ -149,7 +149,7 @@ TEST(ScreenLifecycleTest, InitDrawsTheBorderOfTheDrawingArea) {
 TEST(ScreenLifecycleTest, ResetScreenFramesTheWindowTheLayoutSelects) {
   HeadlessScreen s("");
   int selected = 0;
-  s.screen.hooks.select_layout = [&](int layout) {
+  s.screen.hooks.selectLayout = [&](int layout) {
     selected = layout;
     s.screen.SetDrawingWindow({100, 50, 200, 100});
   };
@@ -166,9 +166,9 @@ TEST(ScreenLifecycleTest, ResetScreenFollowsANewClientSize) {
   HeadlessScreen s("resize 1024x768\ntext 1");
   s.device.ReadKey();
   s.screen.ResetScreen(1);
-  EXPECT_EQ(s.screen.Metrics().client_width, 1024);
-  EXPECT_EQ(s.screen.Metrics().char_width, 10);
-  EXPECT_EQ(s.screen.Metrics().char_height, 13);
+  EXPECT_EQ(s.screen.Metrics().clientWidth, 1024);
+  EXPECT_EQ(s.screen.Metrics().charWidth, 10);
+  EXPECT_EQ(s.screen.Metrics().charHeight, 13);
   EXPECT_EQ(s.ColourAt(1023, 100), 9);
 }
 
@@ -190,7 +190,7 @@ TEST(ScreenAlertTest, ShowsTheTextOnItsRowAndTakesItsKey) {
     const char* name;
     std::function<void(TextScreen&)> alert;
     std::pair<int, std::string> shown;
-    uint8_t next_key;
+    uint8_t nextKey;
   };
   const Case cases[] = {
       {"alert", [](TextScreen& t) { base::Alert(t, "AB"_cp); }, {0, "AB"}, 72},
@@ -202,7 +202,7 @@ TEST(ScreenAlertTest, ShowsTheTextOnItsRowAndTakesItsKey) {
     c.alert(s.screen);
     ASSERT_FALSE(s.screen.Content().messages.empty()) << c.name;
     EXPECT_EQ(s.screen.Content().messages.back(), c.shown) << c.name;
-    EXPECT_EQ(s.device.ReadKey(), c.next_key) << c.name;
+    EXPECT_EQ(s.device.ReadKey(), c.nextKey) << c.name;
   }
 }
 

@@ -24,9 +24,9 @@ struct MouseState {
 
 // Shading ramps as the shaded surfaces use them; ramp is set by the object drawing code.
 struct ShadingParameters {
-  int ramp_offset = 0;
-  int shade_range = 12;
-  int ramp_length = 0;
+  int rampOffset = 0;
+  int shadeRange = 12;
+  int rampLength = 0;
   int ramp = 0;
 };
 

@@ -67,22 +67,22 @@ void Rasteriser::Body(Point a, Point b, platform::Rgb colour, Mode mode) {
     return;
 
   // Each end point outside an edge slides along the line onto it, in integers, truncating.
-  const auto clip_x = [&](Point& p, const Point& q) {
+  const auto clipX = [&](Point& p, const Point& q) {
     const long long edge = std::clamp(p.x, left, right);
     if (edge == p.x) return;
     p.y += (edge - p.x) * (q.y - p.y) / NonZero(q.x - p.x);
     p.x = edge;
   };
-  const auto clip_y = [&](Point& p, const Point& q) {
+  const auto clipY = [&](Point& p, const Point& q) {
     const long long edge = std::clamp(p.y, top, bottom);
     if (edge == p.y) return;
     p.x += (edge - p.y) * (q.x - p.x) / NonZero(q.y - p.y);
     p.y = edge;
   };
-  clip_x(a, b);
-  clip_x(b, a);
-  clip_y(a, b);
-  clip_y(b, a);
+  clipX(a, b);
+  clipX(b, a);
+  clipY(a, b);
+  clipY(b, a);
 
   if (a.x == b.x && a.y == b.y) {
     Plot(a.x, a.y, colour, mode);
@@ -95,43 +95,43 @@ void Rasteriser::Body(Point a, Point b, platform::Rgb colour, Mode mode) {
     return;
   }
 
-  const bool y_major = std::abs(b.y - a.y) > std::abs(b.x - a.x) || a.x == b.x;
-  const auto major = [y_major](const Point& p) { return y_major ? p.y : p.x; };
-  const auto minor = [y_major](const Point& p) { return y_major ? p.x : p.y; };
+  const bool yMajor = std::abs(b.y - a.y) > std::abs(b.x - a.x) || a.x == b.x;
+  const auto major = [yMajor](const Point& p) { return yMajor ? p.y : p.x; };
+  const auto minor = [yMajor](const Point& p) { return yMajor ? p.x : p.y; };
   if (major(a) > major(b)) std::swap(a, b);
-  const long long start = major(a), d_major = major(b) - major(a);
-  const long long d_minor = minor(b) - minor(a);
+  const long long start = major(a), dMajor = major(b) - major(a);
+  const long long dMinor = minor(b) - minor(a);
 
   // Only the stretch inside the viewport can show; the dash count still runs from the first
   // pixel of the whole body.
-  const long long low = y_major ? top : left, high = (y_major ? bottom : right) - 1;
+  const long long low = yMajor ? top : left, high = (yMajor ? bottom : right) - 1;
   const long long first = std::max(start + 1, low), last = std::min(major(b) - 1, high);
   // minor(a) + (m - start) * d_minor / d_major, truncated towards zero, kept as a running
   // quotient and remainder of the magnitude instead of a division per pixel.
-  const long long sign = d_minor < 0 ? -1 : 1, step = std::abs(d_minor);
-  long long quotient = (first - start) * step / d_major;
-  long long remainder = (first - start) * step % d_major;
+  const long long sign = dMinor < 0 ? -1 : 1, step = std::abs(dMinor);
+  long long quotient = (first - start) * step / dMajor;
+  long long remainder = (first - start) * step % dMajor;
   // Plot's tests, with the rectangle and the pixel rule taken once for the whole body.
   const ClientRect visible = Visible();
-  const bool use_xor = mode == Mode::Current && xor_;
+  const bool useXor = mode == Mode::Current && xor_;
   const auto put = [&](long long x, long long y) {
     if (x < visible.left || x >= visible.right || y < visible.top || y >= visible.bottom) return;
     const int px = static_cast<int>(x), py = static_cast<int>(y);
-    pixels_.Set(px, py, use_xor ? colour ^ pixels_.At(px, py) : colour);
+    pixels_.Set(px, py, useXor ? colour ^ pixels_.At(px, py) : colour);
   };
   for (long long m = first; m <= last; ++m) {
     const long long k = m - start - 1;
     const bool gap = dashed && (xor_ ? k % 2 == 0 : k % kPlainDashPeriod == kPlainDashPeriod - 1);
     if (!gap) {
       const long long n = minor(a) + sign * quotient;
-      if (y_major)
+      if (yMajor)
         put(n, m);
       else
         put(m, n);
     }
     remainder += step;
-    if (remainder >= d_major) {
-      remainder -= d_major;
+    if (remainder >= dMajor) {
+      remainder -= dMajor;
       ++quotient;
     }
   }
@@ -190,8 +190,8 @@ void Rasteriser::FillViewport(platform::Rgb fill) {
   const ClientRect visible = Visible();
   if (visible.right <= visible.left) return;
   for (int y = visible.top; y < visible.bottom; ++y) {
-    const bool border_row = y == viewport_.top || y == viewport_.bottom - 1;
-    pixels_.FillRow(y, visible.left, visible.right, border_row ? kBlack : fill);
+    const bool borderRow = y == viewport_.top || y == viewport_.bottom - 1;
+    pixels_.FillRow(y, visible.left, visible.right, borderRow ? kBlack : fill);
     if (visible.left == viewport_.left) pixels_.Set(visible.left, y, kBlack);
     if (visible.right == viewport_.right) pixels_.Set(visible.right - 1, y, kBlack);
   }

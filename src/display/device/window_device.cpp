@@ -52,7 +52,7 @@ void WindowDevice::SetViewport(std::int16_t left, std::int16_t top, std::int16_t
 }
 
 void WindowDevice::ClearViewport() {
-  rasteriser_.FillViewport(background_mode_ == 1 ? kLightGrayBrush : kBlackBrush);
+  rasteriser_.FillViewport(backgroundMode_ == 1 ? kLightGrayBrush : kBlackBrush);
   Drew();
 }
 
@@ -102,12 +102,12 @@ void WindowDevice::ReleaseMouse() {
   window_.ConfinePointer({});
 }
 
-void WindowDevice::ShowPointer() { window_.SetPointerVisible(++pointer_count_ >= 0); }
+void WindowDevice::ShowPointer() { window_.SetPointerVisible(++pointerCount_ >= 0); }
 
-void WindowDevice::HidePointer() { window_.SetPointerVisible(--pointer_count_ >= 0); }
+void WindowDevice::HidePointer() { window_.SetPointerVisible(--pointerCount_ >= 0); }
 
 void WindowDevice::PointerPosition(MouseState& state) {
-  pointer_read_ = true;
+  pointerRead_ = true;
   const platform::PointerPoint p = window_.PointerPosition();
   state = {static_cast<std::int16_t>(p.x), static_cast<std::int16_t>(p.y), input_.last_mouse().button};
 }
@@ -135,7 +135,7 @@ void WindowDevice::Dispatch(const platform::WindowEvent& event) {
       break;
     case WindowInput::Request::Close:
       if (!window_.AskYesNo({kCloseCaption, kCloseQuestion, kYesButton, kNoButton})) break;
-      if (close_hook_()) Terminate();
+      if (closeHook_()) Terminate();
       Paint();  // the program stays: its answer to the hook may have drawn over the screen
       break;
   }
@@ -144,16 +144,16 @@ void WindowDevice::Dispatch(const platform::WindowEvent& event) {
 void WindowDevice::Paint() {
   // A paint asked for while the hook runs is done after it, not inside it.
   if (painting_) {
-    paint_again_ = true;
+    paintAgain_ = true;
     return;
   }
   painting_ = true;
   try {
     do {
-      paint_again_ = false;
+      paintAgain_ = false;
       InitGraphics();
-      paint_hook_();
-    } while (paint_again_);
+      paintHook_();
+    } while (paintAgain_);
   } catch (...) {
     painting_ = false;
     throw;
@@ -163,12 +163,12 @@ void WindowDevice::Paint() {
 
 bool WindowDevice::PumpMessages() {
   if (DispatchWaiting()) {
-    idle_polls_ = 0;
-  } else if (pointer_read_ && ++idle_polls_ > kIdlePolls) {
+    idlePolls_ = 0;
+  } else if (pointerRead_ && ++idlePolls_ > kIdlePolls) {
     window_.WaitForEvent(kIdleWaitMs);
     DispatchWaiting();
   }
-  pointer_read_ = false;
+  pointerRead_ = false;
   return !input_.keys().empty();
 }
 
@@ -178,20 +178,20 @@ std::uint8_t WindowDevice::ReadRawKey() {
     window_.WaitForEvent(-1);
     DispatchWaiting();
   }
-  idle_polls_ = 0;
+  idlePolls_ = 0;
   return input_.keys().Take();
 }
 
 void WindowDevice::SetCommandKeyMap(std::function<std::uint8_t(std::uint8_t)> map) {
-  if (map) command_key_map_ = std::move(map);
+  if (map) commandKeyMap_ = std::move(map);
 }
 
 void WindowDevice::SetPaintHook(std::function<void()> hook) {
-  paint_hook_ = hook ? std::move(hook) : [] {};
+  paintHook_ = hook ? std::move(hook) : [] {};
 }
 
 void WindowDevice::SetCloseHook(std::function<bool()> hook) {
-  close_hook_ = hook ? std::move(hook) : [] { return true; };
+  closeHook_ = hook ? std::move(hook) : [] { return true; };
 }
 
 void WindowDevice::Terminate() {

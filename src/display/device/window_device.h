@@ -28,7 +28,7 @@ class WindowDevice : public GraphicsDevice {
   void SetViewport(std::int16_t left, std::int16_t top, std::int16_t right,
                    std::int16_t bottom) override;
   void ClearViewport() override;
-  void SetBackgroundMode(int mode) override { background_mode_ = mode; }
+  void SetBackgroundMode(int mode) override { backgroundMode_ = mode; }
 
   void SetColour(int index) override { rasteriser_.SetColour(index); }
   int CurrentColour() override { return rasteriser_.colour(); }
@@ -58,7 +58,7 @@ class WindowDevice : public GraphicsDevice {
   bool PumpMessages() override;
   bool KeyWaiting() override { return PumpMessages(); }
   std::uint8_t ReadRawKey() override;
-  std::uint8_t ReadKey() override { return command_key_map_(ReadRawKey()); }
+  std::uint8_t ReadKey() override { return commandKeyMap_(ReadRawKey()); }
   void SetCommandKeyMap(std::function<std::uint8_t(std::uint8_t)> map) override;
 
   void SetPaintHook(std::function<void()> hook) override;
@@ -70,23 +70,23 @@ class WindowDevice : public GraphicsDevice {
   bool DispatchWaiting();
   void Dispatch(const platform::WindowEvent& event);
   void Paint();
-  void Drew() { idle_polls_ = 0; }
+  void Drew() { idlePolls_ = 0; }
 
   platform::Window& window_;
   platform::Clock& clock_;
   Palette palette_;
   Rasteriser rasteriser_;
   WindowInput input_;
-  ShadingParameters shading_{.ramp_offset = 26, .shade_range = 50, .ramp_length = 64, .ramp = 0};
-  std::function<void()> paint_hook_ = [] {};
-  std::function<bool()> close_hook_ = [] { return true; };
-  std::function<std::uint8_t(std::uint8_t)> command_key_map_ = [](std::uint8_t key) { return key; };
-  int background_mode_ = 0;
-  int pointer_count_ = 0;  // the pointer shows while this is not negative
-  int idle_polls_ = 0;     // polls in a row that found no message and followed no drawing
-  bool pointer_read_ = false;  // since the last poll
+  ShadingParameters shading_{.rampOffset = 26, .shadeRange = 50, .rampLength = 64, .ramp = 0};
+  std::function<void()> paintHook_ = [] {};
+  std::function<bool()> closeHook_ = [] { return true; };
+  std::function<std::uint8_t(std::uint8_t)> commandKeyMap_ = [](std::uint8_t key) { return key; };
+  int backgroundMode_ = 0;
+  int pointerCount_ = 0;  // the pointer shows while this is not negative
+  int idlePolls_ = 0;     // polls in a row that found no message and followed no drawing
+  bool pointerRead_ = false;  // since the last poll
   bool painting_ = false;
-  bool paint_again_ = false;
+  bool paintAgain_ = false;
 };
 
 }  // namespace display

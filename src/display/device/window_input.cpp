@@ -22,14 +22,14 @@ WindowInput::Request WindowInput::Handle(const platform::WindowEvent& event) {
       keys_.Queue(event.code);
       return Request::None;
     case Kind::MouseMove:
-      last_mouse_ = {event.x, event.y, 0};
+      lastMouse_ = {event.x, event.y, 0};
       return Request::None;
     case Kind::LeftPress:
-      last_mouse_ = {event.x, event.y, 1};
+      lastMouse_ = {event.x, event.y, 1};
       keys_.Queue(kSpace);
       return Request::None;
     case Kind::RightPress:
-      last_mouse_ = {event.x, event.y, 2};
+      lastMouse_ = {event.x, event.y, 2};
       keys_.Queue(kEnter);
       return Request::None;
     case Kind::Paint:

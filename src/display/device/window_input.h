@@ -17,11 +17,11 @@ class WindowInput {
   Request Handle(const platform::WindowEvent& event);
 
   KeyQueue& keys() { return keys_; }
-  const MouseState& last_mouse() const { return last_mouse_; }
+  const MouseState& last_mouse() const { return lastMouse_; }
 
  private:
   KeyQueue keys_;
-  MouseState last_mouse_;
+  MouseState lastMouse_;
 };
 
 }  // namespace display

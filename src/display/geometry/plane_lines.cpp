@@ -37,15 +37,15 @@ float SegmentDistance2(float px, float py, float x1, float y1, float x2, float y
   const auto squared = [&](long double x, long double y) {
     return (x - px) * (x - px) + (y - py) * (y - py);
   };
-  const long double to_first = squared(x1, y1);
-  long double d2 = to_first;
+  const long double toFirst = squared(x1, y1);
+  long double d2 = toFirst;
   if (g > 0) {
     const long double cross = ey * (x1 - px) - ex * (y1 - py);
     d2 = cross * cross / g;
   }
   const bool before = ex * (x1 - px) + ey * (y1 - py) > 0;
   const bool after = ex * (x2 - px) + ey * (y2 - py) < 0;
-  if (before || after) d2 = std::min(to_first, squared(x2, y2));
+  if (before || after) d2 = std::min(toFirst, squared(x2, y2));
   return static_cast<float>(d2);
 }
 

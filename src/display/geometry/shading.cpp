@@ -62,8 +62,8 @@ double Length2(const Vec3& v) { return Dot(v, v); }
 int ShadeColour(const View& view, const ShadingParameters& shading, const Vec3& normal) {
   const Vec3 n = view.ViewCoordinates(normal);
   const double f = kDepthLight * n.z + kSideLight * n.x + kSideLight * n.y;
-  const long shade = std::labs(std::lround(shading.shade_range * std::fabs(f)));
-  return static_cast<int>(shade) + shading.ramp_offset + shading.ramp_length * shading.ramp + 1;
+  const long shade = std::labs(std::lround(shading.shadeRange * std::fabs(f)));
+  return static_cast<int>(shade) + shading.rampOffset + shading.rampLength * shading.ramp + 1;
 }
 
 void ShadedTriangle(GraphicsDevice& device, const View& view, const Vec3& p1, const Vec3& p2,

@@ -28,12 +28,12 @@ Cursor::Cursor(Views& views, ui::TextScreen& screen, ui::Prompts& prompts)
 void Cursor::Initialise() {
   plane_ = WorkingPlane{};
   position_ = {};
-  view_position_ = {};
+  viewPosition_ = {};
   steps_ = CursorSteps{};
-  grid_step_ = 10;
-  grid_on_ = true;
-  frame_on_ = false;
-  follows_view_ = false;
+  gridStep_ = 10;
+  gridOn_ = true;
+  frameOn_ = false;
+  followsView_ = false;
 }
 
 void Cursor::SetCursorSteps(double s) {
@@ -41,7 +41,7 @@ void Cursor::SetCursorSteps(double s) {
 }
 
 void Cursor::SetGridStep(double g) {
-  grid_step_ = g;
+  gridStep_ = g;
   SetCursorSteps(g);
 }
 
@@ -58,7 +58,7 @@ void Cursor::SnapToSteps(Vec3& abc) const {
 }
 
 void Cursor::FollowView() {
-  if (follows_view_) plane_.axes = views_.Current().matrix;
+  if (followsView_) plane_.axes = views_.Current().matrix;
 }
 
 std::int16_t Cursor::CaptureBottom() const {
@@ -84,17 +84,17 @@ Pixel Cursor::WindowPixelOf(const MouseState& pointer) const {
 
 void Cursor::ShowCoordinates(const Vec3& abc) {
   const ui::ScreenMetrics& m = screen_.Metrics();
-  const int width = kCoordinateCharacters * m.char_width + kCoordinateBoxMargin;
-  device_.SetViewport(ToDeviceCoordinate(m.client_width - width), m.text_area_top, m.client_width,
-                      m.client_height);
+  const int width = kCoordinateCharacters * m.charWidth + kCoordinateBoxMargin;
+  device_.SetViewport(ToDeviceCoordinate(m.clientWidth - width), m.textAreaTop, m.clientWidth,
+                      m.clientHeight);
   device_.ClearViewport();
-  screen_.FillRect(0, 0, width, m.text_area_height);
+  screen_.FillRect(0, 0, width, m.textAreaHeight);
   const Vec3 world = plane_.PlaneToWorld(abc);
   const std::array<std::pair<const char*, double>, 3> rows = {
       {{"X=", world.x}, {"Y=", world.y}, {"Z=", world.z}}};
   for (std::size_t row = 0; row < rows.size(); ++row)
     screen_.DrawText(rows[row].first + text::FormatReal(rows[row].second, 10, 4), 1,
-                     m.RowBaseline(static_cast<int>(row)), m.char_height, m.char_width);
+                     m.RowBaseline(static_cast<int>(row)), m.charHeight, m.charWidth);
   screen_.SelectDrawingInterior();
 }
 

@@ -50,20 +50,20 @@ class Cursor {
   // The cursor's world position and, after a pick, its view coordinates.
   const Vec3& Position() const { return position_; }
   void SetPosition(const Vec3& world) { position_ = world; }
-  PlanarPoint ViewPosition() const { return view_position_; }
+  PlanarPoint ViewPosition() const { return viewPosition_; }
 
   const CursorSteps& Steps() const { return steps_; }
   // All four steps, when s > 0.
   void SetCursorSteps(double s);
-  double GridStep() const { return grid_step_; }
+  double GridStep() const { return gridStep_; }
   // The grid step; when g > 0 the cursor steps too.
   void SetGridStep(double g);
-  bool GridOn() const { return grid_on_; }
-  void SetGridOn(bool on) { grid_on_ = on; }
-  bool PlaneFrameOn() const { return frame_on_; }
-  void SetPlaneFrameOn(bool on) { frame_on_ = on; }
-  bool PlaneFollowsView() const { return follows_view_; }
-  void SetPlaneFollowsView(bool on) { follows_view_ = on; }
+  bool GridOn() const { return gridOn_; }
+  void SetGridOn(bool on) { gridOn_ = on; }
+  bool PlaneFrameOn() const { return frameOn_; }
+  void SetPlaneFrameOn(bool on) { frameOn_ = on; }
+  bool PlaneFollowsView() const { return followsView_; }
+  void SetPlaneFollowsView(bool on) { followsView_ = on; }
   // With the plane following the view: its axes become the rows of the view matrix.
   void FollowView();
 
@@ -72,7 +72,7 @@ class Cursor {
   // left click (the point under it), Enter or a right click, or any key that is no command here.
   // `also_ends` (0: none) is a view command that ends this pick instead, for a caller that gives
   // the key a meaning of its own.
-  PickResult PickPoint(const Vec3& start, std::uint8_t also_ends = 0);
+  PickResult PickPoint(const Vec3& start, std::uint8_t alsoEnds = 0);
   // The two corners of a window, picked with a crosshair and then a rubber rectangle.
   WindowPick PickWindow();
 
@@ -101,7 +101,7 @@ class Cursor {
   // (true).
   bool FollowPointer(const MouseState& last, Vec3& abc);
   // A key inside the pick; false when it ends the pick.
-  bool HandleKey(std::uint8_t key, std::uint8_t also_ends, Vec3& abc);
+  bool HandleKey(std::uint8_t key, std::uint8_t alsoEnds, Vec3& abc);
   // The code after 0: a cursor step, or a change of the view.
   void MoveOrView(std::uint8_t code, Vec3& abc);
   Pixel PlanePixel(const Vec3& abc) const;
@@ -109,7 +109,7 @@ class Cursor {
   void ConfinePointer();
   std::int16_t CaptureBottom() const;
   // The pointer position of a window pixel and back.
-  Pixel ClientOf(const Pixel& window_pixel) const;
+  Pixel ClientOf(const Pixel& windowPixel) const;
   Pixel WindowPixelOf(const MouseState& pointer) const;
   void ScaleSteps(double factor);
   void SnapToSteps(Vec3& abc) const;
@@ -120,12 +120,12 @@ class Cursor {
   GraphicsDevice& device_;
   WorkingPlane plane_;
   Vec3 position_;
-  PlanarPoint view_position_;
+  PlanarPoint viewPosition_;
   CursorSteps steps_;
-  double grid_step_ = 10;
-  bool grid_on_ = true;
-  bool frame_on_ = false;
-  bool follows_view_ = false;
+  double gridStep_ = 10;
+  bool gridOn_ = true;
+  bool frameOn_ = false;
+  bool followsView_ = false;
   CursorHook hook_;
 };
 

@@ -21,16 +21,16 @@ constexpr double kFrameRatio = 0.707;
 
 void Cursor::DrawGrid(int colour) {
   const View& view = views_.Current();
-  const double g = grid_step_;
-  if (!grid_on_ || !(kDensestGrid * view.scale_x < g)) return;
+  const double g = gridStep_;
+  if (!gridOn_ || !(kDensestGrid * view.scaleX < g)) return;
   const int width = view.window.width;
   const int height = view.window.height;
-  const int nx = NearestInt(width * view.scale_x / g * kGridMargin);
-  const int ny = NearestInt(height * view.scale_y / g * kGridMargin);
+  const int nx = NearestInt(width * view.scaleX / g * kGridMargin);
+  const int ny = NearestInt(height * view.scaleY / g * kGridMargin);
   // As many rows as a window of this shape has columns, at most; more only comes of a pixel
   // aspect far from square, and would take ages to draw.
-  const int most_rows = kMostColumns * std::max(1, (height + width - 1) / std::max(width, 1));
-  if (nx > kMostColumns || ny > most_rows) return;
+  const int mostRows = kMostColumns * std::max(1, (height + width - 1) / std::max(width, 1));
+  if (nx > kMostColumns || ny > mostRows) return;
 
   const Vec3 centre = plane_.ScreenToPlane(view, width / 2, height / 2, 0);
   const double x0 = (std::round(centre.x / g) - nx / 2) * g;
@@ -47,7 +47,7 @@ void Cursor::DrawGrid(int colour) {
 }
 
 void Cursor::DrawPlaneFrame() {
-  if (!frame_on_) return;
+  if (!frameOn_) return;
   const double x = views_.Current().WindowWorldWidth() / 8;
   const double y = kFrameRatio * x;
   const std::array<Pixel, 4> corners = {PlanePixel({x, y, 0}), PlanePixel({x, -y, 0}),

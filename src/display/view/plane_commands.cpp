@@ -27,13 +27,13 @@ void Cursor::DepthCommand() {
 }
 
 void Cursor::GridStepCommand() {
-  float step = static_cast<float>(grid_step_);
+  float step = static_cast<float>(gridStep_);
   if (prompts_.PromptNumber("Шаг сетки"_cp, step) == ui::PromptStatus::kCancelled) return;
   screen_.ShowMessage(0, "SETKA"_cp);
   DrawGrid(0);
   screen_.ShowMessage(1, "SETKA 0"_cp);
   SetGridStep(step);
-  grid_on_ = true;
+  gridOn_ = true;
   screen_.ShowMessage(2, "SETKA 0"_cp);
   DrawGrid(XorPen::kColour);
 }

@@ -66,7 +66,7 @@ Pixel Cursor::PlanePixel(const Vec3& abc) const {
   return views_.Current().Project(plane_.PlaneToWorld(abc));
 }
 
-PickResult Cursor::PickPoint(const Vec3& start, std::uint8_t also_ends) {
+PickResult Cursor::PickPoint(const Vec3& start, std::uint8_t alsoEnds) {
   const View& view = views_.Current();
   screen_.SelectDrawingInterior();
   const PickScope scope(device_, CaptureBottom());
@@ -88,12 +88,12 @@ PickResult Cursor::PickPoint(const Vec3& start, std::uint8_t also_ends) {
     ShowCoordinates(abc);
     if (FollowPointer(pointer, abc)) continue;
     key = device_.ReadKey();
-    picking = HandleKey(key, also_ends, abc);
+    picking = HandleKey(key, alsoEnds, abc);
   }
   hook_(abc);
   position_ = plane_.PlaneToWorld(abc);
   const Vec3 uvw = view.ViewCoordinates(position_);
-  view_position_ = {uvw.x, uvw.y};
+  viewPosition_ = {uvw.x, uvw.y};
   return {position_, key};
 }
 
@@ -117,8 +117,8 @@ bool Cursor::FollowPointer(const MouseState& last, Vec3& abc) {
   }
 }
 
-bool Cursor::HandleKey(std::uint8_t key, std::uint8_t also_ends, Vec3& abc) {
-  if (also_ends != 0 && key == also_ends) return false;
+bool Cursor::HandleKey(std::uint8_t key, std::uint8_t alsoEnds, Vec3& abc) {
+  if (alsoEnds != 0 && key == alsoEnds) return false;
   if (IsPickViewCommand(key)) {
     hook_(abc);
     views_.ViewCommand(key);
@@ -193,14 +193,14 @@ WindowPick Cursor::PickWindow() {
   hook_ = [this, &corner](const Vec3& abc) { DrawWindowCrosshair(abc, corner); };
   screen_.ShowMessage(0, "Окно. Укажите угол"_cp);
   const PickResult first = PickPoint(position_);
-  const PlanarPoint c1 = view_position_;
+  const PlanarPoint c1 = viewPosition_;
   WindowPick pick{{c1.u, c1.v, c1.u, c1.v}, first.key};
   if (ui::key::Finishes(first.key) || ui::key::Cancels(first.key)) return pick;
 
   hook_ = [this, corner](const Vec3& abc) { DrawRubberRectangle(abc, corner); };
   screen_.ShowMessage(0, "Окно. Укажите другой угол"_cp);
   pick.key = PickPoint(position_).key;
-  const PlanarPoint c2 = view_position_;
+  const PlanarPoint c2 = viewPosition_;
   pick.corners = {std::min(c1.u, c2.u), std::min(c1.v, c2.v), std::max(c1.u, c2.u),
                   std::max(c1.v, c2.v)};
   return pick;

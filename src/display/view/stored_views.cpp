@@ -4,10 +4,10 @@ namespace display {
 
 StoredView StoredView::Of(const View& view) {
   StoredView s;
-  s.scale_x = static_cast<float>(view.scale_x);
-  s.scale_y = static_cast<float>(view.scale_y);
-  s.off_x = static_cast<float>(view.off_x);
-  s.off_y = static_cast<float>(view.off_y);
+  s.scaleX = static_cast<float>(view.scaleX);
+  s.scaleY = static_cast<float>(view.scaleY);
+  s.offX = static_cast<float>(view.offX);
+  s.offY = static_cast<float>(view.offY);
   s.SetMatrix(view.matrix);
   return s;
 }
@@ -25,10 +25,10 @@ Matrix3 StoredView::Matrix() const {
 }
 
 void StoredView::LoadInto(View& view) const {
-  view.scale_x = scale_x;
-  view.scale_y = scale_y;
-  view.off_x = off_x;
-  view.off_y = off_y;
+  view.scaleX = scaleX;
+  view.scaleY = scaleY;
+  view.offX = offX;
+  view.offY = offY;
   view.matrix = Matrix();
 }
 

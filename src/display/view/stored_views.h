@@ -9,10 +9,10 @@
 namespace display {
 
 struct StoredView {
-  float scale_x = 1;
-  float scale_y = 1;
-  float off_x = 0;
-  float off_y = 0;
+  float scaleX = 1;
+  float scaleY = 1;
+  float offX = 0;
+  float offY = 0;
   std::array<std::array<float, 3>, 3> matrix = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 
   static StoredView Of(const View& view);

@@ -38,17 +38,17 @@ void DrawClosedOutline(GraphicsDevice& device, std::span<const Pixel> corners) {
   DrawLine(device, corners.back(), corners.front());
 }
 
-double PixelAspect(int client_width, int client_height) {
-  return (172.0 / std::max(client_width, 1)) / (130.0 / std::max(client_height, 1));
+double PixelAspect(int clientWidth, int clientHeight) {
+  return (172.0 / std::max(clientWidth, 1)) / (130.0 / std::max(clientHeight, 1));
 }
 
 Pixel View::ProjectPlanar(double u, double v) const {
-  return {NearestInt((u - off_x) / scale_x) + centre_x,
-          centre_y - NearestInt((v - off_y) / scale_y)};
+  return {NearestInt((u - offX) / scaleX) + centreX,
+          centreY - NearestInt((v - offY) / scaleY)};
 }
 
 PlanarPoint View::UnprojectPlanar(int sx, int sy) const {
-  return {(sx - centre_x) * scale_x + off_x, off_y - (sy - centre_y) * scale_y};
+  return {(sx - centreX) * scaleX + offX, offY - (sy - centreY) * scaleY};
 }
 
 Pixel View::Project(const Vec3& world) const {
@@ -59,7 +59,7 @@ Pixel View::Project(const Vec3& world) const {
 Pixel3 View::Project3(const Vec3& world) const {
   const Vec3 p = ViewCoordinates(world);
   const Pixel s = ProjectPlanar(p.x, p.y);
-  return {s.x, s.y, NearestInt((p.z - off_z) / scale_z) + centre_z};
+  return {s.x, s.y, NearestInt((p.z - offZ) / scaleZ) + centreZ};
 }
 
 bool View::InWindow(const Pixel& p) const {
@@ -75,15 +75,15 @@ ViewExtent WithMargin(const ViewExtent& e) {
 void View::FitRectangle(const ViewExtent& e) {
   const double a = (e.umax - e.umin) / (window.width - kFitAllowance);
   const double b = (e.vmax - e.vmin) / (window.height - kFitAllowance);
-  scale_y = b;
-  if (aspect * b < a) scale_y = a / aspect;
+  scaleY = b;
+  if (aspect * b < a) scaleY = a / aspect;
   // Also a window no larger than the allowance, or a reversed rectangle: never a scale that
   // turns or collapses the picture.
-  if (!(scale_y > 0) || !std::isfinite(scale_y)) scale_y = 1;
-  scale_x = scale_y * aspect;
-  scale_z = scale_x;
-  off_x = (e.umin + e.umax) / 2;
-  off_y = (e.vmin + e.vmax) / 2;
+  if (!(scaleY > 0) || !std::isfinite(scaleY)) scaleY = 1;
+  scaleX = scaleY * aspect;
+  scaleZ = scaleX;
+  offX = (e.umin + e.umax) / 2;
+  offY = (e.vmin + e.vmax) / 2;
 }
 
 void View::Rotate(int axis, double s, double c) {
@@ -92,35 +92,35 @@ void View::Rotate(int axis, double s, double c) {
   // R(j, k) = -s, R(k, j) = s; so only rows j and k of R M change.
   const std::size_t j = axis == 1 ? 1 : 0;
   const std::size_t k = axis == 3 ? 1 : 2;
-  const Vec3 row_j = matrix[j];
-  const Vec3 row_k = matrix[k];
-  matrix[j] = c * row_j - s * row_k;
-  matrix[k] = s * row_j + c * row_k;
+  const Vec3 rowJ = matrix[j];
+  const Vec3 rowK = matrix[k];
+  matrix[j] = c * rowJ - s * rowK;
+  matrix[k] = s * rowJ + c * rowK;
 }
 
 void View::ZoomOut() {
-  scale_x *= kZoom;
-  scale_y *= kZoom;
-  scale_z *= kZoom;
+  scaleX *= kZoom;
+  scaleY *= kZoom;
+  scaleZ *= kZoom;
 }
 
 void View::ZoomIn() {
-  if (scale_x <= kSmallestScale) return;
-  scale_x /= kZoom;
-  scale_y /= kZoom;
-  scale_z /= kZoom;
+  if (scaleX <= kSmallestScale) return;
+  scaleX /= kZoom;
+  scaleY /= kZoom;
+  scaleZ /= kZoom;
 }
 
-void View::Pan(int steps_x, int steps_y) {
-  off_x += steps_x * step_x * scale_x;
-  off_y += steps_y * step_y * scale_y;
+void View::Pan(int stepsX, int stepsY) {
+  offX += stepsX * stepX * scaleX;
+  offY += stepsY * stepY * scaleY;
 }
 
 void View::SetWindow(const ui::DrawingWindow& w) {
   window = w;
-  centre_x = w.width / 2 - 1;
-  centre_y = w.height / 2 - 1;
-  centre_z = 0;
+  centreX = w.width / 2 - 1;
+  centreY = w.height / 2 - 1;
+  centreZ = 0;
 }
 
 void View::DrawMoveTo3(GraphicsDevice& device, const Vec3& world) const {

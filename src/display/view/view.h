@@ -52,19 +52,19 @@ int NearestInt(double value);
 
 struct View {
   Matrix3 matrix = kIdentity;
-  double scale_x = 1;  // world units per pixel along screen x
-  double scale_y = 1;
-  double scale_z = 1;
-  double off_x = 0;  // view coordinates at the window centre
-  double off_y = 0;
-  double off_z = 0;
+  double scaleX = 1;  // world units per pixel along screen x
+  double scaleY = 1;
+  double scaleZ = 1;
+  double offX = 0;  // view coordinates at the window centre
+  double offY = 0;
+  double offZ = 0;
   double aspect = 1;  // pixel aspect ratio; scale_x = scale_y * aspect after a fit
-  int centre_x = 0;   // the window pixel of the centre
-  int centre_y = 0;
-  int centre_z = 0;
+  int centreX = 0;   // the window pixel of the centre
+  int centreY = 0;
+  int centreZ = 0;
   ui::DrawingWindow window;  // the current drawing window, client pixels
-  int step_x = 0;            // pan steps, pixels
-  int step_y = 0;
+  int stepX = 0;            // pan steps, pixels
+  int stepY = 0;
 
   // (u, v, w) = the rows of the matrix applied to the world point.
   Vec3 ViewCoordinates(const Vec3& world) const { return Apply(matrix, world); }
@@ -78,7 +78,7 @@ struct View {
   // Whether a pixel lies in the window: 0..width, 0..height, edges included.
   bool InWindow(const Pixel& p) const;
   // Width of the drawing window in world units.
-  double WindowWorldWidth() const { return window.width * scale_x; }
+  double WindowWorldWidth() const { return window.width * scaleX; }
 
   // Makes the rectangle fill the window with a 7-pixel allowance and its aspect kept; a zero
   // extent gives the scale 1.
@@ -90,13 +90,13 @@ struct View {
   // Page up: grows by 1.5 unless the scale is already at most 1e-5.
   void ZoomIn();
   // Adds the given numbers of pan steps to the offsets (Left is +1 along x, Up -1 along y).
-  void Pan(int steps_x, int steps_y);
+  void Pan(int stepsX, int stepsY);
   // The window and its centre.
   void SetWindow(const ui::DrawingWindow& w);
   // Pan steps of the window's width and height divided by `parts`.
   void SetPanSteps(int parts) {
-    step_x = window.width / parts;
-    step_y = window.height / parts;
+    stepX = window.width / parts;
+    stepY = window.height / parts;
   }
 
   // The pen operations at the projected point, with depth.
@@ -112,6 +112,6 @@ void DrawLine(GraphicsDevice& device, const Pixel& from, const Pixel& to);
 void DrawClosedOutline(GraphicsDevice& device, std::span<const Pixel> corners);
 
 // The pixel aspect ratio of a client area: (172 / width) / (130 / height).
-double PixelAspect(int client_width, int client_height);
+double PixelAspect(int clientWidth, int clientHeight);
 
 }  // namespace display

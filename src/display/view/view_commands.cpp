@@ -105,7 +105,7 @@ void Views::RebuildCommand() {
 }
 
 void Views::ToggleAidsCommand() {
-  aids_switch_ = !aids_switch_;
+  aidsSwitch_ = !aidsSwitch_;
   RebuildCommand();
 }
 
@@ -117,7 +117,7 @@ void Views::SingleWindowCommand() {
 
 void Views::ClearDrawingArea() {
   const ui::ScreenMetrics& m = screen_.Metrics();
-  device_.SetViewport(0, 0, m.client_width, m.text_area_top);
+  device_.SetViewport(0, 0, m.clientWidth, m.textAreaTop);
   device_.ClearViewport();
 }
 

@@ -59,30 +59,30 @@ ViewSetting ReadView(EntryLines& lines, double colour, double level) {
     row = {r[0], r[1], r[2]};
   }
   const std::vector<double> scales = lines.Numbers(3, "масштаб x, масштаб y и отношение сторон");
-  s.scale_x = lines.Positive(scales[0], "масштаб x");
-  s.scale_y = lines.Positive(scales[1], "масштаб y");
+  s.scaleX = lines.Positive(scales[0], "масштаб x");
+  s.scaleY = lines.Positive(scales[1], "масштаб y");
   s.aspect = lines.Positive(scales[2], "отношение сторон");
   const std::vector<double> offsets = lines.Numbers(2, "сдвиг x и сдвиг y");
-  s.off_x = offsets[0];
-  s.off_y = offsets[1];
+  s.offX = offsets[0];
+  s.offY = offsets[1];
   return s;
 }
 
 }  // namespace
 
-ViewEntry ParseViewEntry(std::istream& in, std::string_view file_name, int& line) {
+ViewEntry ParseViewEntry(std::istream& in, std::string_view fileName, int& line) {
   base::LineTokens tokens(in, kDrawingBlanks, line);
   // The lines read count also when the entry is refused.
   struct CountBack {
     int& line;
     const base::LineTokens& tokens;
     ~CountBack() { line = tokens.LineNumber(); }
-  } count_back{line, tokens};
-  return ParseViewEntry(tokens, file_name);
+  } countBack{line, tokens};
+  return ParseViewEntry(tokens, fileName);
 }
 
-ViewEntry ParseViewEntry(base::LineTokens& tokens, std::string_view file_name) {
-  EntryLines lines(tokens, file_name);
+ViewEntry ParseViewEntry(base::LineTokens& tokens, std::string_view fileName) {
+  EntryLines lines(tokens, fileName);
   const std::vector<double> head = lines.Numbers(3, "вид настройки и два значения");
   switch (lines.Int16(head[0], 0, 2, "вид настройки")) {
     case 0: return ReadView(lines, head[1], head[2]);

@@ -23,11 +23,11 @@ struct ViewSetting {
   std::int16_t colour = 0;
   std::int16_t level = 0;
   Matrix3 matrix = kIdentity;
-  double scale_x = 1;
-  double scale_y = 1;
+  double scaleX = 1;
+  double scaleY = 1;
   double aspect = 1;
-  double off_x = 0;
-  double off_y = 0;
+  double offX = 0;
+  double offY = 0;
 };
 
 struct NumberingSetting {
@@ -35,8 +35,8 @@ struct NumberingSetting {
 };
 
 struct GridSetting {
-  double grid_step = 0;
-  double cursor_step = 0;
+  double gridStep = 0;
+  double cursorStep = 0;
 };
 
 using ViewEntry = std::variant<ViewSetting, NumberingSetting, GridSetting>;
@@ -44,8 +44,8 @@ using ViewEntry = std::variant<ViewSetting, NumberingSetting, GridSetting>;
 // Reads one entry; `line` counts the lines of the file read so far. A missing or malformed
 // number, an unknown kind, a colour outside 0..15, a scale or aspect that is not a positive
 // number throw base::FileError with the file, the line and what was expected.
-ViewEntry ParseViewEntry(base::LineTokens& lines, std::string_view file_name);
+ViewEntry ParseViewEntry(base::LineTokens& lines, std::string_view fileName);
 // The same from a stream of which `line` lines were read, counting on.
-ViewEntry ParseViewEntry(std::istream& in, std::string_view file_name, int& line);
+ViewEntry ParseViewEntry(std::istream& in, std::string_view fileName, int& line);
 
 }  // namespace display

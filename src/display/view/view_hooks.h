@@ -15,8 +15,8 @@ struct ViewHookSet {
   std::function<void()> ctrl_n;          // rebuild the drawing (at first: draw the aids)
   std::function<void()> ctrl_z;          // the File menu
   // Functions of another edition of the program.
-  std::function<void()> other_edition_1;
-  std::function<void()> other_edition_2;
+  std::function<void()> otherEdition1;
+  std::function<void()> otherEdition2;
 };
 
 }  // namespace display

@@ -26,7 +26,7 @@ constexpr int kAidsColour = 15;
 Views::Views(ui::TextScreen& screen, ui::Prompts& prompts)
     : screen_(screen),
       device_(screen.Device()),
-      previous_screen_hooks_(screen.hooks),
+      previousScreenHooks_(screen.hooks),
       cursor_(*this, screen, prompts) {
   hooks.wid_ris = [this] { base::ReportMissing(screen_, "WID_RIS"); };
   hooks.wid_dellast = [this] { base::ReportMissing(screen_, "WID_DELLAST"); };
@@ -36,17 +36,17 @@ Views::Views(ui::TextScreen& screen, ui::Prompts& prompts)
   };
   hooks.ctrl_n = [this] { DrawAids(); };
   hooks.ctrl_z = [this] { base::ReportMissing(screen_, "CTRL_Z"); };
-  hooks.other_edition_1 = [this] { ReportOtherEdition(); };
-  hooks.other_edition_2 = [this] { ReportOtherEdition(); };
+  hooks.otherEdition1 = [this] { ReportOtherEdition(); };
+  hooks.otherEdition2 = [this] { ReportOtherEdition(); };
 
-  screen_.hooks.view_command = [this](std::uint8_t key) { ViewCommand(key); };
-  screen_.hooks.cursor_key = [this](std::uint8_t code) { CursorKey(code); };
-  screen_.hooks.grid_step = [this] { cursor_.GridStepCommand(); };
-  screen_.hooks.select_layout = [this](int n) { SelectLayout(n); };
+  screen_.hooks.viewCommand = [this](std::uint8_t key) { ViewCommand(key); };
+  screen_.hooks.cursorKey = [this](std::uint8_t code) { CursorKey(code); };
+  screen_.hooks.gridStep = [this] { cursor_.GridStepCommand(); };
+  screen_.hooks.selectLayout = [this](int n) { SelectLayout(n); };
   view_.SetWindow(screen_.Window());
 }
 
-Views::~Views() { screen_.hooks = previous_screen_hooks_; }
+Views::~Views() { screen_.hooks = previousScreenHooks_; }
 
 void Views::ReportOtherEdition() {
   screen_.ShowMessage(0, "Реализовано в другой версии программы"_cp);
@@ -57,7 +57,7 @@ void Views::Initialise() {
   screen_.InitTextScreen();
   const ui::ScreenMetrics& m = screen_.Metrics();
   view_ = View{};
-  view_.aspect = PixelAspect(m.client_width, m.client_height);
+  view_.aspect = PixelAspect(m.clientWidth, m.clientHeight);
   view_.SetWindow(screen_.Window());
   view_.SetPanSteps(4);
   saved_ = SavedViews{};
@@ -67,18 +67,18 @@ void Views::Initialise() {
   view_.matrix = kIdentity;
   cursor_.Initialise();
   arrows_ = ArrowMode::kRotate;
-  axes_icon_ = true;
+  axesIcon_ = true;
   rotation_ = RotationStep::Degrees(15);
   layout_ = 1;
-  aids_switch_ = false;
+  aidsSwitch_ = false;
 }
 
 void Views::PaintStatusPatchBlack() {
   // The patch of 24 x 9 pixels, and as much more as the level number of the status box takes
   // with a larger character height.
-  const int at = screen_.Metrics().char_height + 2;
+  const int at = screen_.Metrics().charHeight + 2;
   const int digits = static_cast<int>(std::to_string(screen_.Level()).size());
-  const int width = std::max(kStatusPatchWidth, at + digits * screen_.Metrics().char_height);
+  const int width = std::max(kStatusPatchWidth, at + digits * screen_.Metrics().charHeight);
   const int height = std::max(kStatusPatchHeight, at + 2 - kStatusPatchAt);
   device_.SetColour(0);
   for (int y = kStatusPatchAt; y < kStatusPatchAt + height; ++y) {
@@ -89,7 +89,7 @@ void Views::PaintStatusPatchBlack() {
 
 void Views::SelectLayout(int n) {
   const ui::ScreenMetrics& m = screen_.Metrics();
-  const std::optional<ui::DrawingWindow> window = LayoutWindow(n, m.client_width, m.text_area_top);
+  const std::optional<ui::DrawingWindow> window = LayoutWindow(n, m.clientWidth, m.textAreaTop);
   if (!window) return;
   screen_.SelectDrawingInterior();
   PaintStatusPatchBlack();
@@ -135,7 +135,7 @@ void Views::FitAll() {
 
 void Views::DrawAids() {
   screen_.SelectDrawingInterior();
-  if (axes_icon_) DrawStandingAxesIcon();
+  if (axesIcon_) DrawStandingAxesIcon();
   cursor_.DrawGrid(kAidsColour);
   cursor_.DrawPlaneFrame();
 }
@@ -152,7 +152,7 @@ void Views::DrawStandingAxesIcon() {
 void Views::DrawAxesIcon(int x, int y, int length) { DrawAxesIconOf(view_, x, y, length); }
 
 void Views::DrawAxesIconOf(const View& view, int x, int y, int length) {
-  const double l = length * view.scale_x;
+  const double l = length * view.scaleX;
   const Pixel p0 = view.Project({0, 0, 0});
   const struct {
     Vec3 axis;
@@ -167,28 +167,28 @@ void Views::DrawAxesIconOf(const View& view, int x, int y, int length) {
   }
 }
 
-std::optional<std::int16_t> Views::ReadViewEntry(std::istream& in, std::string_view file_name,
+std::optional<std::int16_t> Views::ReadViewEntry(std::istream& in, std::string_view fileName,
                                                  int& line) {
-  return ApplyViewEntry(ParseViewEntry(in, file_name, line));
+  return ApplyViewEntry(ParseViewEntry(in, fileName, line));
 }
 
 std::optional<std::int16_t> Views::ApplyViewEntry(const ViewEntry& entry) {
   if (const auto* numbering = std::get_if<NumberingSetting>(&entry)) return numbering->option;
   if (const auto* grid = std::get_if<GridSetting>(&entry)) {
-    cursor_.SetGridStep(grid->grid_step);
-    cursor_.SetCursorSteps(grid->cursor_step);
+    cursor_.SetGridStep(grid->gridStep);
+    cursor_.SetCursorSteps(grid->cursorStep);
     return std::nullopt;
   }
   const ViewSetting& s = std::get<ViewSetting>(entry);
   screen_.SetDrawingColour(s.colour);
   screen_.SetLevel(s.level);
   view_.matrix = s.matrix;
-  view_.scale_x = s.scale_x;
-  view_.scale_y = s.scale_y;
-  view_.scale_z = s.scale_x;
+  view_.scaleX = s.scaleX;
+  view_.scaleY = s.scaleY;
+  view_.scaleZ = s.scaleX;
   view_.aspect = s.aspect;
-  view_.off_x = s.off_x;
-  view_.off_y = s.off_y;
+  view_.offX = s.offX;
+  view_.offY = s.offY;
   if (s.colour == 0) StoreView(ViewStoreKind::kSaved, s.level);
   return std::nullopt;
 }

@@ -80,15 +80,15 @@ class Views {
   ArrowMode Arrows() const { return arrows_; }
   void SetArrowMode(ArrowMode mode) { arrows_ = mode; }
   void SetRotationStep(double degrees) { rotation_ = RotationStep::Degrees(degrees); }
-  bool AxesIconOn() const { return axes_icon_; }
-  void SetAxesIcon(bool on) { axes_icon_ = on; }
+  bool AxesIconOn() const { return axesIcon_; }
+  void SetAxesIcon(bool on) { axesIcon_ = on; }
   // Toggled by Ctrl-Q for the drawing code above.
-  bool AidsSwitch() const { return aids_switch_; }
+  bool AidsSwitch() const { return aidsSwitch_; }
 
   // A settings entry of a drawing file, after its line 0: the view with the drawing colour and
   // level, the numbering option (returned), or the grid and cursor steps. `line` counts the
   // lines of `file_name` read so far. A malformed entry throws base::FileError naming the line.
-  std::optional<std::int16_t> ReadViewEntry(std::istream& in, std::string_view file_name,
+  std::optional<std::int16_t> ReadViewEntry(std::istream& in, std::string_view fileName,
                                             int& line);
   // An entry parsed before (ParseViewEntry), put into effect as ReadViewEntry does.
   std::optional<std::int16_t> ApplyViewEntry(const ViewEntry& entry);
@@ -134,15 +134,15 @@ class Views {
 
   ui::TextScreen& screen_;
   GraphicsDevice& device_;
-  ui::ViewHooks previous_screen_hooks_;
+  ui::ViewHooks previousScreenHooks_;
   View view_;
   SavedViews saved_;
   WindowViews windows_;
   int layout_ = 1;
   RotationStep rotation_ = RotationStep::Degrees(15);
   ArrowMode arrows_ = ArrowMode::kRotate;
-  bool axes_icon_ = true;
-  bool aids_switch_ = false;
+  bool axesIcon_ = true;
+  bool aidsSwitch_ = false;
   Cursor cursor_;
 };
 

@@ -8,7 +8,7 @@
 namespace frame {
 
 void InstallModelFileHooks(exchange::FileMenu& menu, FrameModel& model, SavedModelText& saved,
-                           std::function<void()> after_read) {
+                           std::function<void()> afterRead) {
   menu.writeModel = [&model, &saved](const std::filesystem::path& file, const std::string& title, std::string& message) {
     if (SaveModelFile(file, model, title, message)) {
       saved.Remember(model);
@@ -17,12 +17,12 @@ void InstallModelFileHooks(exchange::FileMenu& menu, FrameModel& model, SavedMod
     message = text::Utf8ToCp866(message);
     return false;
   };
-  menu.readModel = [&model, &saved, after_read = std::move(after_read)](const std::filesystem::path& file,
+  menu.readModel = [&model, &saved, afterRead = std::move(afterRead)](const std::filesystem::path& file,
                                                                          std::string& title, base::FileError& error) {
     if (!LoadModelFile(file, model, error)) return false;
     title = model.title;
     saved.Remember(model);
-    after_read();
+    afterRead();
     return true;
   };
   menu.unsaved = [&model, &saved] { return saved.Changed(model); };

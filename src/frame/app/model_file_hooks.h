@@ -13,6 +13,6 @@ namespace frame {
 // also tells the menu whether the model has unsaved changes. after_read: what follows a model
 // read whole (the display made ready for it).
 void InstallModelFileHooks(exchange::FileMenu& menu, FrameModel& model, SavedModelText& saved,
-                           std::function<void()> after_read);
+                           std::function<void()> afterRead);
 
 }  // namespace frame

@@ -72,7 +72,7 @@ void ShowKeyHelp(ui::TextScreen& screen) {
   // The empty screen of start-up, border and status box included.
   screen.ResetScreen(1);
   device.SetColour(15);
-  const int height = screen.Metrics().char_height;
+  const int height = screen.Metrics().charHeight;
   // Taller letters get lines far enough apart that one line's descent stays clear of the
   // next line's capitals.
   const int ink = (height * (ui::kInkTop - ui::kInkBottom) + ui::kFontUnits - 1) / ui::kFontUnits;

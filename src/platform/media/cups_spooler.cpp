@@ -27,12 +27,12 @@ std::string LastError() { return "код CUPS " + std::to_string(static_cast<int
 void ReadMedia(Destination& d, PrinterInfo& p) {
   cups_size_t size{};
   if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, d.dest, d.info, 0, &size)) {
-    p.media_width = size.width / kHundredthsPerMm;
-    p.media_length = size.length / kHundredthsPerMm;
+    p.mediaWidth = size.width / kHundredthsPerMm;
+    p.mediaLength = size.length / kHundredthsPerMm;
     p.left = size.left / kHundredthsPerMm;
     p.top = size.top / kHundredthsPerMm;
-    p.printable_width = (size.width - size.left - size.right) / kHundredthsPerMm;
-    p.printable_length = (size.length - size.top - size.bottom) / kHundredthsPerMm;
+    p.printableWidth = (size.width - size.left - size.right) / kHundredthsPerMm;
+    p.printableLength = (size.length - size.top - size.bottom) / kHundredthsPerMm;
     return;
   }
   const char* keyword = cupsGetOption("media", d.dest->num_options, d.dest->options);
@@ -40,8 +40,8 @@ void ReadMedia(Destination& d, PrinterInfo& p) {
     if (ipp_attribute_t* a = cupsFindDestDefault(CUPS_HTTP_DEFAULT, d.dest, d.info, "media"))
       keyword = ippGetString(a, 0, nullptr);
   if (const pwg_media_t* media = keyword ? pwgMediaForPWG(keyword) : nullptr) {
-    p.media_width = p.printable_width = media->width / kHundredthsPerMm;
-    p.media_length = p.printable_length = media->length / kHundredthsPerMm;
+    p.mediaWidth = p.printableWidth = media->width / kHundredthsPerMm;
+    p.mediaLength = p.printableLength = media->length / kHundredthsPerMm;
   }
 }
 
@@ -56,8 +56,8 @@ void ReadResolution(Destination& d, PrinterInfo& p) {
     y = static_cast<int>(y * 2.54 + 0.5);
   }
   if (x > 0 && y > 0) {
-    p.dpi_x = x;
-    p.dpi_y = y;
+    p.dpiX = x;
+    p.dpiY = y;
   }
 }
 

@@ -25,8 +25,8 @@ class CairoDocument : public PlotDocument {
   CairoDocument(const CairoDocument&) = delete;
   CairoDocument& operator=(const CairoDocument&) = delete;
 
-  void MoveTo(double x_dot, double y_dot) override;
-  void LineTo(double x_dot, double y_dot) override;
+  void MoveTo(double xDot, double yDot) override;
+  void LineTo(double xDot, double yDot) override;
   bool EndPage(std::string& why) override;
   std::optional<std::string> Finish(std::string& why) override;
 
@@ -45,11 +45,11 @@ class CairoDocument : public PlotDocument {
 };
 
 CairoDocument::CairoDocument(const PageGeometry& page) {
-  surface_ = cairo_pdf_surface_create_for_stream(AppendToString, &bytes_, Points(page.media_width), Points(page.media_length));
+  surface_ = cairo_pdf_surface_create_for_stream(AppendToString, &bytes_, Points(page.mediaWidth), Points(page.mediaLength));
   cr_ = cairo_create(surface_);
   cairo_translate(cr_, Points(page.left), Points(page.top));
-  cairo_scale(cr_, kPointsPerInch / page.dpi_x, kPointsPerInch / page.dpi_y);
-  cairo_rectangle(cr_, 0, 0, static_cast<double>(page.clip_width), static_cast<double>(page.clip_length));
+  cairo_scale(cr_, kPointsPerInch / page.dpiX, kPointsPerInch / page.dpiY);
+  cairo_rectangle(cr_, 0, 0, static_cast<double>(page.clipWidth), static_cast<double>(page.clipLength));
   cairo_clip(cr_);
   // One dot, as a printer's own thinnest pen; thick lines are made of passes a dot apart.
   cairo_set_line_width(cr_, 1);
@@ -64,15 +64,15 @@ CairoDocument::~CairoDocument() {
   if (surface_) cairo_surface_destroy(surface_);
 }
 
-void CairoDocument::MoveTo(double x_dot, double y_dot) {
-  x_ = Centre(x_dot);
-  y_ = Centre(y_dot);
+void CairoDocument::MoveTo(double xDot, double yDot) {
+  x_ = Centre(xDot);
+  y_ = Centre(yDot);
   cairo_move_to(cr_, x_, y_);
 }
 
-void CairoDocument::LineTo(double x_dot, double y_dot) {
-  x_ = Centre(x_dot);
-  y_ = Centre(y_dot);
+void CairoDocument::LineTo(double xDot, double yDot) {
+  x_ = Centre(xDot);
+  y_ = Centre(yDot);
   cairo_line_to(cr_, x_, y_);
   if (++segments_ >= kStrokeEvery) Stroke();
 }

@@ -19,7 +19,7 @@ constexpr std::uint64_t kFrameMs = 20;
 }
 
 // The keys of the key translation, with the keypad's when Num Lock is off.
-VirtualKey VirtualKeyOf(SDL_Keycode sym, bool num_lock) {
+VirtualKey VirtualKeyOf(SDL_Keycode sym, bool numLock) {
   switch (sym) {
     case SDLK_LEFT: return VirtualKey::Left;
     case SDLK_RIGHT: return VirtualKey::Right;
@@ -32,7 +32,7 @@ VirtualKey VirtualKeyOf(SDL_Keycode sym, bool num_lock) {
     case SDLK_DELETE: return VirtualKey::Delete;
     default: break;
   }
-  if (num_lock) return VirtualKey::Other;
+  if (numLock) return VirtualKey::Other;
   switch (sym) {
     case SDLK_KP_4: return VirtualKey::Left;
     case SDLK_KP_6: return VirtualKey::Right;
@@ -58,8 +58,8 @@ std::uint8_t ControlCodeOf(const SDL_Keysym& key) {
     case SDLK_TAB: return 9;
     default: break;
   }
-  const bool ctrl_only = (key.mod & KMOD_CTRL) != 0 && (key.mod & KMOD_ALT) == 0;
-  if (ctrl_only && key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z)
+  const bool ctrlOnly = (key.mod & KMOD_CTRL) != 0 && (key.mod & KMOD_ALT) == 0;
+  if (ctrlOnly && key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z)
     return static_cast<std::uint8_t>(key.scancode - SDL_SCANCODE_A + 1);
   return 0;
 }
@@ -86,18 +86,18 @@ SdlWindow::~SdlWindow() {
   if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
-void SdlWindow::Open(std::string_view title_cp1251, Size restored, bool maximised) {
+void SdlWindow::Open(std::string_view titleCp1251, Size restored, bool maximised) {
   if (window_) return;
   const Size size = client_.value_or(restored);
   Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
   if (maximised && !client_) flags |= SDL_WINDOW_MAXIMIZED;
-  window_ = SDL_CreateWindow(text::Cp1251ToUtf8(title_cp1251).c_str(), 0, 0, size.width,
+  window_ = SDL_CreateWindow(text::Cp1251ToUtf8(titleCp1251).c_str(), 0, 0, size.width,
                              size.height, flags);
   if (!window_) FailSdl("окно не открывается");
   SDL_StartTextInput();
   FollowClientSize();
   input_.Post({.kind = WindowEvent::Kind::Paint});
-  shown_dirty_ = true;
+  shownDirty_ = true;
 }
 
 void SdlWindow::Close() {
@@ -124,8 +124,8 @@ void SdlWindow::ResizeClient(Size size) {
 
 void SdlWindow::Present() {
   if (!window_) return;
-  if (pixels_.TakeDirty()) shown_dirty_ = true;
-  if (!shown_dirty_) return;
+  if (pixels_.TakeDirty()) shownDirty_ = true;
+  if (!shownDirty_) return;
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return;
   // Until the size change is seen, the surface and the framebuffer may differ.
@@ -137,8 +137,8 @@ void SdlWindow::Present() {
                     surface->pixels, surface->pitch);
   SDL_UnlockSurface(surface);
   SDL_UpdateWindowSurface(window_);
-  shown_dirty_ = false;
-  last_present_ = SDL_GetTicks64();
+  shownDirty_ = false;
+  lastPresent_ = SDL_GetTicks64();
 }
 
 void SdlWindow::Translate(const SDL_Event& event) {
@@ -147,7 +147,7 @@ void SdlWindow::Translate(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) input_.Post({.kind = WindowEvent::Kind::Close});
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowClientSize();
-      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) shown_dirty_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) shownDirty_ = true;
       break;
     case SDL_KEYDOWN:
       if (typed) TranslateKey(event);
@@ -175,10 +175,10 @@ void SdlWindow::Translate(const SDL_Event& event) {
 
 void SdlWindow::TranslateKey(const SDL_Event& event) {
   const SDL_Keysym& key = event.key.keysym;
-  const VirtualKey virtual_key = VirtualKeyOf(key.sym, (key.mod & KMOD_NUM) != 0);
-  if (virtual_key != VirtualKey::Other) {
+  const VirtualKey virtualKey = VirtualKeyOf(key.sym, (key.mod & KMOD_NUM) != 0);
+  if (virtualKey != VirtualKey::Other) {
     input_.Post({.kind = WindowEvent::Kind::KeyDown,
-                 .key = virtual_key,
+                 .key = virtualKey,
                  .ctrl = (key.mod & KMOD_CTRL) != 0,
                  .shift = (key.mod & KMOD_SHIFT) != 0,
                  .alt = (key.mod & KMOD_ALT) != 0});
@@ -204,11 +204,11 @@ void SdlWindow::PumpSdl() {
 
 bool SdlWindow::PollEvent(WindowEvent& event) {
   PumpSdl();
-  if (SDL_GetTicks64() - last_present_ >= kFrameMs) Present();
+  if (SDL_GetTicks64() - lastPresent_ >= kFrameMs) Present();
   return input_.Poll(event);
 }
 
-void SdlWindow::WaitForEvent(int timeout_ms) {
+void SdlWindow::WaitForEvent(int timeoutMs) {
   Present();
   PumpSdl();
   if (input_.has_posted()) return;
@@ -217,7 +217,7 @@ void SdlWindow::WaitForEvent(int timeout_ms) {
     return;
   }
   SDL_Event event;
-  const int got = timeout_ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeout_ms);
+  const int got = timeoutMs < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, timeoutMs);
   if (got) Translate(event);
 }
 

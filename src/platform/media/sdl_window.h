@@ -23,7 +23,7 @@ class SdlWindow : public Window, private ScriptHost {
   SdlWindow(const SdlWindow&) = delete;
   SdlWindow& operator=(const SdlWindow&) = delete;
 
-  void Open(std::string_view title_cp1251, Size restored, bool maximised) override;
+  void Open(std::string_view titleCp1251, Size restored, bool maximised) override;
   bool IsOpen() const override { return window_ != nullptr; }
   void Close() override;
 
@@ -31,7 +31,7 @@ class SdlWindow : public Window, private ScriptHost {
   void Present() override;
 
   bool PollEvent(WindowEvent& event) override;
-  void WaitForEvent(int timeout_ms) override;
+  void WaitForEvent(int timeoutMs) override;
   bool AskYesNo(const YesNoQuestion& question) override;
 
   PointerPoint PointerPosition() override;
@@ -53,8 +53,8 @@ class SdlWindow : public Window, private ScriptHost {
   Framebuffer pixels_;
   ScriptedInput input_;
   SDL_Window* window_ = nullptr;
-  std::uint64_t last_present_ = 0;
-  bool shown_dirty_ = false;  // drawn since the last picture was shown
+  std::uint64_t lastPresent_ = 0;
+  bool shownDirty_ = false;  // drawn since the last picture was shown
 };
 
 }  // namespace platform

@@ -50,13 +50,13 @@ struct CharacterFrame {
   PixelPoint advance;
   PixelPoint up;
   int divisor = kFontUnits;
-  bool as_dot = false;
+  bool asDot = false;
 };
 
 void AppendGlyph(std::span<const GlyphPoint> glyph, const CharacterFrame& f,
                  std::vector<PenStep>& steps) {
   if (glyph.empty()) return;
-  if (f.as_dot) {
+  if (f.asDot) {
     steps.push_back({false, f.origin});
     steps.push_back({true, f.origin});
     return;
@@ -72,20 +72,20 @@ void AppendGlyph(std::span<const GlyphPoint> glyph, const CharacterFrame& f,
 }  // namespace
 
 std::vector<PenStep> LayOutText(const StrokeFont& font, std::string_view text,
-                                const TextPlacement& at, int font_number, MarkerMode markers) {
+                                const TextPlacement& at, int fontNumber, MarkerMode markers) {
   std::vector<PenStep> steps;
   text = text.substr(0, kMaxTextLength);
-  const PixelPoint baseline{at.baseline_end.x - at.origin.x, at.baseline_end.y - at.origin.y};
-  const PixelPoint up{at.up_end.x - at.origin.x, at.up_end.y - at.origin.y};
+  const PixelPoint baseline{at.baselineEnd.x - at.origin.x, at.baselineEnd.y - at.origin.y};
+  const PixelPoint up{at.upEnd.x - at.origin.x, at.upEnd.y - at.origin.y};
   if (text.empty() || (baseline.x == 0 && baseline.y == 0 && up.x == 0 && up.y == 0)) return steps;
 
   const double n = static_cast<double>(text.size());
-  const double step_x = baseline.x / n;
-  const double step_y = baseline.y / n;
+  const double stepX = baseline.x / n;
+  const double stepY = baseline.y / n;
   CharacterFrame frame;
-  frame.advance = {static_cast<int>(std::lround(step_x)), static_cast<int>(std::lround(step_y))};
+  frame.advance = {static_cast<int>(std::lround(stepX)), static_cast<int>(std::lround(stepY))};
   frame.up = up;
-  frame.as_dot = (std::abs(frame.advance.x) <= 2 && std::abs(frame.advance.y) <= 2) ||
+  frame.asDot = (std::abs(frame.advance.x) <= 2 && std::abs(frame.advance.y) <= 2) ||
                  (std::abs(up.x) <= 2 && std::abs(up.y) <= 2);
 
   double shift = 0;  // along the up vector: -1/4 in a subscript, +3/4 in a superscript
@@ -95,15 +95,15 @@ std::vector<PenStep> LayOutText(const StrokeFont& font, std::string_view text,
     const bool marker = markers != MarkerMode::kLiteral && (code == '\\' || code == '|');
     if (!marker || markers == MarkerMode::kShown) {
       // A shown marker is drawn in the style it ends.
-      frame.origin = {at.origin.x + static_cast<int>(std::lround(k * step_x + shift * up.x)),
-                      at.origin.y + static_cast<int>(std::lround(k * step_y + shift * up.y))};
-      AppendGlyph(font.Glyph(font_number, code), frame, steps);
+      frame.origin = {at.origin.x + static_cast<int>(std::lround(k * stepX + shift * up.x)),
+                      at.origin.y + static_cast<int>(std::lround(k * stepY + shift * up.y))};
+      AppendGlyph(font.Glyph(fontNumber, code), frame, steps);
       ++k;
     }
     if (marker) {
-      const bool to_script = frame.divisor == kFontUnits;
-      frame.divisor = to_script ? 100 : kFontUnits;
-      shift = !to_script ? 0.0 : code == '\\' ? -0.25 : 0.75;
+      const bool toScript = frame.divisor == kFontUnits;
+      frame.divisor = toScript ? 100 : kFontUnits;
+      shift = !toScript ? 0.0 : code == '\\' ? -0.25 : 0.75;
     }
   }
   return steps;

@@ -80,15 +80,15 @@ enum class MarkerMode { kHidden, kShown, kLiteral };
 
 struct TextPlacement {
   PixelPoint origin;        // baseline-left corner of the first character
-  PixelPoint baseline_end;  // end of the baseline of the whole text
-  PixelPoint up_end;        // top of the first character: origin + up vector
+  PixelPoint baselineEnd;  // end of the baseline of the whole text
+  PixelPoint upEnd;        // top of the first character: origin + up vector
 };
 
 inline constexpr std::size_t kMaxTextLength = 255;
 
 // The pen steps that draw `text` (code page 866) along the placement, in pixels.
 std::vector<PenStep> LayOutText(const StrokeFont& font, std::string_view text,
-                                const TextPlacement& at, int font_number,
+                                const TextPlacement& at, int fontNumber,
                                 MarkerMode markers = MarkerMode::kHidden);
 
 // Horizontal text in font 0 with the first baseline-left corner at `at`; y grows downwards.

@@ -26,9 +26,9 @@ TEST(NullGraphicsDeviceTest, AnswersAsTheDefaultsDo) {
   EXPECT_EQ(state.button, 2);
 
   const ShadingParameters& shading = device.Shading();
-  EXPECT_EQ(shading.ramp_offset, 0);
-  EXPECT_EQ(shading.shade_range, 12);
-  EXPECT_EQ(shading.ramp_length, 0);
+  EXPECT_EQ(shading.rampOffset, 0);
+  EXPECT_EQ(shading.shadeRange, 12);
+  EXPECT_EQ(shading.rampLength, 0);
 }
 
 TEST(NullGraphicsDeviceTest, TerminateStillEndsTheRun) {

@@ -72,17 +72,17 @@ TEST_F(RasteriserTest, BodyFollowsTheTruncatingSlopeRuleAtEverySlope) {
         const int sx = pass == 0 ? ex : ey, sy = pass == 0 ? ey : ex % 30;
         raster.Line(cx, cy, sx, sy);
         // The rule, written out: y major when |dy| > |dx|, ends ordered along the major axis.
-        const bool y_major = std::abs(sy - cy) > std::abs(sx - cx);
-        int a_major = y_major ? cy : cx, a_minor = y_major ? cx : cy;
-        int b_major = y_major ? sy : sx, b_minor = y_major ? sx : sy;
-        if (a_major > b_major) {
-          std::swap(a_major, b_major);
-          std::swap(a_minor, b_minor);
+        const bool yMajor = std::abs(sy - cy) > std::abs(sx - cx);
+        int aMajor = yMajor ? cy : cx, aMinor = yMajor ? cx : cy;
+        int bMajor = yMajor ? sy : sx, bMinor = yMajor ? sx : sy;
+        if (aMajor > bMajor) {
+          std::swap(aMajor, bMajor);
+          std::swap(aMinor, bMinor);
         }
         Pixels expected;
-        for (int m = a_major + 1; m < b_major; ++m) {
-          const int n = a_minor + (m - a_major) * (b_minor - a_minor) / (b_major - a_major);
-          expected.insert(y_major ? std::pair{n, m} : std::pair{m, n});
+        for (int m = aMajor + 1; m < bMajor; ++m) {
+          const int n = aMinor + (m - aMajor) * (bMinor - aMinor) / (bMajor - aMajor);
+          expected.insert(yMajor ? std::pair{n, m} : std::pair{m, n});
         }
         ASSERT_EQ(Lit(), expected) << "to " << sx << "," << sy;
       }

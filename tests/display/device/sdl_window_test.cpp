@@ -44,12 +44,12 @@ std::optional<std::string> FindOnPath(const std::string& program) {
 // keeps its screen in an XWD file in screen_folder, so the test can see what was shown.
 class XvfbDisplay {
  public:
-  XvfbDisplay(const std::string& binary, const std::string& screen_folder) {
+  XvfbDisplay(const std::string& binary, const std::string& screenFolder) {
     int fds[2];
     if (::pipe(fds) != 0) return;
     const std::string fd = std::to_string(fds[1]);
     const char* argv[] = {"Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
-                          "-fbdir", screen_folder.c_str(), "-nolisten", "tcp", nullptr};
+                          "-fbdir", screenFolder.c_str(), "-nolisten", "tcp", nullptr};
     if (::posix_spawn(&pid_, binary.c_str(), nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
       pid_ = -1;
     ::close(fds[1]);
@@ -85,14 +85,14 @@ Rgb ScreenPixel(const std::string& xwd, int x, int y) {
     file.read(reinterpret_cast<char*>(b), 4);
     return static_cast<std::uint32_t>(b[0]) << 24 | b[1] << 16 | b[2] << 8 | b[3];
   };
-  const std::uint32_t header_size = field(0), byte_order = field(7), bytes_per_line = field(12);
+  const std::uint32_t headerSize = field(0), byteOrder = field(7), bytesPerLine = field(12);
   const std::uint32_t colours = field(19);
   constexpr std::uint32_t kColourEntry = 12;
   unsigned char p[4] = {};
-  file.seekg(header_size + colours * kColourEntry + static_cast<std::uint32_t>(y) * bytes_per_line +
+  file.seekg(headerSize + colours * kColourEntry + static_cast<std::uint32_t>(y) * bytesPerLine +
              static_cast<std::uint32_t>(x) * 4);
   file.read(reinterpret_cast<char*>(p), 4);
-  const std::uint32_t value = byte_order == 0 ? (p[2] << 16 | p[1] << 8 | p[0])
+  const std::uint32_t value = byteOrder == 0 ? (p[2] << 16 | p[1] << 8 | p[0])
                                               : (p[1] << 16 | p[2] << 8 | p[3]);
   return value & 0xFFFFFF;
 }
@@ -138,7 +138,7 @@ int LitPixels(const Framebuffer& pixels) {
 
 TEST_F(SdlWindowTest, ScriptedRunFollowsTheSizeAndShowsThePicture) {
   const std::string shot = File("resized.png");
-  const std::string at_exit = File("exit.png");
+  const std::string atExit = File("exit.png");
   std::ofstream(File("smoke.keys")) << "text q\n"
                                        "resize 400x300\n"
                                        "screenshot " << shot << "\n"
@@ -147,7 +147,7 @@ TEST_F(SdlWindowTest, ScriptedRunFollowsTheSizeAndShowsThePicture) {
   ProgramOptions options;
   options.keys = File("smoke.keys");
   options.size = Size{320, 240};
-  options.screenshot = at_exit;
+  options.screenshot = atExit;
   std::ostringstream messages;
   const std::unique_ptr<Window> window = OpenProgramWindow(options, messages);
   SystemClock clock;
@@ -188,7 +188,7 @@ TEST_F(SdlWindowTest, ScriptedRunFollowsTheSizeAndShowsThePicture) {
   EXPECT_EQ(resized.At(200, 299), MakeRgb(255, 255, 0));
   EXPECT_EQ(resized.At(200, 150), 0u);
   EXPECT_EQ(LitPixels(resized), 2 * (400 + 300) - 4);
-  EXPECT_EQ(ReadPng(at_exit).pixels(), resized.pixels());
+  EXPECT_EQ(ReadPng(atExit).pixels(), resized.pixels());
 }
 
 TEST_F(SdlWindowTest, ClosingAnsweredYesEndsNormally) {

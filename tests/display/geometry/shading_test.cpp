@@ -35,8 +35,8 @@ TEST_P(ShadeColourTest, IndexInTheRamp) {
   EXPECT_EQ(ShadeColour(view, c.shading, c.normal), c.expected) << c.what;
 }
 
-constexpr ShadingParameters kWindow{.ramp_offset = 26, .shade_range = 50, .ramp_length = 64, .ramp = 0};
-constexpr ShadingParameters kRed{.ramp_offset = 26, .shade_range = 50, .ramp_length = 64, .ramp = 4};
+constexpr ShadingParameters kWindow{.rampOffset = 26, .shadeRange = 50, .rampLength = 64, .ramp = 0};
+constexpr ShadingParameters kRed{.rampOffset = 26, .shadeRange = 50, .rampLength = 64, .ramp = 4};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShadeColourTest,
@@ -75,10 +75,10 @@ TEST(SplitQuad, AlongTheShorterDiagonal) {
   EXPECT_EQ(square[0], (Triangle{a, b, d}));
   EXPECT_EQ(square[1], (Triangle{b, c, d}));
   // A kite long from p2 to p4 is cut from p1 to p3.
-  const Vec3 far_left{-3, 1, 0}, near_top{1, 1.5, 0}, near_bottom{1, 0.5, 0}, far_right{5, 1, 0};
-  const auto kite = SplitQuad(near_bottom, far_right, near_top, far_left);
-  EXPECT_EQ(kite[0], (Triangle{near_bottom, far_right, near_top}));
-  EXPECT_EQ(kite[1], (Triangle{near_bottom, near_top, far_left}));
+  const Vec3 farLeft{-3, 1, 0}, nearTop{1, 1.5, 0}, nearBottom{1, 0.5, 0}, farRight{5, 1, 0};
+  const auto kite = SplitQuad(nearBottom, farRight, nearTop, farLeft);
+  EXPECT_EQ(kite[0], (Triangle{nearBottom, farRight, nearTop}));
+  EXPECT_EQ(kite[1], (Triangle{nearBottom, nearTop, farLeft}));
 }
 
 TEST(Extent, StartsAtThePointAndWidens) {

@@ -91,10 +91,10 @@ TEST(PickPointTest, ViewCommandsWorkInsideThePick) {
   Picking f("key PgDn\nkey Ctrl+Left\ntext R\nkey Right\nkey Space\n");
   View& view = f.views.Current();
   const PickResult result = f.cursor().PickPoint({0, 0, 0});
-  EXPECT_DOUBLE_EQ(view.scale_x, 1.5);
-  EXPECT_DOUBLE_EQ(view.off_x, 160 * 1.5) << "Ctrl-Left pans in either arrow mode";
-  EXPECT_FLOAT_EQ(f.views.Windows().At(1)->scale_x, 1.5f);
-  EXPECT_EQ(f.redraw_layouts.size(), 3u);
+  EXPECT_DOUBLE_EQ(view.scaleX, 1.5);
+  EXPECT_DOUBLE_EQ(view.offX, 160 * 1.5) << "Ctrl-Left pans in either arrow mode";
+  EXPECT_FLOAT_EQ(f.views.Windows().At(1)->scaleX, 1.5f);
+  EXPECT_EQ(f.redrawLayouts.size(), 3u);
   EXPECT_EQ(result.point, (Vec3{10, 0, 0}));
 }
 
@@ -148,18 +148,18 @@ TEST(PickPointTest, TheDrawnCursorSitsUnderThePointerAndGoesAway) {
 
   // In the picture the crosshair's dashed lines run along client row 200 and column 300.
   const platform::Framebuffer picture = platform::ReadPng(shot);
-  const auto lit_in = [&](int x1, int y1, int x2, int y2) {
+  const auto litIn = [&](int x1, int y1, int x2, int y2) {
     int n = 0;
     for (int y = y1; y <= y2; ++y)
       for (int x = x1; x <= x2; ++x) n += picture.At(x, y) == platform::MakeRgb(255, 255, 255);
     return n;
   };
-  EXPECT_GT(lit_in(2, 200, 637, 200), 250);
-  EXPECT_GT(lit_in(300, 2, 300, 422), 150);
-  EXPECT_LE(lit_in(2, 195, 637, 195), 1);
-  EXPECT_LE(lit_in(2, 205, 637, 205), 1);
-  EXPECT_LE(lit_in(295, 2, 295, 422), 1);
-  EXPECT_LE(lit_in(305, 2, 305, 422), 1);
+  EXPECT_GT(litIn(2, 200, 637, 200), 250);
+  EXPECT_GT(litIn(300, 2, 300, 422), 150);
+  EXPECT_LE(litIn(2, 195, 637, 195), 1);
+  EXPECT_LE(litIn(2, 205, 637, 205), 1);
+  EXPECT_LE(litIn(295, 2, 295, 422), 1);
+  EXPECT_LE(litIn(305, 2, 305, 422), 1);
 }
 
 }  // namespace

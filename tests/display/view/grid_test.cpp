@@ -22,11 +22,11 @@ struct GridScreen : ViewScreen {
       : ViewScreen(script, size) {
     views.SelectLayout(1);
     View& view = views.Current();
-    view.scale_x = view.scale_y = 3;
+    view.scaleX = view.scaleY = 3;
   }
   Cursor& cursor() { return views.Pointer(); }
   int Lit() {
-    return s.Count(15, 0, 0, s.screen.Metrics().client_width, s.screen.Metrics().text_area_top);
+    return s.Count(15, 0, 0, s.screen.Metrics().clientWidth, s.screen.Metrics().textAreaTop);
   }
 };
 
@@ -44,7 +44,7 @@ TEST(GridTest, DrawnOnlyWhenItsPointsAreMoreThanFourPixelsApart) {
   };
   for (const Case& c : cases) {
     GridScreen f("", {c.width, 300});
-    f.views.Current().scale_x = f.views.Current().scale_y = c.scale;
+    f.views.Current().scaleX = f.views.Current().scaleY = c.scale;
     f.cursor().SetGridStep(c.step);
     f.cursor().DrawGrid(15);
     EXPECT_EQ(f.Lit() > 100, c.drawn) << c.width << " " << c.scale << " " << c.step;
@@ -54,7 +54,7 @@ TEST(GridTest, DrawnOnlyWhenItsPointsAreMoreThanFourPixelsApart) {
 TEST(GridTest, PointsLieOnTheGridOfThePlane) {
   GridScreen f;
   f.cursor().SetGridStep(13);
-  f.views.Current().off_x = 5;
+  f.views.Current().offX = 5;
   f.cursor().DrawGrid(15);
   const View& view = f.views.Current();
   int points = 0;
@@ -125,13 +125,13 @@ TEST(CoordinatesTest, TheBoxAtTheRightShowsTheWorldPoint) {
   ui::TextScreen& screen = reference.s.screen;
   const ui::ScreenMetrics& m = screen.Metrics();
   // The box is 12 characters and 12 pixels wide: from x = 640 - 96.
-  reference.s.device.SetViewport(544, m.text_area_top, 640, 480);
+  reference.s.device.SetViewport(544, m.textAreaTop, 640, 480);
   reference.s.device.ClearViewport();
-  screen.FillRect(0, 0, 96, m.text_area_height);
-  screen.DrawText("X=    3.5000", 1, m.RowBaseline(0), m.char_height, m.char_width);
-  screen.DrawText("Y=   -3.0000", 1, m.RowBaseline(1), m.char_height, m.char_width);
-  screen.DrawText("Z= 1234.5679", 1, m.RowBaseline(2), m.char_height, m.char_width);
-  for (int y = m.text_area_top; y < 480; ++y)
+  screen.FillRect(0, 0, 96, m.textAreaHeight);
+  screen.DrawText("X=    3.5000", 1, m.RowBaseline(0), m.charHeight, m.charWidth);
+  screen.DrawText("Y=   -3.0000", 1, m.RowBaseline(1), m.charHeight, m.charWidth);
+  screen.DrawText("Z= 1234.5679", 1, m.RowBaseline(2), m.charHeight, m.charWidth);
+  for (int y = m.textAreaTop; y < 480; ++y)
     for (int x = 0; x < 640; ++x)
       ASSERT_EQ(f.s.window.Pixels().At(x, y), reference.s.window.Pixels().At(x, y))
           << x << "," << y;

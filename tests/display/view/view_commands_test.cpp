@@ -29,22 +29,22 @@ TEST(ViewsTest, PageKeysZoomStoreTheWindowViewAndRedraw) {
   ViewScreen f("key PgDn\nkey PgUp\nkey PgUp\n");
   f.views.SelectLayout(4);
   View& view = f.views.Current();
-  view.scale_x = 2;
-  view.scale_y = 2;
+  view.scaleX = 2;
+  view.scaleY = 2;
   EXPECT_EQ(f.s.screen.ReadCommandKey(), 0);
-  EXPECT_DOUBLE_EQ(view.scale_x, 3);
-  EXPECT_FLOAT_EQ(f.views.Windows().At(4)->scale_x, 3);
-  EXPECT_EQ(f.redraw_layouts.size(), 1u);
+  EXPECT_DOUBLE_EQ(view.scaleX, 3);
+  EXPECT_FLOAT_EQ(f.views.Windows().At(4)->scaleX, 3);
+  EXPECT_EQ(f.redrawLayouts.size(), 1u);
 
   f.views.SelectLayout(1);
-  view.scale_x = 1e-5;
-  view.scale_y = 1e-5;
+  view.scaleX = 1e-5;
+  view.scaleY = 1e-5;
   EXPECT_EQ(f.s.screen.ReadCommandKey(), 0);
-  EXPECT_EQ(view.scale_x, 1e-5);
-  EXPECT_EQ(f.redraw_layouts.size(), 2u) << "redrawn even so";
-  view.scale_x = 1.5e-5;
+  EXPECT_EQ(view.scaleX, 1e-5);
+  EXPECT_EQ(f.redrawLayouts.size(), 2u) << "redrawn even so";
+  view.scaleX = 1.5e-5;
   EXPECT_EQ(f.s.screen.ReadCommandKey(), 0);
-  EXPECT_DOUBLE_EQ(view.scale_x, 1e-5);
+  EXPECT_DOUBLE_EQ(view.scaleX, 1e-5);
 }
 
 TEST(ViewsTest, ArrowsTurnOrPanAsTheModeAndStepSay) {
@@ -52,7 +52,7 @@ TEST(ViewsTest, ArrowsTurnOrPanAsTheModeAndStepSay) {
     const char* keys;
     int presses;  // command keys to read
     Matrix3 matrix;
-    double off_x, off_y;
+    double offX, offY;
   } cases[] = {
       {"key Up\n", 1, Rotated(1, -15), 0, 0},
       {"key Down\n", 1, Rotated(1, 15), 0, 0},
@@ -74,11 +74,11 @@ TEST(ViewsTest, ArrowsTurnOrPanAsTheModeAndStepSay) {
     ViewScreen f(c.keys);
     f.views.SelectLayout(1);
     View& view = f.views.Current();
-    view.scale_x = view.scale_y = 2;
+    view.scaleX = view.scaleY = 2;
     for (int i = 0; i < c.presses; ++i) f.s.screen.ReadCommandKey();
     EXPECT_TRUE(MatrixNear(view.matrix, c.matrix, 1e-12)) << c.keys;
-    EXPECT_DOUBLE_EQ(view.off_x, c.off_x) << c.keys;
-    EXPECT_DOUBLE_EQ(view.off_y, c.off_y) << c.keys;
+    EXPECT_DOUBLE_EQ(view.offX, c.offX) << c.keys;
+    EXPECT_DOUBLE_EQ(view.offY, c.offY) << c.keys;
   }
 }
 
@@ -89,7 +89,7 @@ TEST(ViewsTest, FourUpThenFourDownGiveTheStartMatrixBack) {
   EXPECT_FALSE(MatrixNear(f.views.Current().matrix, *StandardView(4), 0.1));
   for (int i = 0; i < 4; ++i) f.s.screen.ReadCommandKey();
   EXPECT_TRUE(MatrixNear(f.views.Current().matrix, *StandardView(4), 1e-12));
-  EXPECT_EQ(f.redraw_layouts.size(), 8u);
+  EXPECT_EQ(f.redrawLayouts.size(), 8u);
 }
 
 TEST(ViewsTest, UnsetHooksNameThemselves) {
@@ -114,15 +114,15 @@ TEST(ViewsTest, UnsetHooksNameThemselves) {
 
 TEST(ViewsTest, UnsetExtentLeavesTheUnitScaleAroundTheOrigin) {
   ViewScreen f("text q\ntext q\n", {640, 480}, ViewScreen::Hooks::kDefaults);
-  f.views.Current().scale_x = 9;
-  f.views.Current().off_x = 9;
+  f.views.Current().scaleX = 9;
+  f.views.Current().offX = 9;
   f.views.FitAll();
-  EXPECT_EQ(f.views.Current().scale_x, f.views.Current().aspect);
-  EXPECT_EQ(f.views.Current().off_x, 0);
+  EXPECT_EQ(f.views.Current().scaleX, f.views.Current().aspect);
+  EXPECT_EQ(f.views.Current().offX, 0);
 }
 
 TEST(ViewsTest, OtherEditionHooksSayWhereTheFunctionIsAndPause) {
-  for (const auto hook : {&ViewHookSet::other_edition_1, &ViewHookSet::other_edition_2}) {
+  for (const auto hook : {&ViewHookSet::otherEdition1, &ViewHookSet::otherEdition2}) {
     ViewScreen f("");
     (f.views.hooks.*hook)();
     EXPECT_TRUE(f.TextAreaShows({"Реализовано в другой версии программы"_cp}));
@@ -154,7 +154,7 @@ TEST(ViewsTest, CtrlNAndCtrlQRebuildThenRedraw) {
   f.s.screen.ReadCommandKey();
   EXPECT_FALSE(f.views.AidsSwitch());
   EXPECT_EQ(rebuilds, 3);
-  EXPECT_EQ(f.redraw_layouts.size(), 3u);
+  EXPECT_EQ(f.redrawLayouts.size(), 3u);
 }
 
 TEST(ViewsTest, WindowGroupCommands) {
@@ -173,9 +173,9 @@ TEST(ViewsTest, WindowGroupCommands) {
   for (const Case& c : cases) {
     ViewScreen f(c.key);
     f.views.SelectLayout(c.from);
-    f.views.Current().scale_x = 3;
+    f.views.Current().scaleX = 3;
     EXPECT_EQ(f.s.screen.ReadCommandKey(), '0');
-    EXPECT_EQ(f.redraw_layouts, c.redraws) << c.key << " from " << c.from;
+    EXPECT_EQ(f.redrawLayouts, c.redraws) << c.key << " from " << c.from;
     EXPECT_EQ(f.views.Layout(), c.layout) << c.key << " from " << c.from;
     EXPECT_EQ(f.extents, c.extents) << c.key << " from " << c.from;
   }
@@ -184,17 +184,17 @@ TEST(ViewsTest, WindowGroupCommands) {
 TEST(ViewsTest, SingleWindowCommandKeepsTheWindowsView) {
   ViewScreen f("text !\n");
   f.views.SelectLayout(3);
-  f.views.Current().scale_x = 3;
+  f.views.Current().scaleX = 3;
   f.s.screen.ReadCommandKey();
-  EXPECT_EQ(f.views.Windows().At(3)->scale_x, 3);
-  EXPECT_EQ(f.views.Current().scale_x, 3);
+  EXPECT_EQ(f.views.Windows().At(3)->scaleX, 3);
+  EXPECT_EQ(f.views.Current().scaleX, 3);
   EXPECT_EQ(f.views.Current().window.width, 640);
 }
 
 TEST(ViewsTest, FourWindowsShowPlanAndElevationsEachFittedToThePicture) {
   ViewScreen f("text $\n");
-  f.views.Windows().At(5)->scale_x = 4;
-  f.views.Current().scale_x = 3;
+  f.views.Windows().At(5)->scaleX = 4;
+  f.views.Current().scaleX = 3;
   f.s.screen.ReadCommandKey();
   for (int n = 4; n <= 7; ++n) {
     EXPECT_TRUE(
@@ -216,7 +216,7 @@ TEST(ViewsTest, FourWindowsShowPlanAndElevationsEachFittedToThePicture) {
     EXPECT_GT(std::max(static_cast<double>(xmax - xmin) / w, static_cast<double>(ymax - ymin) / h), 0.85) << n;
   }
   f.views.LoadView(ViewStoreKind::kWindow, 4);
-  EXPECT_EQ(f.views.Windows().At(1)->scale_x, 3) << "the single window's view was kept";
+  EXPECT_EQ(f.views.Windows().At(1)->scaleX, 3) << "the single window's view was kept";
   EXPECT_TRUE(MatrixNear(f.views.Current().matrix, kIdentity, 1e-7));
 }
 
@@ -227,10 +227,10 @@ TEST(ViewsTest, FitAllFitsTheExtentAndKeepsItAsTheWindowsView) {
   const View& view = f.views.Current();
   // The box is 100 x 60 in the plan, 105 wide with its margin: the width decides in a 640 x 423
   // window.
-  EXPECT_DOUBLE_EQ(view.scale_y, 105.0 / 633 / view.aspect);
-  EXPECT_DOUBLE_EQ(view.off_x, 50);
-  EXPECT_DOUBLE_EQ(view.off_y, 30);
-  EXPECT_FLOAT_EQ(f.views.Windows().At(1)->scale_x, static_cast<float>(view.scale_x));
+  EXPECT_DOUBLE_EQ(view.scaleY, 105.0 / 633 / view.aspect);
+  EXPECT_DOUBLE_EQ(view.offX, 50);
+  EXPECT_DOUBLE_EQ(view.offY, 30);
+  EXPECT_FLOAT_EQ(f.views.Windows().At(1)->scaleX, static_cast<float>(view.scaleX));
 }
 
 TEST(ViewsTest, ResetPlaneCommandTakesTheScreenPlaneThroughTheOrigin) {
@@ -245,7 +245,7 @@ TEST(ViewsTest, ResetPlaneCommandTakesTheScreenPlaneThroughTheOrigin) {
   EXPECT_EQ(cursor.Plane().origin, (Vec3{0, 0, 0}));
   EXPECT_EQ(cursor.Plane().depth, 0);
   EXPECT_EQ(cursor.Position(), (Vec3{1, 0, 3})) << "dropped onto the plane y = 0";
-  EXPECT_EQ(f.redraw_layouts.size(), 1u);
+  EXPECT_EQ(f.redrawLayouts.size(), 1u);
 }
 
 TEST(ViewsTest, ZoomWindowFitsTheTwoCornersOrChangesNothing) {
@@ -263,7 +263,7 @@ TEST(ViewsTest, ZoomWindowFitsTheTwoCornersOrChangesNothing) {
     ViewScreen f(c.keys);
     f.views.SelectLayout(1);
     View& view = f.views.Current();
-    view.scale_x = view.scale_y = 2;
+    view.scaleX = view.scaleY = 2;
     const View before = view;
     // Client pixels (102, 52) and (302, 252) are window pixels (100, 50) and (300, 250).
     const PlanarPoint a = before.UnprojectPlanar(100, 50);
@@ -272,14 +272,14 @@ TEST(ViewsTest, ZoomWindowFitsTheTwoCornersOrChangesNothing) {
     if (c.zoomed) {
       View expected = before;
       expected.FitRectangle({a.u, b.v, b.u, a.v});
-      EXPECT_DOUBLE_EQ(view.scale_x, expected.scale_x) << c.keys;
-      EXPECT_DOUBLE_EQ(view.off_x, (a.u + b.u) / 2) << c.keys;
-      EXPECT_DOUBLE_EQ(view.off_y, (a.v + b.v) / 2) << c.keys;
-      EXPECT_EQ(f.redraw_layouts.size(), 1u) << c.keys;
+      EXPECT_DOUBLE_EQ(view.scaleX, expected.scaleX) << c.keys;
+      EXPECT_DOUBLE_EQ(view.offX, (a.u + b.u) / 2) << c.keys;
+      EXPECT_DOUBLE_EQ(view.offY, (a.v + b.v) / 2) << c.keys;
+      EXPECT_EQ(f.redrawLayouts.size(), 1u) << c.keys;
     } else {
-      EXPECT_EQ(view.scale_x, 2) << c.keys;
-      EXPECT_EQ(view.off_x, 0) << c.keys;
-      EXPECT_TRUE(f.redraw_layouts.empty()) << c.keys;
+      EXPECT_EQ(view.scaleX, 2) << c.keys;
+      EXPECT_EQ(view.offX, 0) << c.keys;
+      EXPECT_TRUE(f.redrawLayouts.empty()) << c.keys;
     }
   }
 }
@@ -291,8 +291,8 @@ TEST(ViewsTest, UnknownKeysDoNothing) {
     f.views.ViewCommand(static_cast<uint8_t>(key));
   f.views.CursorKey(71);  // Home: nothing, though stored and redrawn
   EXPECT_TRUE(MatrixNear(f.views.Current().matrix, before.matrix, 0));
-  EXPECT_EQ(f.views.Current().scale_x, before.scale_x);
-  EXPECT_EQ(f.redraw_layouts.size(), 1u);
+  EXPECT_EQ(f.views.Current().scaleX, before.scaleX);
+  EXPECT_EQ(f.redrawLayouts.size(), 1u);
 }
 
 TEST(ViewsTest, TheScreenGetsItsHooksBackWhenTheViewsGo) {
@@ -303,7 +303,7 @@ TEST(ViewsTest, TheScreenGetsItsHooksBackWhenTheViewsGo) {
     views.Initialise();
     views.SelectLayout(5);
   }
-  s.screen.hooks.select_layout(3);
+  s.screen.hooks.selectLayout(3);
   EXPECT_EQ(s.screen.Window().left, 0) << "the screen's own single window";
 }
 

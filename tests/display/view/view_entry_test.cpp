@@ -33,15 +33,15 @@ TEST(ViewEntryTest, ViewEntrySetsTheViewColourLevelAndSavedView) {
   EXPECT_EQ(line, 46);
   const View& view = f.views.Current();
   EXPECT_TRUE(MatrixNear(view.matrix, *StandardView(4), 1e-12));
-  EXPECT_EQ(view.scale_x, 2.5);
-  EXPECT_EQ(view.scale_y, 2);
-  EXPECT_EQ(view.scale_z, 2.5);
+  EXPECT_EQ(view.scaleX, 2.5);
+  EXPECT_EQ(view.scaleY, 2);
+  EXPECT_EQ(view.scaleZ, 2.5);
   EXPECT_EQ(view.aspect, 1.25);
-  EXPECT_EQ(view.off_x, -10);
-  EXPECT_EQ(view.off_y, 20.5);
+  EXPECT_EQ(view.offX, -10);
+  EXPECT_EQ(view.offY, 20.5);
   EXPECT_EQ(f.s.screen.DrawingColour(), 5);
   EXPECT_EQ(f.s.screen.Level(), 2);
-  EXPECT_EQ(f.views.Saved().At(2)->scale_x, 1) << "saved only with colour 0";
+  EXPECT_EQ(f.views.Saved().At(2)->scaleX, 1) << "saved only with colour 0";
   std::string rest;
   std::getline(in, rest);
   EXPECT_EQ(rest, "-1");
@@ -52,8 +52,8 @@ TEST(ViewEntryTest, ColourZeroAlsoStoresTheSavedViewOfTheLevel) {
   std::istringstream in(kViewEntry);
   int line = 0;
   f.views.ReadViewEntry(in, "A.SGA", line);
-  EXPECT_EQ(f.views.Saved().At(3)->scale_x, 2.5f);
-  EXPECT_EQ(f.views.Saved().At(3)->off_y, 20.5f);
+  EXPECT_EQ(f.views.Saved().At(3)->scaleX, 2.5f);
+  EXPECT_EQ(f.views.Saved().At(3)->offY, 20.5f);
 }
 
 TEST(ViewEntryTest, NumberingAndGridEntries) {
@@ -112,7 +112,7 @@ TEST(ViewEntryTest, AMalformedViewChangesNothing) {
   int line = 0;
   EXPECT_THROW(f.views.ReadViewEntry(in, "C.SGA", line), base::FileError);
   EXPECT_EQ(f.s.screen.DrawingColour(), 15);
-  EXPECT_EQ(f.views.Current().scale_x, 1);
+  EXPECT_EQ(f.views.Current().scaleX, 1);
 }
 
 }  // namespace

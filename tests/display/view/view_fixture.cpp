@@ -21,7 +21,7 @@ ViewScreen::ViewScreen(std::string_view script, platform::Size size, Hooks hooks
   views.Initialise();
   if (hooks == Hooks::kDefaults) return;
   views.hooks.wid_ris = [this] {
-    redraw_layouts.push_back(views.Layout());
+    redrawLayouts.push_back(views.Layout());
     s.screen.ResetScreen(views.Layout());
     DrawBox();
   };
@@ -62,7 +62,7 @@ bool ViewScreen::TextAreaShows(std::initializer_list<std::string_view> rows) {
 }
 
 bool ViewScreen::DrawingAreaEquals(const platform::Framebuffer& before) {
-  const int top = s.screen.Metrics().text_area_top;
+  const int top = s.screen.Metrics().textAreaTop;
   for (int y = 0; y < top; ++y)
     for (int x = 0; x < before.width(); ++x)
       if (s.window.Pixels().At(x, y) != before.At(x, y)) return false;

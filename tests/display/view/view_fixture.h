@@ -35,7 +35,7 @@ struct ViewScreen {
   ui::testing::HeadlessScreen s;
   ui::Prompts prompts;
   Views views;
-  std::vector<int> redraw_layouts;  // the current layout at each WID_RIS
+  std::vector<int> redrawLayouts;  // the current layout at each WID_RIS
   int extents = 0;                  // WID_GRAN calls
 };
 

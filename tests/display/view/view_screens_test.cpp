@@ -63,7 +63,7 @@ TEST_P(ViewScreensTest, BoxInViewsAndWindows) {
   EXPECT_EQ(pick.key, 27);
 
   const int w = GetParam().width;
-  const int top = f.s.screen.Metrics().text_area_top;
+  const int top = f.s.screen.Metrics().textAreaTop;
   for (const char* what : {"fit", "zoomed_out", "turned", "zoom_window", "zoomed_in", "recall",
                            "recall_standard", "two_windows", "four_windows", "pick"}) {
     const platform::Framebuffer shot = platform::ReadPng(Shot(what));

@@ -39,14 +39,14 @@ TEST(ViewTest, NearestIntRoundsHalvesAwayFromZeroAndStaysInRange) {
 
 TEST(ViewTest, ProjectionUsesScalesOffsetsAndCentre) {
   View view = WindowOf(640, 400);
-  EXPECT_EQ(view.centre_x, 319);
-  EXPECT_EQ(view.centre_y, 199);
-  view.scale_x = 2;
-  view.scale_y = 4;
-  view.scale_z = 0.5;
-  view.off_x = 10;
-  view.off_y = -20;
-  view.off_z = 1;
+  EXPECT_EQ(view.centreX, 319);
+  EXPECT_EQ(view.centreY, 199);
+  view.scaleX = 2;
+  view.scaleY = 4;
+  view.scaleZ = 0.5;
+  view.offX = 10;
+  view.offY = -20;
+  view.offZ = 1;
   // u = 30: (30 - 10) / 2 = 10 right of the centre; v = 20: (20 + 20) / 4 = 10 above it.
   EXPECT_EQ(view.Project({30, 20, 0}), (Pixel{329, 189}));
   EXPECT_EQ(view.Project3({30, 20, 3}), (Pixel3{329, 189, 4}));
@@ -71,17 +71,17 @@ TEST(ViewTest, ViewCoordinatesAndBackThroughAStandardView) {
 TEST(ViewTest, FitRectangleFillsTheWindowKeepingTheAspect) {
   View view = WindowOf(640, 400);
   view.FitRectangle({0, -50, 1000, 1050});
-  EXPECT_DOUBLE_EQ(view.scale_y, 1100.0 / 393);  // b > a = 1000 / 633
-  EXPECT_DOUBLE_EQ(view.scale_x, view.scale_y);
-  EXPECT_DOUBLE_EQ(view.scale_z, view.scale_x);
-  EXPECT_DOUBLE_EQ(view.off_x, 500);
-  EXPECT_DOUBLE_EQ(view.off_y, 500);
+  EXPECT_DOUBLE_EQ(view.scaleY, 1100.0 / 393);  // b > a = 1000 / 633
+  EXPECT_DOUBLE_EQ(view.scaleX, view.scaleY);
+  EXPECT_DOUBLE_EQ(view.scaleZ, view.scaleX);
+  EXPECT_DOUBLE_EQ(view.offX, 500);
+  EXPECT_DOUBLE_EQ(view.offY, 500);
 
   // A wide rectangle is fitted by its width; the aspect divides it.
   View wide = WindowOf(640, 400, 0.5);
   wide.FitRectangle({0, 0, 6330, 10});
-  EXPECT_DOUBLE_EQ(wide.scale_y, 10.0 / 0.5 * 1);
-  EXPECT_DOUBLE_EQ(wide.scale_x, 10.0);
+  EXPECT_DOUBLE_EQ(wide.scaleY, 10.0 / 0.5 * 1);
+  EXPECT_DOUBLE_EQ(wide.scaleX, 10.0);
 }
 
 TEST(ViewTest, FitRectangleNeverGivesAZeroOrNegativeScale) {
@@ -98,8 +98,8 @@ TEST(ViewTest, FitRectangleNeverGivesAZeroOrNegativeScale) {
   for (const Case& c : cases) {
     View view = WindowOf(c.width, c.height);
     view.FitRectangle(c.extent);
-    EXPECT_EQ(view.scale_y, 1) << c.what;
-    EXPECT_EQ(view.scale_x, 1) << c.what;
+    EXPECT_EQ(view.scaleY, 1) << c.what;
+    EXPECT_EQ(view.scaleX, 1) << c.what;
   }
 }
 
@@ -132,8 +132,8 @@ TEST(ViewTest, StandardViewsShowTheWorldAxesWhereExpected) {
     view.matrix = *StandardView(c.view);
     const Pixel p = view.Project(100 * c.axis);
     const auto sign = [](int v) { return (v > 0) - (v < 0); };
-    EXPECT_EQ(sign(p.x - view.centre_x), c.dx) << "view " << c.view;
-    EXPECT_EQ(sign(p.y - view.centre_y), c.dy) << "view " << c.view;
+    EXPECT_EQ(sign(p.x - view.centreX), c.dx) << "view " << c.view;
+    EXPECT_EQ(sign(p.y - view.centreY), c.dy) << "view " << c.view;
   }
 }
 
@@ -176,34 +176,34 @@ TEST(ViewTest, FourStepsUpThenFourDownGiveTheStartMatrixBack) {
 
 TEST(ViewTest, ZoomKeepsTheRatioAndStopsAtTheSmallestScale) {
   View view;
-  view.scale_x = 2;
-  view.scale_y = 4;
-  view.scale_z = 2;
+  view.scaleX = 2;
+  view.scaleY = 4;
+  view.scaleZ = 2;
   view.ZoomOut();
-  EXPECT_DOUBLE_EQ(view.scale_x, 3);
-  EXPECT_DOUBLE_EQ(view.scale_y, 6);
-  EXPECT_DOUBLE_EQ(view.scale_z, 3);
+  EXPECT_DOUBLE_EQ(view.scaleX, 3);
+  EXPECT_DOUBLE_EQ(view.scaleY, 6);
+  EXPECT_DOUBLE_EQ(view.scaleZ, 3);
   view.ZoomIn();
-  EXPECT_DOUBLE_EQ(view.scale_x, 2);
-  EXPECT_DOUBLE_EQ(view.scale_y, 4);
+  EXPECT_DOUBLE_EQ(view.scaleX, 2);
+  EXPECT_DOUBLE_EQ(view.scaleY, 4);
 
-  view.scale_x = 1e-5;
-  view.scale_y = 1e-5;
+  view.scaleX = 1e-5;
+  view.scaleY = 1e-5;
   view.ZoomIn();
-  EXPECT_EQ(view.scale_x, 1e-5);
-  EXPECT_EQ(view.scale_y, 1e-5);
+  EXPECT_EQ(view.scaleX, 1e-5);
+  EXPECT_EQ(view.scaleY, 1e-5);
 }
 
 TEST(ViewTest, PanMovesTheOffsetsBySteps) {
   View view = WindowOf(640, 400);
-  view.step_x = 160;
-  view.step_y = 100;
-  view.scale_x = 2;
-  view.scale_y = 3;
+  view.stepX = 160;
+  view.stepY = 100;
+  view.scaleX = 2;
+  view.scaleY = 3;
   view.Pan(1, 0);   // Left
   view.Pan(0, -1);  // Up
-  EXPECT_DOUBLE_EQ(view.off_x, 320);
-  EXPECT_DOUBLE_EQ(view.off_y, -300);
+  EXPECT_DOUBLE_EQ(view.offX, 320);
+  EXPECT_DOUBLE_EQ(view.offY, -300);
 }
 
 TEST(ViewTest, MarkersAreFiveByFiveAroundThePointWithItsPixelDrawn) {
@@ -215,19 +215,19 @@ TEST(ViewTest, MarkersAreFiveByFiveAroundThePointWithItsPixelDrawn) {
       {kSquareMarker, {"XXXXX", "X...X", "X.X.X", "X...X", "XXXXX"}},
       {7, {"..X..", ".X.X.", "X.X.X", ".X.X.", "..X.."}},
   };
-  for (const bool xor_mode : {false, true}) {
+  for (const bool xorMode : {false, true}) {
     for (const Case& c : cases) {
       ui::testing::HeadlessScreen s("");
       View view = WindowOf(100, 100);
       s.device.SetViewport(0, 0, 100, 100);
       s.device.ClearViewport();
       s.device.SetColour(15);
-      s.device.SetXorMode(xor_mode);
+      s.device.SetXorMode(xorMode);
       view.DrawMarker(s.device, c.kind, {0, 0, 0});  // pixel (49, 49)
       for (int row = 0; row < 5; ++row)
         for (int col = 0; col < 5; ++col)
           EXPECT_EQ(s.ColourAt(47 + col, 47 + row), c.rows[row][col] == 'X' ? 15 : 0)
-              << "kind " << c.kind << " xor " << xor_mode << " at " << col << "," << row;
+              << "kind " << c.kind << " xor " << xorMode << " at " << col << "," << row;
       EXPECT_EQ(s.Count(15, 0, 0, 100, 100), s.Count(15, 47, 47, 52, 52));
     }
   }
@@ -236,7 +236,7 @@ TEST(ViewTest, MarkersAreFiveByFiveAroundThePointWithItsPixelDrawn) {
 TEST(ViewTest, PenOperationsDrawAtTheProjectedPoints) {
   ui::testing::HeadlessScreen s("");
   View view = WindowOf(100, 100);
-  view.scale_x = view.scale_y = view.scale_z = 2;
+  view.scaleX = view.scaleY = view.scaleZ = 2;
   s.device.SetViewport(0, 0, 100, 100);
   s.device.ClearViewport();
   s.device.SetColour(15);

@@ -54,25 +54,25 @@ TEST(ViewsTest, InitialisationKeepsStandardViewFourForWindowSeven) {
   EXPECT_EQ(views.Arrows(), ArrowMode::kRotate);
   EXPECT_TRUE(views.AxesIconOn());
   EXPECT_DOUBLE_EQ(views.Current().aspect, (172.0 / 640) / (130.0 / 480));
-  EXPECT_EQ(views.Current().step_x, 160);
+  EXPECT_EQ(views.Current().stepX, 160);
 }
 
 TEST(ViewsTest, SelectLayoutSetsTheWindowCentreStepsAndItsView) {
   ViewScreen f("");
-  f.views.Windows().At(5)->scale_x = 7;
-  f.views.Current().scale_x = 2;
+  f.views.Windows().At(5)->scaleX = 7;
+  f.views.Current().scaleX = 2;
   f.views.SelectLayout(5);
   const View& view = f.views.Current();
   EXPECT_EQ(view.window.left, 320);
   EXPECT_EQ(view.window.width, 320);
   EXPECT_EQ(f.s.screen.Window().left, 320);
-  EXPECT_EQ(view.centre_x, 159);
-  EXPECT_EQ(view.centre_y, 104);
-  EXPECT_EQ(view.step_x, 80);
-  EXPECT_EQ(view.scale_x, 7);
+  EXPECT_EQ(view.centreX, 159);
+  EXPECT_EQ(view.centreY, 104);
+  EXPECT_EQ(view.stepX, 80);
+  EXPECT_EQ(view.scaleX, 7);
   // The single window keeps the view it has.
   f.views.SelectLayout(1);
-  EXPECT_EQ(f.views.Current().scale_x, 7);
+  EXPECT_EQ(f.views.Current().scaleX, 7);
   EXPECT_EQ(f.views.Current().window.height, 423);
   f.views.SelectLayout(8);
   EXPECT_EQ(f.views.Layout(), 1);
@@ -85,37 +85,37 @@ TEST(ViewsTest, TheOldWindowLosesItsStatusBoxAtEverySize) {
     f.s.screen.SetLevel(-17);
     f.views.SelectLayout(4);
     f.s.screen.ResetScreen(4);
-    const int size_of_box = 3 * f.s.screen.Metrics().char_height + 30;
-    EXPECT_GT(f.s.Count(15, 2, 2, size_of_box, size_of_box), 10) << "the level is shown";
-    EXPECT_GT(f.s.Count(12, 2, 2, size_of_box, size_of_box), 10) << "the colour is shown";
+    const int sizeOfBox = 3 * f.s.screen.Metrics().charHeight + 30;
+    EXPECT_GT(f.s.Count(15, 2, 2, sizeOfBox, sizeOfBox), 10) << "the level is shown";
+    EXPECT_GT(f.s.Count(12, 2, 2, sizeOfBox, sizeOfBox), 10) << "the colour is shown";
     f.views.SelectLayout(5);
-    EXPECT_EQ(f.s.Count(15, 2, 2, size_of_box, size_of_box), 0) << size.width;
-    EXPECT_EQ(f.s.Count(12, 2, 2, size_of_box, size_of_box), 0) << size.width;
+    EXPECT_EQ(f.s.Count(15, 2, 2, sizeOfBox, sizeOfBox), 0) << size.width;
+    EXPECT_EQ(f.s.Count(12, 2, 2, sizeOfBox, sizeOfBox), 0) << size.width;
   }
 }
 
 TEST(ViewsTest, LoadAndStoreKeepToTheirStores) {
   ViewScreen f("");
   View& view = f.views.Current();
-  view.scale_x = 2.5;
-  view.off_x = 4;
+  view.scaleX = 2.5;
+  view.offX = 4;
   f.views.StoreView(ViewStoreKind::kSaved, 9);
   f.views.StoreView(ViewStoreKind::kWindow, 8);  // no window 8
   f.views.StoreView(ViewStoreKind::kStandard, 1);
-  EXPECT_EQ(f.views.Saved().At(9)->scale_x, 2.5f);
+  EXPECT_EQ(f.views.Saved().At(9)->scaleX, 2.5f);
 
-  view.scale_x = 1;
+  view.scaleX = 1;
   f.views.LoadView(ViewStoreKind::kStandard, 2);
   EXPECT_TRUE(MatrixNear(view.matrix, *StandardView(2), 0));
-  EXPECT_EQ(view.scale_x, 1);
+  EXPECT_EQ(view.scaleX, 1);
   f.views.LoadView(ViewStoreKind::kSaved, 9);
   EXPECT_TRUE(MatrixNear(view.matrix, kIdentity, 0));
-  EXPECT_EQ(view.scale_x, 2.5);
-  EXPECT_EQ(view.off_x, 4);
+  EXPECT_EQ(view.scaleX, 2.5);
+  EXPECT_EQ(view.offX, 4);
   for (const int n : {0, 10, -1}) f.views.LoadView(ViewStoreKind::kSaved, n);
   f.views.LoadView(ViewStoreKind::kWindow, 8);
   f.views.LoadView(ViewStoreKind::kStandard, 10);
-  EXPECT_EQ(view.scale_x, 2.5);
+  EXPECT_EQ(view.scaleX, 2.5);
   EXPECT_TRUE(MatrixNear(view.matrix, kIdentity, 0));
 }
 
@@ -140,37 +140,37 @@ TEST(ViewsTest, TabMovesOnlyAmongTwoOrFourWindows) {
   f.views.SelectLayout(1);
   EXPECT_EQ(f.s.screen.ReadCommandKey(), '0');
   EXPECT_EQ(f.views.Layout(), 1);
-  EXPECT_TRUE(f.redraw_layouts.empty());
+  EXPECT_TRUE(f.redrawLayouts.empty());
 
   f.views.SelectLayout(3);
-  f.views.Current().scale_x = 5;
+  f.views.Current().scaleX = 5;
   EXPECT_EQ(f.s.screen.ReadCommandKey(), '0');
   EXPECT_EQ(f.views.Layout(), 2);
-  EXPECT_EQ(f.views.Windows().At(3)->scale_x, 5) << "the view went with its window";
-  EXPECT_EQ(f.views.Current().scale_x, 1);
-  EXPECT_EQ(f.redraw_layouts, std::vector<int>{2});
+  EXPECT_EQ(f.views.Windows().At(3)->scaleX, 5) << "the view went with its window";
+  EXPECT_EQ(f.views.Current().scaleX, 1);
+  EXPECT_EQ(f.redrawLayouts, std::vector<int>{2});
   EXPECT_EQ(f.s.screen.ReadCommandKey(), '0');
   EXPECT_EQ(f.views.Layout(), 3);
-  EXPECT_EQ(f.views.Current().scale_x, 5);
+  EXPECT_EQ(f.views.Current().scaleX, 5);
 }
 
 TEST(ViewsTest, RecallStandardViewKeepsScaleAndOffsets) {
   ViewScreen f("text V\ntext 0\ntext 4\n");
   f.views.SelectLayout(2);
   View& view = f.views.Current();
-  view.scale_x = 2.5;
-  view.scale_y = 3;
-  view.off_x = 10;
-  view.off_y = -20;
+  view.scaleX = 2.5;
+  view.scaleY = 3;
+  view.offX = 10;
+  view.offY = -20;
   EXPECT_EQ(f.s.screen.ReadCommandKey(), '0');
   // The redraw lays window 2 out again, with its view as kept: in single precision.
   EXPECT_TRUE(MatrixNear(view.matrix, *StandardView(4), 1e-7));
-  EXPECT_EQ(view.scale_x, 2.5);
-  EXPECT_EQ(view.scale_y, 3);
-  EXPECT_EQ(view.off_x, 10);
-  EXPECT_EQ(view.off_y, -20);
+  EXPECT_EQ(view.scaleX, 2.5);
+  EXPECT_EQ(view.scaleY, 3);
+  EXPECT_EQ(view.offX, 10);
+  EXPECT_EQ(view.offY, -20);
   EXPECT_TRUE(MatrixNear(f.views.Windows().At(2)->Matrix(), *StandardView(4), 1e-7));
-  EXPECT_EQ(f.redraw_layouts, std::vector<int>{2});
+  EXPECT_EQ(f.redrawLayouts, std::vector<int>{2});
 }
 
 TEST(ViewsTest, RecallSavedViewOrNothing) {
@@ -186,13 +186,13 @@ TEST(ViewsTest, RecallSavedViewOrNothing) {
   for (const Case& c : cases) {
     ViewScreen f(c.keys);
     StoredView& saved = *f.views.Saved().At(3);
-    saved.scale_x = 4;
-    saved.off_y = 9;
+    saved.scaleX = 4;
+    saved.offY = 9;
     saved.SetMatrix(*StandardView(8));
     EXPECT_EQ(f.s.screen.ReadCommandKey(), '0') << c.keys;
     const View& view = f.views.Current();
-    EXPECT_EQ(view.scale_x, c.loaded ? 4 : 1) << c.keys;
-    EXPECT_EQ(view.off_y, c.loaded ? 9 : 0) << c.keys;
+    EXPECT_EQ(view.scaleX, c.loaded ? 4 : 1) << c.keys;
+    EXPECT_EQ(view.offY, c.loaded ? 9 : 0) << c.keys;
     EXPECT_TRUE(MatrixNear(view.matrix, c.loaded ? *StandardView(8) : kIdentity, 1e-7)) << c.keys;
     EXPECT_FALSE(f.s.device.KeyWaiting()) << c.keys;
   }
@@ -211,12 +211,12 @@ TEST(ViewsTest, StoreViewGoesToTheSavedViewAndToTheWindowOfThatNumber) {
   };
   for (const Case& c : cases) {
     ViewScreen f(c.keys);
-    f.views.Current().scale_x = 6;
+    f.views.Current().scaleX = 6;
     EXPECT_EQ(f.s.screen.ReadCommandKey(), '0') << c.keys;
     for (int n = 1; n <= 9; ++n)
-      EXPECT_EQ(f.views.Saved().At(n)->scale_x, n == c.saved ? 6 : 1) << c.keys << " saved " << n;
+      EXPECT_EQ(f.views.Saved().At(n)->scaleX, n == c.saved ? 6 : 1) << c.keys << " saved " << n;
     for (int n = 1; n <= 7; ++n)
-      EXPECT_EQ(f.views.Windows().At(n)->scale_x, n == c.window ? 6 : 1)
+      EXPECT_EQ(f.views.Windows().At(n)->scaleX, n == c.window ? 6 : 1)
           << c.keys << " window " << n;
   }
 }

@@ -29,8 +29,8 @@ WorkingPlane TiltedPlane() {
 View ViewOf(int n) {
   View view;
   view.matrix = *StandardView(n);
-  view.scale_x = view.scale_y = view.scale_z = 0.5;
-  view.off_x = 7;
+  view.scaleX = view.scaleY = view.scaleZ = 0.5;
+  view.offX = 7;
   view.SetWindow({0, 0, 400, 300});
   return view;
 }

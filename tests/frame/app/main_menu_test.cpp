@@ -33,13 +33,13 @@ TEST(MainMenuCalculation, AnEmptySchemeIsRefusedAndTheKeyReadGoesOn) {
     // The key read after the refusal is the menu's: Ctrl-Z opens the File menu.
     ui::testing::HeadlessScreen z("text 2\nkey Ctrl+Z\n");
     MainMenu again(model, settings, store, z.screen, lines);
-    std::uint8_t opened_with = 0;
+    std::uint8_t openedWith = 0;
     again.fileMenu = [&](std::uint8_t key) {
-      opened_with = key;
+      openedWith = key;
       return kEndProgram;
     };
     EXPECT_EQ(again.Run(0), kEndProgram);
-    EXPECT_EQ(opened_with, 26);
+    EXPECT_EQ(openedWith, 26);
   }
 }
 

@@ -23,7 +23,7 @@ struct Scene {
   explicit Scene(std::string_view script) : s(script), prompts(s.screen) {
     model.nn = 1;
     menu.emplace(s.screen, listing, prompts, model.title, ".SFK", [] {});
-    InstallModelFileHooks(*menu, model, saved, [this] { read_nodes.push_back(model.nn); });
+    InstallModelFileHooks(*menu, model, saved, [this] { readNodes.push_back(model.nn); });
   }
   bool RanOut() {
     try {
@@ -40,7 +40,7 @@ struct Scene {
   SavedModelText saved;
   platform::FileSearch listing;
   std::optional<exchange::FileMenu> menu;
-  std::vector<int> read_nodes;  // the model's nodes each time a read was followed up
+  std::vector<int> readNodes;  // the model's nodes each time a read was followed up
 };
 
 TEST(ModelFileHooks, AWriteOntoADirectoryShowsWhyAndKeepsEverything) {
@@ -91,7 +91,7 @@ TEST(ModelFileHooks, AReadReplacesTheModelAndItsTitleOnlyWhenTheFileIsWhole) {
     EXPECT_FALSE(m.RanOut());
     EXPECT_EQ(m.model.nn, 3);
     EXPECT_EQ(m.model.title, "good one");
-    EXPECT_EQ(m.read_nodes, std::vector<int>{3}) << "followed up once, with the model read";
+    EXPECT_EQ(m.readNodes, std::vector<int>{3}) << "followed up once, with the model read";
   }
   Scene bad("text 2\nkey Enter\n");
   ASSERT_TRUE(SaveModelFile("HALF.SFK", saved, "half", message)) << message;
@@ -100,7 +100,7 @@ TEST(ModelFileHooks, AReadReplacesTheModelAndItsTitleOnlyWhenTheFileIsWhole) {
   EXPECT_TRUE(bad.RanOut());
   EXPECT_EQ(bad.model.nn, 1);
   EXPECT_EQ(bad.model.title, "mine");
-  EXPECT_TRUE(bad.read_nodes.empty()) << "no follow-up for a file that was not read";
+  EXPECT_TRUE(bad.readNodes.empty()) << "no follow-up for a file that was not read";
 }
 
 TEST(ModelFileHooks, TheExitQuestionSaysWhenTheModelHasUnsavedChanges) {
@@ -110,7 +110,7 @@ TEST(ModelFileHooks, TheExitQuestionSaysWhenTheModelHasUnsavedChanges) {
     const char* name;
     const char* keys;  // before the exit item, "3"
     bool edited;       // the model changed after it was remembered at the start
-    bool says_unsaved;
+    bool saysUnsaved;
   };
   const Case cases[] = {{"untouched", "", false, false},
                         {"edited", "", true, true},
@@ -125,7 +125,7 @@ TEST(ModelFileHooks, TheExitQuestionSaysWhenTheModelHasUnsavedChanges) {
     m.saved.Remember(m.model);
     if (c.edited) m.model.node(1).x = 5;
     EXPECT_TRUE(m.RanOut());
-    if (c.says_unsaved)
+    if (c.saysUnsaved)
       EXPECT_TRUE(m.s.TextAreaShows({question, unsaved}));
     else
       EXPECT_TRUE(m.s.TextAreaShows({question}));

@@ -10,7 +10,7 @@
 namespace frame::testing {
 namespace {
 
-std::string Cp(std::string_view utf8_literal_cp) { return std::string(utf8_literal_cp); }
+std::string Cp(std::string_view utf8LiteralCp) { return std::string(utf8LiteralCp); }
 
 TEST(ResultsBrowser, SpaceFrameSwitchesNAndQTogether) {
   EditorScreen e(kSpaceFrame, "text 1\ntext 2\ntext 1\ntext 3\nkey Esc\n");

@@ -23,9 +23,9 @@ TEST(PngFileTest, WrittenPixelsReadBackExactly) {
 
 TEST(PngFileTest, FailuresAreInputOutputErrors) {
   EXPECT_THROW(WritePng(Framebuffer(2, 2, 0), "/no/such/folder/x.png"), base::IoError);
-  const std::string not_png = ::testing::TempDir() + "/not.png";
-  std::ofstream(not_png) << "plain text";
-  EXPECT_THROW(ReadPng(not_png), base::IoError);
+  const std::string notPng = ::testing::TempDir() + "/not.png";
+  std::ofstream(notPng) << "plain text";
+  EXPECT_THROW(ReadPng(notPng), base::IoError);
 }
 
 TEST(FramebufferTest, ResizeKeepsTheOverlapAndFillsTheRest) {

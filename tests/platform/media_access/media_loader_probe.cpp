@@ -7,7 +7,7 @@
 int main(int argc, char** argv) {
   if (argc != 2) return 2;
   try {
-    platform::Media().write_png(platform::Framebuffer(1, 1, platform::MakeRgb(1, 2, 3)), argv[1]);
+    platform::Media().writePng(platform::Framebuffer(1, 1, platform::MakeRgb(1, 2, 3)), argv[1]);
   } catch (const platform::MediaModuleMissing& missing) {
     std::cout << missing.what() << '\n';
     return 1;

@@ -58,11 +58,11 @@ struct Canvas {
 
   // The screen's rule: a line body without its end points, stepped along the major axis.
   void LineBody(ui::PixelPoint a, ui::PixelPoint b) {
-    const bool y_major = std::abs(b.y - a.y) > std::abs(b.x - a.x) || b.x == a.x;
-    if (y_major ? a.y > b.y : a.x > b.x) std::swap(a, b);
-    const int major = y_major ? b.y - a.y : b.x - a.x;
+    const bool yMajor = std::abs(b.y - a.y) > std::abs(b.x - a.x) || b.x == a.x;
+    if (yMajor ? a.y > b.y : a.x > b.x) std::swap(a, b);
+    const int major = yMajor ? b.y - a.y : b.x - a.x;
     for (int m = 1; m < major; ++m) {
-      if (y_major) Plot(a.x + m * (b.x - a.x) / major, a.y + m);
+      if (yMajor) Plot(a.x + m * (b.x - a.x) / major, a.y + m);
       else Plot(a.x + m, a.y + m * (b.y - a.y) / major);
     }
   }
@@ -143,11 +143,11 @@ int main(int argc, char** argv) {
   const std::string folder = argv[1];
   const ui::StrokeFont font;
   std::vector<Line> lines(std::begin(kSamples), std::end(kSamples));
-  std::vector<Line> height_lines(std::begin(kHeightSamples), std::end(kHeightSamples));
+  std::vector<Line> heightLines(std::begin(kHeightSamples), std::end(kHeightSamples));
   if (argc > 2) {
     lines.clear();
     for (int i = 2; i < argc; ++i) lines.push_back({argv[i]});
-    height_lines = lines;
+    heightLines = lines;
   }
   std::vector<std::pair<std::string, std::vector<Row>>> sheets;
   // The menu sizes, and one large size as drawing labels and plots may have.
@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
   for (const int advance : {7, 10}) {
     std::vector<Row> rows;
     for (int height = 7; height <= 20; ++height)
-      for (const Line& line : height_lines)
+      for (const Line& line : heightLines)
         rows.push_back({{std::to_string(height) + ": " + line.text, line.markers},
                         {height, advance}});
     sheets.emplace_back("font_heights_w" + std::to_string(advance), rows);

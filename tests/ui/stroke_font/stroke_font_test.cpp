@@ -25,8 +25,8 @@ using Bytes = std::vector<std::uint8_t>;
 constexpr std::uint8_t kStart = 255;
 constexpr std::uint8_t Move(int x) { return static_cast<std::uint8_t>(256 - x); }
 
-std::vector<GlyphPoint> PointsOf(const StrokeFont& font, int font_number, std::uint8_t code) {
-  const auto glyph = font.Glyph(font_number, code);
+std::vector<GlyphPoint> PointsOf(const StrokeFont& font, int fontNumber, std::uint8_t code) {
+  const auto glyph = font.Glyph(fontNumber, code);
   return {glyph.begin(), glyph.end()};
 }
 
@@ -42,16 +42,16 @@ TEST(BuiltInGlyphTable, FitsItsLimitAndIsWellFormed) {
 
   std::set<int> defined;
   int glyph = -1;
-  bool expect_move = false;
+  bool expectMove = false;
   for (std::size_t i = 0; i + 2 < table.size(); i += 2) {
     EXPECT_NE(table[i], 255) << "end mark before the end, at byte " << i;
     if (table[i + 1] == kStart) {
       glyph = table[i];
       EXPECT_TRUE(defined.insert(glyph).second) << "glyph " << glyph << " twice";
-      expect_move = true;
-    } else if (expect_move) {
+      expectMove = true;
+    } else if (expectMove) {
       EXPECT_GT(table[i], 128) << "glyph " << glyph << " starts with a line";
-      expect_move = false;
+      expectMove = false;
     }
   }
 }
@@ -167,11 +167,11 @@ TEST(LayOutText, ScalesHorizontalTextAndTruncatesTowardsZero) {
 TEST(LayOutText, FollowsTheBaselineAndUpVectors) {
   const StrokeFont font = TestFont();
   // Written upwards: the baseline runs to smaller y, up points to smaller x.
-  const TextPlacement up_the_page{{0, 0}, {0, -20}, {-14, 0}};
+  const TextPlacement upThePage{{0, 0}, {0, -20}, {-14, 0}};
   const std::vector<PenStep> expected = {
       {false, {-14, -1}}, {true, {-14, -7}}, {false, {-3, -2}}, {true, {3, -2}},
       {false, {-14, -11}}, {true, {-14, -17}}, {false, {-3, -12}}, {true, {3, -12}}};
-  EXPECT_EQ(LayOutText(font, "TT", up_the_page, 0), expected);
+  EXPECT_EQ(LayOutText(font, "TT", upThePage, 0), expected);
 }
 
 TEST(LayOutText, MarkersSwitchScriptsByMode) {
