@@ -13,8 +13,10 @@ namespace programs {
 namespace {
 
 int WrongUsage(const frame::Variant& v, const std::string& why, std::ostream& err) {
+  // The reason stays in sight: the modes follow it, and every option's help is one --help away.
   err << v.name << ": " << why << '\n';
-  PrintUsage(v, err);
+  PrintSynopsis(v, err);
+  err << v.name << " --help describes every option.\n";
   return base::exit_status::kFileOrUsage;
 }
 

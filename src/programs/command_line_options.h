@@ -79,5 +79,7 @@ void CheckModes(const CommandLine& line, unsigned mode);
 
 // The usage, from the table.
 void PrintUsage(const frame::Variant& variant, std::ostream& out);
+// The mode lines of the usage alone, which a refused command line follows with its reason.
+void PrintSynopsis(const frame::Variant& variant, std::ostream& out);
 
 }  // namespace programs

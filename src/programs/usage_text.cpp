@@ -100,12 +100,16 @@ void PrintModeLine(const ModeLine& m, const frame::Variant& v, std::ostream& out
 
 }  // namespace
 
-void PrintUsage(const frame::Variant& v, std::ostream& out) {
+void PrintSynopsis(const frame::Variant& v, std::ostream& out) {
   out << "Usage:\n";
   for (const ModeLine& m : kModeLines) PrintModeLine(m, v, out);
   out << "  " << v.name << " --help\n"
-      << "Every mode takes" << EveryModeTakes(v) << ".\n"
-      << "Options:\n";
+      << "Every mode takes" << EveryModeTakes(v) << ".\n";
+}
+
+void PrintUsage(const frame::Variant& v, std::ostream& out) {
+  PrintSynopsis(v, out);
+  out << "Options:\n";
   for (const Option& o : Options()) {
     std::string name = "  " + Spelling(o, v) + (o.alias ? std::string(", ") + o.alias : std::string());
     if (name.size() + 1 >= kHelpColumn) {

@@ -75,6 +75,18 @@ TEST(CommandLineTest, AnOptionOutsideItsModesIsRefusedNamingTheModesItTakes) {
   }
 }
 
+// The reason must stay in sight: the modes follow it, the options' help is left to --help.
+TEST(CommandLineTest, ARefusedLineGivesItsReasonThenTheModesAndPointsToHelp) {
+  std::ostringstream out, err;
+  EXPECT_EQ(RunProgram(frame::kSpaceFrame, {"--view", "12", "--picture", "p.png", "x.SFK"}, out, err), 2);
+  std::ostringstream synopsis;
+  PrintSynopsis(frame::kSpaceFrame, synopsis);
+  EXPECT_EQ(err.str(), "sfk: --view: значение '12' не подходит, ожидается номер вида от 1 до 9\n" + synopsis.str() +
+                           "sfk --help describes every option.\n");
+  EXPECT_EQ(err.str().find("Options:"), std::string::npos) << err.str();
+  EXPECT_TRUE(out.str().empty()) << out.str();
+}
+
 // Options a mode leaves unused, which the command line has always let through.
 TEST(CommandLineTest, AnOptionAModeLeavesUnusedIsStillTaken) {
   const std::vector<std::vector<std::string>> accepted = {
