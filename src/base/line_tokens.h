@@ -1,8 +1,8 @@
 #pragma once
-// The files we read line by line (the model, drawings and their view entries, plot files) as
-// lines of blank-separated tokens, with the number of each line for messages. Lines end with
-// LF, CR LF accepted; what a token means (number_text.h) and what a refusal says are the
-// readers' own.
+// The files we read line by line (the model, drawings and their view entries, plot files,
+// combinations) as lines of blank-separated tokens, with the number of each line for messages.
+// Lines end with LF, CR LF accepted; what a token means (number_text.h) and what a refusal says
+// are the readers' own.
 
 #include <array>
 #include <cstddef>

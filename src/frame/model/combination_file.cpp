@@ -6,6 +6,7 @@
 
 #include "base/code_page.h"
 #include "base/io_cause.h"
+#include "base/line_tokens.h"
 #include "platform/replace_file.h"
 
 namespace frame {
@@ -14,10 +15,6 @@ namespace {
 std::string Utf8(const std::filesystem::path& path) {
   const std::u8string s = path.u8string();
   return std::string(s.begin(), s.end());
-}
-
-bool Blank(std::string_view line) {
-  return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
 }  // namespace
@@ -32,23 +29,22 @@ std::filesystem::path CombinationFilePath(const std::filesystem::path& modelFile
 bool ReadCombinations(std::istream& in, const std::string& fileName, std::vector<Combination>& combinations,
                       base::FileError& error) {
   std::vector<Combination> read;
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (Blank(line)) continue;
+  base::LineTokens lines(in);
+  while (lines.NextLine()) {
+    if (!lines.HasText()) continue;
     Combination c;
     std::string why;
-    if (!ParseCombination(line, c, why)) {
-      error = base::FileError{fileName, number, why};
+    if (!ParseCombination(lines.Text(), c, why)) {
+      error = base::FileError{fileName, lines.LineNumber(), why};
       return false;
     }
     if (std::any_of(read.begin(), read.end(), [&](const Combination& earlier) { return earlier.name == c.name; })) {
-      error = base::FileError{fileName, number, "сочетание " + text::Cp866ToUtf8(c.name) + " уже есть выше"};
+      error = base::FileError{fileName, lines.LineNumber(), "сочетание " + text::Cp866ToUtf8(c.name) + " уже есть выше"};
       return false;
     }
     read.push_back(std::move(c));
   }
-  if (in.bad()) {
+  if (lines.Unreadable()) {
     error = base::FileError{fileName, 0, "ошибка чтения файла"};
     return false;
   }
