@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <system_error>
 
 #include "base/code_page.h"
@@ -31,6 +32,25 @@ SplitName Split(const std::string& whole) {
   if (point == std::string::npos) return {whole, "."};
   return {whole.substr(0, point), whole.substr(point)};
 }
+
+// While it lives, every repaint of the window draws the list again after what it drew before.
+class ListOverPaint {
+ public:
+  ListOverPaint(display::GraphicsDevice& device, std::function<void()> list)
+      : device_(device), before_(device.PaintHook()) {
+    device_.SetPaintHook([before = before_, list = std::move(list)] {
+      before();
+      list();
+    });
+  }
+  ~ListOverPaint() { device_.SetPaintHook(before_); }
+  ListOverPaint(const ListOverPaint&) = delete;
+  ListOverPaint& operator=(const ListOverPaint&) = delete;
+
+ private:
+  display::GraphicsDevice& device_;
+  std::function<void()> before_;
+};
 
 class Chooser {
  public:
@@ -130,9 +150,14 @@ class Chooser {
   }
 
   // Moves the cursor until Tab, Enter or Esc, which it returns. The list is drawn anew for
-  // every key, so a repaint of the window while it waits costs it nothing.
+  // every key, and over every repaint of the window (a resize) while it waits, so that the
+  // picture repainted under it does not hide the list the keys still move in.
   std::uint8_t Keys() {
     screen_.SetMarkers(ui::MarkerMode::kShown);
+    const ListOverPaint overPaint(device_, [this] {
+      Draw();
+      Marker();
+    });
     for (;;) {
       Draw();
       Marker();

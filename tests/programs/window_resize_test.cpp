@@ -73,6 +73,13 @@ TEST_P(WindowResize, PromptKeepsWhatWasTyped) {
   EXPECT_TRUE(TextArea(Picture("resized.png")) == TextArea(Picture("typed.png")));
 }
 
+TEST_P(WindowResize, FileChooserStaysShown) {
+  // Main menu item 4, the File menu; its item 2 lists the models to read.
+  Run("640x480", "text 4\ntext 2\nresize 800x600\nscreenshot resized.png\n");
+  Run("800x600", "text 4\ntext 2\nscreenshot listed.png\n");
+  EXPECT_TRUE(Picture("resized.png").pixels() == Picture("listed.png").pixels());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothPrograms, WindowResize, ::testing::ValuesIn(kExamples),
                          [](const auto& info) { return std::string(info.param.variant->name); });
 

@@ -100,6 +100,7 @@ class GraphicsDevice {
 
   // Window.
   virtual void SetPaintHook(std::function<void()> hook) = 0;  // called on every paint
+  virtual std::function<void()> PaintHook() const = 0;        // the one in force
   // Called when the user has confirmed closing the window: true lets the run end, false keeps
   // it going (the window is then painted again). The default lets it end.
   virtual void SetCloseHook(std::function<bool()> hook) = 0;

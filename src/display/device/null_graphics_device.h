@@ -48,6 +48,7 @@ class NullGraphicsDevice : public GraphicsDevice {
   void SetCommandKeyMap(std::function<std::uint8_t(std::uint8_t)>) override {}
 
   void SetPaintHook(std::function<void()>) override {}
+  std::function<void()> PaintHook() const override { return [] {}; }
   void SetCloseHook(std::function<bool()>) override {}
   [[noreturn]] void Terminate() override;
 

@@ -62,6 +62,7 @@ class WindowDevice : public GraphicsDevice {
   void SetCommandKeyMap(std::function<std::uint8_t(std::uint8_t)> map) override;
 
   void SetPaintHook(std::function<void()> hook) override;
+  std::function<void()> PaintHook() const override { return paintHook_; }
   void SetCloseHook(std::function<bool()> hook) override;
   [[noreturn]] void Terminate() override;
 
